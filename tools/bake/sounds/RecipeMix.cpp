@@ -7,7 +7,7 @@ constexpr int TuneRate = 32000;
 constexpr int EffectRate = 44100;
 
 /// In decibels below full scale: a tune over its whole length, an effect at its loudest moment.
-constexpr double TuneLoudness = -26;
+constexpr double TuneLoudness = -29;
 constexpr double EffectLoudness = -16;
 constexpr double EffectMoment = 0.1;
 
