@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bake/Stage.h"
+#include "bake/pictures/Picture.h"
+
+namespace bake::pictures {
+
+/// Every picture of the project, with the references between them resolved. A faulty picture is left out and its
+/// mistake noted, so the rest still bake.
+class Library {
+public:
+    explicit Library(const Stage& stage);
+
+    /// The pictures the game can load, by path. Those whose name starts with "_" only serve inside others.
+    std::vector<const Picture*> published() const;
+
+    const std::vector<BakeError>& mistakes() const { return mistakes_; }
+
+    /// The files that decide what this picture looks like.
+    std::vector<Source> sourcesOf(const Picture& picture) const;
+
+    /// The picture as an SVG document that stands alone.
+    std::string document(const Picture& picture) const;
+
+private:
+    void add(Picture picture);
+    void link(Picture& picture, const Stage& stage, int depth);
+    Picture& referredTo(const std::string& path, const Picture& from, const Stage& stage);
+    std::string expandedMarkup(const Picture& picture) const;
+    std::string embed(const std::string& useElement) const;
+
+    std::map<std::string, Picture> pictures_;
+    /// For each linked picture, the pictures it copies or embeds.
+    std::map<std::string, std::vector<std::string>> references_;
+    Picture shared_;
+    std::vector<BakeError> mistakes_;
+};
+
+}  // namespace bake::pictures
