@@ -1,0 +1,62 @@
+#include "engine/core/Settings.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/Resources.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(Settings, ValuesSurviveAReopening) {
+    const TempFolder profile;
+    Settings::open(profile.path());
+    Settings::setInt("count", -3);
+    Settings::setString("name'; DROP TABLE settings", "魚");
+    Settings::setInt("gone", 1);
+    Settings::flush();
+    Settings::remove("gone");
+    Settings::open(profile.path());
+    EXPECT_EQ(Settings::getInt("count"), -3);
+    EXPECT_EQ(Settings::getString("name'; DROP TABLE settings"), "魚");
+    EXPECT_FALSE(Settings::has("gone"));
+}
+
+TEST(Settings, DamagedFilesAreSetAsideAndNeverOverwritten) {
+    const TempFolder profile;
+    for (const char* garbage : {"first garbage, which is no database", "second garbage, which is none either"}) {
+        std::ofstream(profile / "settings.db") << garbage;
+        Settings::open(profile.path());
+        Settings::close();
+    }
+    EXPECT_EQ(readWholeFile(profile / "settings.db.damaged"), "first garbage, which is no database");
+    EXPECT_EQ(readWholeFile(profile / "settings.db.damaged2"), "second garbage, which is none either");
+}
+
+TEST(Settings, ABusyOrUnwritableProfileIsRefused) {
+    const TempFolder profile;
+    ASSERT_EQ(flock(open((profile / "lock").c_str(), O_RDWR | O_CREAT, 0600), LOCK_EX), 0);
+    EXPECT_THROW(Settings::open(profile.path()), Fault);
+    EXPECT_THROW(Settings::open(profile / "lock/below-a-file"), Fault);
+}
+
+TEST(Settings, AFailedFlushIsRetriedByTheNext) {
+    const TempFolder profile;
+    Settings::open(profile.path());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 100'000, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Settings::setString("save", std::string(500'000, 'x'));
+    EXPECT_FALSE(Settings::flush());
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(Settings::flush());
+    Settings::open(profile.path());
+    EXPECT_EQ(Settings::getString("save").size(), 500'000u);
+}
+
+}  // namespace
