@@ -13,6 +13,10 @@ constexpr std::string_view flagPrefix = "_flag/";
 constexpr const char* flagFolder = "/usr/share/iso-flags-svg/country-4x3/";
 constexpr int maxNesting = 16;
 
+bool isHidden(const std::string& path) {
+    return path.starts_with('_') || path.find("/_") != std::string::npos;
+}
+
 std::string takeEmbeddedPath(std::string& useElement) {
     return takeAttribute(useElement, "href").substr(std::string_view("picture:").size());
 }
@@ -98,10 +102,14 @@ void Library::link(Picture& picture, const Stage& stage, int depth) {
 std::vector<const Picture*> Library::published() const {
     std::vector<const Picture*> found;
     for (const auto& [path, picture] : pictures_) {
-        const bool hidden = path.starts_with('_') || path.find("/_") != std::string::npos;
-        if (!hidden && references_.contains(path)) found.push_back(&picture);
+        if (!isHidden(path) && references_.contains(path)) found.push_back(&picture);
     }
     return found;
+}
+
+const Picture& Library::original(const Picture& picture) const {
+    const bool isAlias = !picture.like.empty() && picture.swap.empty() && !isHidden(picture.like);
+    return isAlias ? original(pictures_.at(picture.like)) : picture;
 }
 
 std::vector<Source> Library::sourcesOf(const Picture& picture) const {

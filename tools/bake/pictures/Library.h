@@ -18,6 +18,9 @@ public:
     /// The pictures the game can load, by path. Those whose name starts with "_" only serve inside others.
     std::vector<const Picture*> published() const;
 
+    /// The published picture whose pixels this one can share: itself, unless it is an unchanged copy.
+    const Picture& original(const Picture& picture) const;
+
     const std::vector<BakeError>& mistakes() const { return mistakes_; }
 
     /// The files that decide what this picture looks like.

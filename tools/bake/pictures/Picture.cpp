@@ -66,7 +66,12 @@ std::vector<double> numbers(const xmlNode* node, const char* name, size_t count,
 
 std::string innerMarkup(const xmlNode* node) {
     const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
-    for (xmlNode* child = node->children; child; child = child->next) xmlNodeDump(buffer.get(), node->doc, child, 0, 0);
+    for (xmlNode* child = node->children; child; child = child->next) {
+        // Unlike the original, a copy declares the namespaces it uses, so it is valid in another document.
+        xmlNode* copy = xmlDocCopyNode(child, node->doc, 1);
+        xmlNodeDump(buffer.get(), node->doc, copy, 0, 0);
+        xmlFreeNode(copy);
+    }
     std::string markup = reinterpret_cast<const char*>(xmlBufferContent(buffer.get()));
     const std::string classes = attribute(node, "class");
     return classes.empty() ? markup : fmt::format("<g class=\"{}\">{}</g>", classes, markup);

@@ -36,15 +36,19 @@ void writePage(Job& job, const Library& library, const Page& page) {
     job.write("Pictures/" + page.name + ".png", bitmap.png());
 }
 
-void writeIndex(Job& job, const std::vector<Page>& pages) {
-    std::string index;
+void writeIndex(Job& job, const Library& library, const std::vector<Page>& pages) {
+    std::map<const Picture*, std::string> columns;
     for (const Page& page : pages) {
         for (const auto& [picture, x, y] : page.places) {
-            index += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", picture->path, page.name, x, y,
-                                 picture->pixelWidth(), picture->pixelHeight(), picture->width, picture->height,
-                                 fmt::join(picture->slice, "\t"));
-            job.provide(Kind::Picture, picture->path);
+            columns[picture] =
+                fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", page.name, x, y, picture->pixelWidth(),
+                            picture->pixelHeight(), picture->width, picture->height, fmt::join(picture->slice, "\t"));
         }
+    }
+    std::string index;
+    for (const Picture* picture : library.published()) {
+        index += picture->path + '\t' + columns.at(&library.original(*picture)) + '\n';
+        job.provide(Kind::Picture, picture->path);
     }
     job.write("Pictures/index.tsv", index);
 }
@@ -55,13 +59,15 @@ void plan(Stage& stage) {
     for (size_t index = 0; index < library->mistakes().size(); ++index)
         stage.add(fmt::format("mistake {}", index), {}, [=](Job&) { throw library->mistakes()[index]; });
 
-    const std::vector<Page> pages = layOutPages(library->published());
+    std::vector<const Picture*> drawn = library->published();
+    std::erase_if(drawn, [&](const Picture* picture) { return &library->original(*picture) != picture; });
+    const std::vector<Page> pages = layOutPages(drawn);
     for (const Page& page : pages) {
         stage.add("page " + page.name, sourcesOf(*library, page.laidOutWith),
                   [=](Job& job) { writePage(job, *library, page); });
     }
     stage.add("index", sourcesOf(*library, library->published()),
-              [library, pages](Job& job) { writeIndex(job, pages); });
+              [library, pages](Job& job) { writeIndex(job, *library, pages); });
 }
 
 const Stage::Registration registration(StageOrder::Pictures, {"pictures"}, plan);
