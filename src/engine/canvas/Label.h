@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/canvas/Align.h"
+#include "engine/canvas/Graphic.h"
+
+class TextBlock;
+
+/// UTF-8 text that wraps and shrinks to stay inside the node's rectangle; a side of size zero sets no limit.
+/// `<color=#rrggbb>...</color>` colours a stretch. Setting things is cheap: text is laid out when drawn or measured.
+class Label : public Graphic {
+public:
+    Label();
+    ~Label() override;
+
+    void fields(Fields& fields) override;
+    void paint(Painter& painter) override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size) { fontSize_ = size; }
+    Align align() const { return align_; }
+    void setAlign(Align align) { align_ = align; }
+    void setWrap(bool wrap) { wrap_ = wrap; }
+    void setShrink(bool shrink) { shrink_ = shrink; }
+    /// Off, colour tags are shown as they are written.
+    void setRich(bool rich) { rich_ = rich; }
+
+    // These are shares of the font size, so they shrink with the text.
+    void setOutline(float width) { outline_ = width; }
+    /// How far the outline is drawn out below the letters.
+    void setLip(float depth) { lip_ = depth; }
+    void setCharacterSpacing(float extra) { characterSpacing_ = extra; }
+    void setWordSpacing(float extra) { wordSpacing_ = extra; }
+    /// A factor on the font's own distance between lines.
+    void setLineSpacing(float factor) { lineSpacing_ = factor; }
+    Color outlineColor() const { return outlineColor_; }
+    void setOutlineColor(Color color) { outlineColor_ = color; }
+
+    /// At the full font size: the width without wrapping, and the height when wrapped to the node's width.
+    Vec2 preferredSize();
+    /// The font size after shrinking.
+    float drawnFontSize();
+    /// Where the caret stands before this byte of a one-line text, in local units.
+    float caretX(size_t byte);
+    /// Sizes the node as the field `fit` asks. Layouts and every frame's end do this by themselves.
+    void fitNode();
+
+    /// Picks the regional shapes of Chinese characters, from a locale such as "ja", "ko", "zh_CN" or "zh_TW".
+    static void setLocale(std::string_view locale);
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    TextBlock& shaped();
+    TextBlock& arranged();
+
+    std::string text_;
+    float fontSize_ = 40;
+    Align align_ = Align::Center;
+    bool wrap_ = true;
+    bool shrink_ = true;
+    bool rich_ = true;
+    Fit fit_ = Fit::None;
+    float maxWidth_ = 0;
+    float outline_ = 0;
+    float lip_ = 0;
+    Color outlineColor_ = Color::black();
+    float characterSpacing_ = 0;
+    float wordSpacing_ = 0;
+    float lineSpacing_ = 1;
+    std::unique_ptr<TextBlock> block_;
+};
