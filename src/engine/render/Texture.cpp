@@ -1,0 +1,146 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Device.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Resources.h"
+
+namespace {
+
+constexpr double idleSeconds = 10;
+/// Up to this screen width the pictures have twice the pixels that can be seen.
+constexpr int halfSizeScreenWidth = 405;
+/// Smaller levels would mix the neighbours on an atlas page.
+constexpr int smallestAtlasLevel = 2;
+
+/// Never freed, because static textures leave it as the program ends.
+std::vector<const Texture*>& uploadedFiles() {
+    static auto& textures = *new std::vector<const Texture*>;
+    return textures;
+}
+
+int bytesPerPixel(Texture::Format format) {
+    return format == Texture::Format::Rgba ? 4 : 1;
+}
+
+void premultiply(std::vector<std::uint8_t>& rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned alpha = rgba[i + 3];
+        if (alpha == 255) continue;
+        for (size_t c = i; c < i + 3; ++c) rgba[c] = static_cast<std::uint8_t>((rgba[c] * alpha + 127) / 255);
+    }
+}
+
+/// In place; both sides must be even.
+void halve(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+    const int row = size.x * 4;
+    size /= 2;
+    std::uint8_t* to = rgba.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x * 4; ++x) {
+            const std::uint8_t* from = &rgba[y * 2 * row + x / 4 * 8 + x % 4];
+            *to++ = static_cast<std::uint8_t>((from[0] + from[4] + from[row] + from[row + 4] + 2) / 4);
+        }
+    }
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, Format format, std::vector<std::uint8_t> pixels)
+    : size_(size), format_(format), pixels_(std::move(pixels)) {
+    if (!pixels_.empty() && std::ssize(pixels_) != size.x * size.y * bytesPerPixel(format))
+        fail("{} bytes do not make a texture of {} x {}", pixels_.size(), size.x, size.y);
+}
+
+Texture::Texture(std::string resource) : resource_(std::move(resource)) {
+    if (!stbi_info(Resources::file(resource_).c_str(), &size_.x, &size_.y, nullptr))
+        fail("cannot read the picture {}", Resources::file(resource_).string());
+}
+
+Texture::~Texture() {
+    unload();
+}
+
+const Texture& Texture::white() {
+    static const Texture texture({1, 1}, Format::Rgba, {255, 255, 255, 255});
+    return texture;
+}
+
+void Texture::update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels) {
+    const glm::ivec2 end = origin + size;
+    if (format_ != Format::Single || origin.x < 0 || origin.y < 0 || end.x > size_.x || end.y > size_.y ||
+        std::ssize(pixels) < size.x * size.y) {
+        fail("a texture update does not fit");
+    }
+    if (name_) {
+        bind();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    pixels_.resize(size_.x * size_.y);
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(pixels.begin() + y * size.x, size.x, pixels_.begin() + (origin.y + y) * size_.x + origin.x);
+}
+
+void Texture::bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, glName());
+}
+
+unsigned Texture::glName() const {
+    lastDrawn_ = Clock::realTime();
+    if (!name_) upload();
+    return name_;
+}
+
+void Texture::unloadIdle() {
+    for (size_t i = uploadedFiles().size(); i-- > 0;) {
+        if (Clock::realTime() - uploadedFiles()[i]->lastDrawn_ > idleSeconds) uploadedFiles()[i]->unload();
+    }
+}
+
+void Texture::readFile() const {
+    glm::ivec2 size{0};
+    const std::unique_ptr<stbi_uc, void (*)(void*)> file(
+        stbi_load(Resources::file(resource_).c_str(), &size.x, &size.y, nullptr, 4), stbi_image_free);
+    if (!file || size != size_) fail("cannot read the picture {}", Resources::file(resource_).string());
+    const int row = size.x * 4;
+    pixels_.reserve(row * size.y);
+    for (int y = size.y; y-- > 0;) pixels_.insert(pixels_.end(), file.get() + y * row, file.get() + (y + 1) * row);
+}
+
+void Texture::upload() const {
+    const bool isFile = !resource_.empty();
+    const bool isColour = format_ == Format::Rgba;
+    if (isFile) readFile();
+    const bool mipmapped = isColour && pixels_.size() > 4;
+    std::vector<std::uint8_t> pixels = std::exchange(pixels_, {});
+    pixels.resize(size_.x * size_.y * bytesPerPixel(format_));
+    if (isColour) premultiply(pixels);
+    glm::ivec2 size = size_;
+    if (isFile && Device::current().screenSize.x <= halfSizeScreenWidth && size % 2 == glm::ivec2(0))
+        halve(pixels, size);
+
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (isFile) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestAtlasLevel);
+    glTexImage2D(GL_TEXTURE_2D, 0, isColour ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isColour ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (isFile) uploadedFiles().push_back(this);
+}
+
+void Texture::unload() const {
+    if (!name_) return;
+    glDeleteTextures(1, &name_);
+    name_ = 0;
+    std::erase(uploadedFiles(), this);
+}

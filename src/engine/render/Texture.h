@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+/// Pixels to draw with. It needs no GL context until it is first drawn: only then is a file read or anything uploaded,
+/// and the copy in memory is freed. The first row of pixels lies at v = 0.
+class Texture {
+public:
+    /// Rgba is given with straight alpha. Single is one byte a pixel, for distance fields and masks.
+    enum class Format { Rgba, Single };
+
+    /// Tightly packed rows; with no pixels it starts out as zeros.
+    Texture(glm::ivec2 size, Format format, std::vector<std::uint8_t> pixels = {});
+    /// A PNG among the resources, with its bottom row at v = 0. Throws a Fault when it is not one.
+    explicit Texture(std::string resource);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// For plain coloured shapes.
+    static const Texture& white();
+
+    glm::ivec2 size() const { return size_; }
+    /// Replaces a rectangle of a Single texture with tightly packed rows.
+    void update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels);
+    /// Call before the first draw.
+    void setRepeating() { repeating_ = true; }
+
+    /// Uploads if need be. On the GPU colours are premultiplied by alpha.
+    void bind(int unit = 0) const;
+    unsigned glName() const;
+    /// Frees the file textures that have not been drawn for a while; they are read again when wanted.
+    static void unloadIdle();
+
+private:
+    void readFile() const;
+    void upload() const;
+    void unload() const;
+
+    std::string resource_;
+    glm::ivec2 size_{0};
+    Format format_ = Format::Rgba;
+    bool repeating_ = false;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable unsigned name_ = 0;
+    mutable double lastDrawn_ = 0;
+};
