@@ -1,0 +1,51 @@
+#include "app/AppScreens.h"
+
+void AppScreens::showLobby() {}
+
+void AppScreens::showBattle(int /*matchType*/) {}
+
+void AppScreens::runHeldPerks() {}
+
+void AppScreens::showItems(const PropInfo& /*items*/, std::function<void()> /*onClose*/) {}
+
+void AppScreens::showNewFish(bool /*clearQueue*/, int /*fishId*/, const std::string& /*skin*/) {}
+
+void AppScreens::showRewardPopup(int /*popupId*/) {}
+
+void AppScreens::showHeadFrame(int /*frameId*/) {}
+
+void AppScreens::showPassHeadFrame(int /*frameId*/) {}
+
+void AppScreens::showAdornment(int /*adornId*/) {}
+
+void AppScreens::showCompensation() {}
+
+void AppScreens::showOfflineIncome() {}
+
+void AppScreens::showSignIn() {}
+
+void AppScreens::showVipOffer() {}
+
+void AppScreens::showSvipOffer() {}
+
+void AppScreens::showFestivalOffer() {}
+
+void AppScreens::showTalentStore() {}
+
+void AppScreens::showPassTrackChooser() {}
+
+void AppScreens::showPassOffer(int /*season*/, int /*track*/) {}
+
+void AppScreens::showGuide(const DGuide& /*step*/, bool /*tapAnywhere*/) {}
+
+void AppScreens::closeGuide() {}
+
+void AppScreens::showcaseFish(int /*fishId*/) {}
+
+void AppScreens::setShowcaseVisible(bool /*visible*/) {}
+
+void AppScreens::showcaseHeaddress(int /*id*/) {}
+
+void AppScreens::showcasePendant(int /*id*/) {}
+
+void AppScreens::showcaseTrailing(int /*id*/) {}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/rules/PropInfo.h"
+
+struct DGuide;
+
+/// All that the rules may ask of the windows and the lobby, which lie in layers above them. The application
+/// implements it; tests of the rules put a recorder in its place.
+class Screens {
+public:
+    /// For `showNewFish`: whichever fish the player has on.
+    static constexpr int currentFish = 10000;
+
+    virtual ~Screens() = default;
+
+    /// A Fault while none is installed.
+    static Screens& current();
+    /// Not owned. Null removes it.
+    static void install(Screens* screens);
+
+    virtual void showLobby() = 0;
+    virtual void showBattle(int matchType) = 0;
+    /// Queues today's VIP and SVIP perks, for the ones the player holds.
+    virtual void runHeldPerks() = 0;
+
+    // Each of these raises `GameEvents::OnPushRun` when the player closes it, or steps a claim-all on.
+    /// Grants the items as it opens, and leaves the window below open. `onClose` may be empty.
+    virtual void showItems(const PropInfo& items, std::function<void()> onClose) = 0;
+    /// `skin` is "fish_skin", or empty for the fish itself. `clearQueue` grants and drops the waiting pop-ups.
+    virtual void showNewFish(bool clearQueue, int fishId, const std::string& skin) = 0;
+    virtual void showRewardPopup(int popupId) = 0;
+    virtual void showHeadFrame(int frameId) = 0;
+    /// The same, closing the pass window first.
+    virtual void showPassHeadFrame(int frameId) = 0;
+    virtual void showAdornment(int adornId) = 0;
+    virtual void showCompensation() = 0;
+    virtual void showOfflineIncome() = 0;
+    virtual void showSignIn() = 0;
+    virtual void showVipOffer() = 0;
+    virtual void showSvipOffer() = 0;
+    virtual void showFestivalOffer() = 0;
+    virtual void showTalentStore() = 0;
+    virtual void showPassTrackChooser() = 0;
+
+    /// The premium offer for one track of a season from 1 to 4.
+    virtual void showPassOffer(int season, int track) = 0;
+
+    virtual void showGuide(const DGuide& step, bool tapAnywhere) = 0;
+    virtual void closeGuide() = 0;
+
+    // The lobby's showcase. Adornments are given by `DAdorn::toDataId`; 0 takes one off.
+    virtual void showcaseFish(int fishId) = 0;
+    virtual void setShowcaseVisible(bool visible) = 0;
+    virtual void showcaseHeaddress(int id) = 0;
+    virtual void showcasePendant(int id) = 0;
+    virtual void showcaseTrailing(int id) = 0;
+};
