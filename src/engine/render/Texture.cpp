@@ -117,7 +117,7 @@ void Texture::upload() const {
     const bool isFile = !resource_.empty();
     const bool isColour = format_ == Format::Rgba;
     if (isFile) readFile();
-    const bool mipmapped = isColour && pixels_.size() > 4;
+    const bool mipmapped = isColour && !pixels_.empty() && size_ != glm::ivec2(1);
     std::vector<std::uint8_t> pixels = std::exchange(pixels_, {});
     pixels.resize(size_.x * size_.y * bytesPerPixel(format_));
     if (isColour) premultiply(pixels);

@@ -1,0 +1,88 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image_write.h>
+
+#include "engine/core/Device.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace {
+
+constexpr Color emptyScreen = Color::rgb(0x0b2a4a);
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void drawOverlays(const Camera& camera) {
+    static SpriteBatch batch;
+    Mat4 flattened = camera.viewProjection();
+    for (int column = 0; column < 4; ++column) flattened[column].z = 0;
+    glDisable(GL_DEPTH_TEST);
+    batch.begin(flattened);
+    for (Overlay* overlay : Overlay::listed()) {
+        if (overlay->overlayCamera() != &camera) continue;
+        batch.setClip(std::nullopt);
+        guarded([&] { overlay->drawOverlay(batch); });
+    }
+    batch.flush();
+}
+
+void drawFrame(const RenderTarget* target) {
+    RenderStats::current() = {};
+    if (target) {
+        target->bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Device::current().screenSize.x, Device::current().screenSize.y);
+    }
+    std::vector<Camera*> cameras = Camera::listed();
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    clear(emptyScreen);
+    for (const Camera* camera : cameras) {
+        if (camera->clearColor()) clear(*camera->clearColor());
+        drawOverlays(*camera);
+    }
+    Texture::unloadIdle();
+}
+
+}  // namespace
+
+Color Snapshot::at(glm::ivec2 point) const {
+    const std::uint8_t* pixel = &pixels.at(((size.y - 1 - point.y) * size.x + point.x) * 3);
+    return Color::rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
+
+void Renderer::draw() {
+    drawFrame(nullptr);
+}
+
+void Renderer::drawInto(const RenderTarget& target) {
+    drawFrame(&target);
+}
+
+Snapshot Renderer::capture() {
+    GameWindow::requireContext();
+    const RenderTarget target(Device::current().screenSize);
+    drawInto(target);
+    const std::vector<std::uint8_t> rgba = target.read();
+    Snapshot snapshot{target.size()};
+    for (int y = snapshot.size.y; y-- > 0;) {
+        for (int x = 0; x < snapshot.size.x; ++x) {
+            const auto pixel = rgba.begin() + (y * snapshot.size.x + x) * 4;
+            snapshot.pixels.insert(snapshot.pixels.end(), pixel, pixel + 3);
+        }
+    }
+    return snapshot;
+}
+
+void Renderer::screenshot(const std::filesystem::path& file) {
+    const Snapshot snapshot = capture();
+    if (!stbi_write_png(file.c_str(), snapshot.size.x, snapshot.size.y, 3, snapshot.pixels.data(), 0))
+        fail("cannot write {}", file.string());
+}

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace {
+
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    for (int i = 0; i < arg.length(); ++i) *result_listener << arg[i] << ' ';
+    return glm::distance(arg, expected) <= tolerance;
+}
+
+auto isColor(float r, float g, float b) {
+    return testing::Property(&Color::vec, IsNear(Vec4(r, g, b, 1), 0.03f));
+}
+
+Node& make(const std::string& xml) {
+    return Template::parse(xml).instantiate();
+}
+
+const Rect wholeTexture{{0, 0}, {1, 1}};
+
+/// Draws through a camera that shows one unit a pixel, with the origin at the bottom left.
+class Sheet : public Component, public Overlay {
+public:
+    const Camera* overlayCamera() const override { return &get<Camera>(); }
+    void drawOverlay(SpriteBatch& batch) override { paint(batch); }
+    void onEnable() override { joinList(); }
+
+    static Snapshot capture(std::function<void(SpriteBatch&)> paint) {
+        make(R"(<Node component="Camera" at="270,480" orthographicSize="480" clear="#000000" world="false"/>)")
+            .add<Sheet>()
+            .paint = std::move(paint);
+        return Renderer::capture();
+    }
+
+    std::function<void(SpriteBatch&)> paint;
+};
+
+TEST(Camera, LookingDownPutsForwardAtTheTopAndFindsItsWayBack) {
+    const Camera& camera = make(R"(<Node component="Camera" at="5,26,0" rotation="90,0,0"/>)").get<Camera>();
+    const float halfHeight = 26 * std::tan(glm::radians(30.f));
+    EXPECT_THAT(camera.worldToScreen({5, 0, halfHeight}), IsNear(Vec3(270, 960, 26), 0.05f));
+    EXPECT_THAT(camera.screenToWorld({540, 480, 26}), IsNear(Vec3(5 + halfHeight * 9 / 16, 0, 0), 0.01f));
+
+    const Vec3 point{8, 0, -4};
+    const Ray ray = camera.screenToRay(camera.worldToScreen(point));
+    EXPECT_THAT(ray.at(-ray.origin.y / ray.direction.y), IsNear(point, 0.01f));
+    const Vec4 clip = camera.viewProjection() * Vec4(point, 1);
+    EXPECT_THAT(Vec2(clip) / clip.w * 0.5f + 0.5f, IsNear(Vec2(camera.worldToViewport(point)), 0.001f));
+}
+
+TEST(Camera, NarrowScreensKeepTheWidthAndWideOnesTheHeight) {
+    const Camera& camera = make(R"(<Node component="Camera" orthographicSize="16"/>)").get<Camera>();
+    Device::current().screenSize = {450, 1000};
+    EXPECT_THAT(camera.halfExtent(), IsNear(Vec2(9, 20), 0.001f));
+    Device::current().screenSize = {750, 1000};
+    EXPECT_THAT(camera.halfExtent(), IsNear(Vec2(12, 16), 0.001f));
+}
+
+TEST(Camera, MainIsTheTaggedOneEnabledLast) {
+    Node& first = make(R"(<Node tag="MainCamera" component="Camera"/>)");
+    Node& second = make(R"(<Node tag="MainCamera" component="Camera"/>)");
+    make(R"(<Node component="Camera"/>)");
+    EXPECT_EQ(&Camera::main()->node(), &second);
+    second.setActive(false);
+    EXPECT_EQ(&Camera::main()->node(), &first);
+    first.destroy();
+    Scene::runFrame(0.01);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST(SpriteBatch, SharesDrawCallsWithoutChangingWhatIsOnTop) {
+    const Texture red({1, 1}, Texture::Format::Rgba, {255, 0, 0, 255});
+    const Texture green({1, 1}, Texture::Format::Rgba, {0, 255, 0, 255});
+    const Snapshot shot = Sheet::capture([&](SpriteBatch& batch) {
+        for (float y = 0; y < 900; y += 100) {
+            batch.rect(red, Mat4(1), {{0, y}, {300, y + 80}}, wholeTexture, {});
+            batch.rect(green, Mat4(1), {{100, y}, {300, y + 80}}, wholeTexture, {});
+            batch.rect(red, Mat4(1), {{200, y}, {300, y + 80}}, wholeTexture, {});
+        }
+    });
+    EXPECT_EQ(Renderer::stats().drawCalls, 3);
+    EXPECT_THAT(shot.at({150, 840}), isColor(0, 1, 0));
+    EXPECT_THAT(shot.at({250, 840}), isColor(1, 0, 0));
+}
+
+TEST(SpriteBatch, DrawsEachModeAndClips) {
+    const Texture halfRed({1, 1}, Texture::Format::Rgba, {255, 0, 0, 128});
+    Texture field({2, 1}, Texture::Format::Single);
+    field.update({1, 0}, {1, 1}, std::array<std::uint8_t, 1>{255});
+    const Snapshot shot = Sheet::capture([&](SpriteBatch& batch) {
+        batch.rect(Texture::white(), Mat4(1), {{0, 0}, {540, 960}}, wholeTexture, {0, 0, 1, 1});
+        batch.rect(halfRed, Mat4(1), {{0, 0}, {99, 99}}, wholeTexture, {});
+        batch.rect(halfRed, Mat4(1), {{100, 0}, {199, 99}}, wholeTexture, {}, SpriteMode::Additive);
+        batch.rect(halfRed, Mat4(1), {{200, 0}, {299, 99}}, wholeTexture, {0, 1, 0, 1}, SpriteMode::Flat);
+        // The field rises from 0 to 1 over the first hundred pixels; the clip must not stretch it.
+        batch.setClip(Rect{{10, 100}, {80, 200}});
+        const auto corner = [](float x, float y) {
+            return SpriteVertex{{x, y, 0}, {0.25f + x / 200, 0}, Color::white(), Color::red(), 0.25f};
+        };
+        batch.quad(field, {corner(0, 100), corner(100, 100), corner(100, 200), corner(0, 200)}, SpriteMode::Glyph);
+    });
+    EXPECT_THAT(shot.at({50, 50}), isColor(0.5f, 0, 0.5f));
+    EXPECT_THAT(shot.at({150, 50}), isColor(0.5f, 0, 1));
+    EXPECT_THAT(shot.at({250, 50}), isColor(0, 0.5f, 0.5f));
+    EXPECT_THAT(shot.at({22, 150}), isColor(0, 0, 1));
+    EXPECT_THAT(shot.at({47, 150}), isColor(1, 0, 0));
+    EXPECT_THAT(shot.at({53, 150}), isColor(1, 1, 1));
+    EXPECT_THAT(shot.at({83, 150}), isColor(0, 0, 1));
+}
+
+}  // namespace
