@@ -16,8 +16,9 @@ std::optional<std::string> preferredLocale() {
 
 /// GL gives only a name; this is the PCI id that goes with it, or 0.
 int graphicsVendorId() {
-    constexpr std::pair<std::string_view, int> vendors[]{{"NVIDIA", 0x10de}, {"AMD", 0x1002},      {"Intel", 0x8086},
-                                                         {"ARM", 0x13b5},    {"Qualcomm", 0x5143}, {"Imagination", 0x1010}};
+    constexpr std::pair<std::string_view, int> vendors[]{{"NVIDIA", 0x10de},   {"AMD", 0x1002},
+                                                         {"Intel", 0x8086},    {"ARM", 0x13b5},
+                                                         {"Qualcomm", 0x5143}, {"Imagination", 0x1010}};
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
     for (const auto& [vendor, id] : vendors) {
         if (name && std::string_view(name).starts_with(vendor)) return id;

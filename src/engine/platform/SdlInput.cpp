@@ -68,7 +68,8 @@ std::optional<InputEvent> toInputEvent(const SDL_Event& event, SDL_Window& windo
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return buttonEvent(event.button, window);
         case SDL_MOUSEMOTION:
-            return InputEvent{.kind = Kind::PointerMove, .position = mousePoint(window, event.motion.x, event.motion.y)};
+            return InputEvent{.kind = Kind::PointerMove,
+                              .position = mousePoint(window, event.motion.x, event.motion.y)};
         case SDL_MOUSEWHEEL:
             return InputEvent{.kind = Kind::Wheel,
                               .position = mousePoint(window, event.wheel.mouseX, event.wheel.mouseY),
