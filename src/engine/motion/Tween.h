@@ -39,8 +39,8 @@ public:
     template <class Target>
     static Tween fill(Target& target, float to, float seconds) {
         return of(
-            &target, [&target] { return Vec4(target.fill()); }, [&target](Vec4 v) { target.setFill(v.x); }, Vec4(to),
-            seconds);
+            &target, [&target] { return Vec4(target.fillAmount()); }, [&target](Vec4 v) { target.setFillAmount(v.x); },
+            Vec4(to), seconds);
     }
     template <class Target>
     static Tween fade(Target& target, float to, float seconds) {
