@@ -148,14 +148,51 @@ void Bake::deleteOrphans(const Records& before, const Records& after) const {
     }
 }
 
+namespace {
+
+/// Folders that the tables already name but whose models, pictures and templates are not made yet. References into
+/// them wait until the folder's first entry exists; from then on a folder left here is itself a mistake.
+const std::set<std::pair<Kind, std::string>> unmadeFolders{
+    {Kind::Model, "Fish"},
+    {Kind::Picture, "FishCards"},
+    {Kind::Picture, "FishIcons"},
+    {Kind::Picture, "HeadInfo"},
+    {Kind::Template, "Adorn/Headdress"},
+    {Kind::Template, "Adorn/Pendant"},
+    {Kind::Template, "Adorn/Trailing"},
+    {Kind::Template, "Grade/Unlock"},
+    {Kind::Template, "Harpoons"},
+    {Kind::Template, "HeadFrame"},
+    {Kind::Template, "Monster"},
+    {Kind::Template, "Roles"},
+};
+
+std::string folderOf(const std::string& name) {
+    const size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash);
+}
+
+}  // namespace
+
 void Bake::checkReferences(Result& result) const {
     std::set<std::pair<Kind, std::string>> provided;
+    std::set<std::pair<Kind, std::string>> begun;
     for (const Job::Record& record : finished_) {
-        for (const Job::Name& name : record.provided) provided.emplace(name.kind, name.name);
+        for (const Job::Name& name : record.provided) {
+            provided.emplace(name.kind, name.name);
+            if (unmadeFolders.contains({name.kind, folderOf(name.name)})) begun.emplace(name.kind, folderOf(name.name));
+        }
+    }
+    for (const auto& [kind, folder] : begun) {
+        result.errors.push_back(
+            fmt::format("tools/bake/Bake.cpp: the {} folder \"{}\" has entries now; take it off "
+                        "the list of unmade folders",
+                        kindName(kind), folder));
     }
     for (const Job::Record& record : finished_) {
         for (const Job::Name& name : record.required) {
             if (provided.contains({name.kind, name.name})) continue;
+            if (unmadeFolders.contains({name.kind, folderOf(name.name)})) continue;
             result.errors.push_back(
                 fmt::format("{}: there is no {} \"{}\"", name.where, kindName(name.kind), name.name));
         }
