@@ -2,8 +2,10 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/KeyBinding.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/PointerArea.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
@@ -145,6 +147,48 @@ TEST_F(ControlsTest, TheWheelScrollsWithinTheEnds) {
     wheel(screenPoint(list), 100);
     frame(1);
     EXPECT_EQ(content.anchoredPosition().y, 0);
+}
+
+TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesAChoice) {
+    Node& node = make(R"(<Node name="Drop" component="Dropdown" caption="Caption" list="List" item="List/Rows/Item"
+                           size="400,100" at="0,400">
+        <Node name="Caption" component="Label" anchor="fill"/>
+        <Node name="List" active="false" anchor="fill-bottom" pivot="top" size="0,400">
+          <Node name="Rows" component="ColumnLayout" anchor="fill">
+            <Node name="Item" active="false" component="Toggle" onNode="Chosen" size="400,100">
+              <Node name="Chosen"/>
+              <Node name="Text" component="Label" anchor="fill"/>
+            </Node>
+          </Node>
+        </Node></Node>)");
+    Node& behind = make(R"(<Node name="Behind" component="PointerArea" at="0,-600" size="400,100"/>)");
+    int behindPressed = 0;
+    behind.get<PointerArea>().pressed.subscribeForever([&](const PointerEvent&) { ++behindPressed; });
+    auto& dropdown = node.get<Dropdown>();
+    dropdown.setOptions({"Red", "Green", "Blue"});
+    std::vector<int> heard;
+    dropdown.onChanged.subscribeForever([&](int index) { heard.push_back(index); });
+    EXPECT_EQ(node.child<Label>("Caption").text(), "Red");
+
+    tap(node);
+    ASSERT_TRUE(dropdown.isOpen());
+    Node& rows = node.child("List/Rows");
+    ASSERT_NE(rows.find("2"), nullptr);
+    EXPECT_EQ(rows.child<Label>("1/Text").text(), "Green");
+    EXPECT_TRUE(rows.child("0/Chosen").activeSelf());
+    tap(rows.child("2"));
+    EXPECT_FALSE(dropdown.isOpen());
+    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_THAT(heard, ElementsAre(2));
+    EXPECT_EQ(node.child<Label>("Caption").text(), "Blue");
+    frame();
+    EXPECT_EQ(rows.find("2"), nullptr) << "the rows go with the list";
+
+    tap(node);
+    tap(behind);
+    EXPECT_FALSE(dropdown.isOpen()) << "a tap elsewhere closes it";
+    EXPECT_EQ(behindPressed, 0) << "and goes no further";
+    EXPECT_THAT(heard, ElementsAre(2));
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/PointerArea.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/SortingOverride.h"
+#include "engine/scene/Scene.h"
 
 using testing::ElementsAre;
 
@@ -78,10 +79,33 @@ TEST_F(PointerTest, AnUpReachesThePressedNodeEvenWhenItHides) {
     probe.heard.clear();
     down(screenPoint(node));
     frame();
-    Pointer::cancelAll();
+    Scene::notifyFocus(false);
+    EXPECT_THAT(probe.heard, ElementsAre("down", "up")) << "losing focus lets go at once";
+    Scene::notifyFocus(true);
     up(screenPoint(node));
     frame();
-    EXPECT_THAT(probe.heard, ElementsAre("down", "up")) << "a cancelled press has had its up, and never clicks";
+    EXPECT_THAT(probe.heard, ElementsAre("down", "up")) << "and the late up clicks nothing";
+}
+
+TEST_F(PointerTest, EachFingerPressesOnItsOwn) {
+    Node& root = make(R"(<Node name="Root" size="800,400">
+        <Node name="A" component="PressProbe" anchor="left" at="150,0" size="300,300"/>
+        <Node name="B" component="PressProbe" anchor="right" at="-150,0" size="300,300"/></Node>)");
+    auto& a = root.child<PressProbe>("A");
+    auto& b = root.child<PressProbe>("B");
+    const auto finger = [](Kind kind, const Node& node, int number) {
+        Input::push({.kind = kind, .position = screenPoint(node), .finger = number});
+    };
+    finger(Kind::PointerDown, a.node(), 1);
+    frame();
+    finger(Kind::PointerDown, b.node(), 2);
+    finger(Kind::PointerUp, b.node(), 2);
+    frame();
+    EXPECT_THAT(a.heard, ElementsAre("down"));
+    EXPECT_THAT(b.heard, ElementsAre("down", "up", "click"));
+    finger(Kind::PointerUp, a.node(), 1);
+    frame();
+    EXPECT_THAT(a.heard, ElementsAre("down", "up", "click"));
 }
 
 TEST_F(PointerTest, SlidingOffAButtonExitsItAndClicksNothing) {
@@ -119,6 +143,20 @@ TEST_F(PointerTest, DragEventsComeAtMostOnceAFrame) {
     frame();
     EXPECT_THAT(heard, ElementsAre("begin", "drag", "drag", "end"));
     EXPECT_THAT(deltas, ElementsAre(Vec2(50, 0), Vec2(0, -30)));
+}
+
+TEST_F(PointerTest, TouchablesAreWhatCouldBeTouchedCoveredOrNot) {
+    Node& root = make(R"(<Node name="Root" size="600,600">
+        <Node name="Covered" component="PressProbe" size="100,100"/>
+        <Node name="Cover" component="PointerArea" anchor="fill"/>
+        <Node name="Offscreen" component="PressProbe" at="2000,0" size="100,100"/>
+        <Node name="Through" component="Group" blocksTouches="false" anchor="fill">
+          <Node name="Ghost" component="PressProbe" anchor="fill"/>
+        </Node>
+        <Node name="Plain" component="Group" anchor="fill"/></Node>)");
+    EXPECT_THAT(Pointer::touchables(), ElementsAre(&root.child("Covered"), &root.child("Cover")));
+    EXPECT_EQ(Pointer::pressTarget(screenPoint(root)), nullptr) << "the cover takes the touch and hears nothing";
+    EXPECT_EQ(Pointer::hitTest(screenPoint(root)), &root.child("Cover"));
 }
 
 /// A button B in front of a button A of the same size, with B below a group.
