@@ -53,18 +53,17 @@ Font::~Font() {
     FT_Done_Face(face_);
 }
 
-std::vector<std::string> Font::familyNames(std::string_view resource) {
+int Font::faceNamed(std::string_view resource, std::string_view family) {
     const std::string path(resource);
-    FT_Face first = openFace(path, 0);
-    const long count = first->num_faces;
-    FT_Done_Face(first);
-    std::vector<std::string> names;
+    long count = 1;
     for (int index = 0; index < count; ++index) {
         FT_Face face = openFace(path, index);
-        names.emplace_back(face->family_name ? face->family_name : "");
+        count = face->num_faces;
+        const bool found = face->family_name && face->family_name == family;
         FT_Done_Face(face);
+        if (found) return index;
     }
-    return names;
+    fail("the font {} has no face {}", Resources::file(path).string(), family);
 }
 
 bool Font::has(char32_t character) const {
