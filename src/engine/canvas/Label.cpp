@@ -75,6 +75,13 @@ struct Placement {
     float left(const TextBlock::Line& line) const { return rect.min.x + (rect.size().x - line.width) * share.x; }
 };
 
+/// A letter as it is drawn, in the node's local units.
+struct Letter {
+    const GlyphAtlas::Entry* entry;
+    Rect local;
+    Color color;
+};
+
 }  // namespace
 
 void Label::paint(Painter& painter) {
@@ -86,13 +93,9 @@ void Label::paint(Painter& painter) {
     const float outline = std::clamp(outline_, 0.f, widestOutline) * fieldPerEm;
     const bool inked = outlineColor_.a > 0;
 
-    struct Letter {
-        const GlyphAtlas::Entry* entry;
-        Rect local;
-        Color color;
-    };
-    std::vector<Letter> letters;
-    letters.reserve(block.glyphs().size());
+    // Kept between labels and frames for its memory: painting is one at a time.
+    static std::vector<Letter> letters;
+    letters.clear();
     GlyphAtlas& atlas = GlyphAtlas::shared();
     for (const TextBlock::Line& line : block.lines()) {
         const Vec2 start(placement.left(line), top);
