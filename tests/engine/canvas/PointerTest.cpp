@@ -159,6 +159,18 @@ TEST_F(PointerTest, TouchablesAreWhatCouldBeTouchedCoveredOrNot) {
     EXPECT_EQ(Pointer::hitTest(screenPoint(root)), &root.child("Cover"));
 }
 
+TEST_F(PointerTest, WhatAMaskHidesTakesNoTouch) {
+    Node& root = make(R"(<Node name="Root" size="600,600">
+        <Node name="Behind" component="PressProbe" anchor="fill"/>
+        <Node name="Mask" component="ClipMask" size="600,200">
+          <Node name="Item" component="PressProbe" size="600,600"/>
+        </Node></Node>)");
+    tap(screenPoint(root));
+    tap(screenPoint(root, Vec2(0, 250)));
+    EXPECT_THAT(root.child<PressProbe>("Mask/Item").heard, ElementsAre("down", "up", "click"));
+    EXPECT_THAT(root.child<PressProbe>("Behind").heard, ElementsAre("down", "up", "click"));
+}
+
 /// A button B in front of a button A of the same size, with B below a group.
 struct Layering {
     const char* name;
