@@ -1,6 +1,7 @@
 #include "engine/canvas/Layout.h"
 
 #include "engine/canvas/IgnoreLayout.h"
+#include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 
 namespace {
@@ -13,26 +14,38 @@ bool isLaidOut(const Node& child) {
 }  // namespace
 
 void Layout::rebuild(Node& node) {
-    // Children first, so that a parent that fits its content sees their final sizes.
-    for (Node* child : std::vector(node.children())) rebuild(*child);
-    rebuildOwn(node);
+    rebuildBelow(node, false);
 }
 
 void Layout::rebuildShown(Node& node) {
-    if (!node.active()) return;
-    for (Node* child : std::vector(node.children())) rebuildShown(*child);
-    rebuildOwn(node);
+    rebuildBelow(node, true);
 }
 
-void Layout::rebuildOwn(Node& node) {
+void Layout::rebuildBelow(Node& node, bool shownOnly) {
+    if (shownOnly && !node.active()) return;
+    // Children first, so that a parent that fits its content sees their final sizes.
+    for (Node* child : std::vector(node.children())) rebuildBelow(*child, shownOnly);
+    rebuildOwn(node, shownOnly);
+}
+
+void Layout::rebuildOwn(Node& node, bool shownOnly) {
     for (Component* component : std::vector(node.components())) {
         auto* layout = dynamic_cast<Layout*>(component);
         if (!layout || !layout->enabled()) continue;
         std::vector<Node*> items;
+        std::vector<Vec2> sizes;
         for (Node* child : node.children()) {
-            if (isLaidOut(*child)) items.push_back(child);
+            if (!isLaidOut(*child)) continue;
+            // A label that follows its text must do so before it is measured, not later in the frame.
+            if (Label* label = child->tryGet<Label>(); label && label->enabled()) label->fitNode();
+            items.push_back(child);
+            sizes.push_back(child->size());
         }
         layout->arrange(items);
+        // What a layout stretched was laid out at its old size.
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->size() != sizes[i]) rebuildBelow(*items[i], shownOnly);
+        }
     }
 }
 
