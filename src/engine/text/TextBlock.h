@@ -53,7 +53,8 @@ public:
     void setText(std::string_view text, bool rich);
     /// Lays out again only when something changed.
     void arrange(const Frame& frame);
-    /// The size that `frame` gives, leaving the arrangement alone.
+    /// The size that `frame` gives, leaving the arrangement alone. The last few answers are kept, since a label that
+    /// follows its text asks the same every frame.
     Vec2 measure(const Frame& frame) const;
 
     /// The text as drawn: without the tags.
@@ -67,7 +68,8 @@ public:
     bool fits() const { return arranged_.fits; }
     const std::vector<Line>& lines() const { return arranged_.lines; }
     const std::vector<Glyph>& glyphs() const { return arranged_.glyphs; }
-    /// Where the caret stands before this byte of the source text, from the start of its line; and that line.
+    /// Where the caret stands before this byte of the source text, from the start of its line; and that line. Before
+    /// the first arrangement, at the start.
     std::pair<float, size_t> caret(size_t byte) const;
 
 private:
@@ -118,4 +120,5 @@ private:
 
     std::optional<Frame> frame_;
     Arrangement arranged_;
+    mutable std::vector<std::pair<Frame, Vec2>> measured_;
 };
