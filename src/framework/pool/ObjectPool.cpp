@@ -1,0 +1,56 @@
+#include "framework/pool/ObjectPool.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+PoolItem& ObjectPool::take(const PoolItemLoader& loader, const std::string& type) {
+    auto& parked = pool_[type];
+    // Objects parked in a scene that was then unloaded, or destroyed by hand, are gone.
+    std::erase_if(parked, [](const Handle<PoolItem>& item) { return !item; });
+    PoolItem* item = nullptr;
+    if (!parked.empty()) {
+        item = parked.front().get();
+        parked.pop_front();
+    } else {
+        item = loader(type);
+        if (!item) fail("the pool {} could not make an object", type);
+        item->setType(type);
+    }
+    item->node().setActive(true);
+    return *item;
+}
+
+void ObjectPool::enObjectPool(PoolItem& poolItem) {
+    if (const auto found = pool_.find(poolItem.type()); found != pool_.end()) {
+        auto& parked = found->second;
+        if (std::ranges::find(parked, Handle<PoolItem>(poolItem)) == parked.end()) parked.emplace_back(poolItem);
+    }
+    poolItem.node().setParent(&_ObjectCemetery());
+    poolItem.node().setActive(false);
+}
+
+int ObjectPool::getPoolNum(const std::string& type) const {
+    const auto found = pool_.find(type);
+    return found == pool_.end()
+               ? 0
+               : static_cast<int>(std::ranges::count_if(found->second, [](const auto& item) { return bool(item); }));
+}
+
+Node& ObjectPool::_ObjectCemetery() {
+    if (!objectCemetery_) {
+        Node& cemetery = Node::create("Cemetery");
+        cemetery.setPersistent();
+        objectCemetery_ = cemetery;
+    }
+    return *objectCemetery_;
+}
+
+std::string ObjectPool::className(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
