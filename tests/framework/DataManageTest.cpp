@@ -217,4 +217,14 @@ TEST(ExpandTest, AWeekEndsWhereItsFirstDayBegins) {
     EXPECT_TRUE(Expand::IsInSameWeek(sunday, sunday.plusSeconds(60), Weekday::Sunday));
 }
 
+TEST(ExpandTest, ADescendantDeepUnderAnEarlierChildComesFirst) {
+    Node& root = Node::create("Root");
+    Node& deep = Node::create("Mouth", &Node::create("Inner", &Node::create("Body", &root)));
+    Node::create("Mouth", &root);
+    Node::create("Fin/Left", &root);
+    EXPECT_EQ(Expand::FindInDescendant(root, "Mouth"), &deep);
+    EXPECT_NE(Expand::FindInDescendant(root, "Fin/Left"), nullptr);
+    EXPECT_EQ(Expand::FindInDescendant(root, "Root"), nullptr);
+}
+
 }  // namespace
