@@ -1,10 +1,6 @@
 #include "framework/pool/ObjectPool.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 PoolItem& ObjectPool::take(const PoolItemLoader& loader, const std::string& type) {
     auto& parked = pool_[type];
@@ -46,11 +42,4 @@ Node& ObjectPool::_ObjectCemetery() {
         objectCemetery_ = cemetery;
     }
     return *objectCemetery_;
-}
-
-std::string ObjectPool::className(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           &std::free);
-    return status == 0 && name ? name.get() : type.name();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Fault.h"
 #include "framework/core/Singleton.h"
+#include "framework/core/TypeName.h"
 #include "framework/pool/PoolItem.h"
 
 /// Parked objects by pool type, so that a match makes no new prey, food or effects once it has run a while. Parked
@@ -22,7 +23,7 @@ public:
     /// one, or a new one from `loader`. The caller places and parents it. An object that is no T is a Fault.
     template <class T>
     T& getObject(const PoolItemLoader& loader, std::string type = {}) {
-        if (type.empty()) type = className(typeid(T));
+        if (type.empty()) type = typeName(typeid(T));
         PoolItem& item = take(loader, type);
         T* object = dynamic_cast<T*>(&item);
         if (!object) fail("the pool {} holds a {} where a {} was wanted", type, typeid(item).name(), typeid(T).name());
@@ -38,9 +39,6 @@ public:
 
     /// Made on first use.
     Node& _ObjectCemetery();
-
-    /// As written in the code, such as "Monster".
-    static std::string className(const std::type_info& type);
 
 private:
     PoolItem& take(const PoolItemLoader& loader, const std::string& type);
