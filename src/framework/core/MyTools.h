@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "framework/localization/TextFormat.h"
 #include "framework/numbers/BigInt.h"
 
 class Node;
@@ -14,9 +15,8 @@ struct DCountryName;
 
 /// Small functions shared by the whole game: money and timer texts, spawn places, rival names, the toast.
 ///
-/// The spawn places that stay inside the arena, the rivals' name list, the growth animations and the toast need the
-/// match settings and the widget kit, which sit above this layer; they are defined where those are
-/// (see the notes on each).
+/// The spawn places that stay inside the arena, the rivals' name list and the growth animations need the match
+/// settings, and the canvas points need the main canvas; they are defined where those are (see the notes on each).
 class MyTools {
 public:
     /// Slots on spawn ring 1 and ring 2.
@@ -73,7 +73,6 @@ public:
     /// A UI element's own world position as a point of the main canvas.
     static Vec3 screenToUi(Vec3 sp);
 
-    // Defined with the widget kit.
-    /// The toast, with a text key and its arguments.
-    static void sendGaomeTips(const std::string& key, const std::vector<std::string>& args = {});
+    /// The toast, with a text key and its arguments; nothing before the scene has placed one.
+    static void sendGaomeTips(const std::string& key, const std::vector<TextParam>& args = {});
 };
