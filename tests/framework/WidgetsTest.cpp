@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/canvas/GridLayout.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/PointerEvent.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Device.h"
 #include "engine/render/Picture.h"
 #include "framework/core/MyTools.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/widgets/ClickThrough.h"
+#include "framework/widgets/ContentSelfAdaption.h"
+#include "framework/widgets/FitScreen.h"
+#include "framework/widgets/NeedAdaptation.h"
 #include "framework/widgets/ScrollRectHelper.h"
 #include "framework/widgets/UITips.h"
 #include "framework/widgets/VeyADButton.h"
@@ -161,6 +166,27 @@ TEST_F(WidgetsTest, AStateOutsideThePicturesChangesNothingAndAHoleLetsTouchesThr
     const auto& through = mask.get<ClickThrough>();
     EXPECT_FALSE(through.takesTouchAt(screenPoint(mask.child("Hole"))));
     EXPECT_TRUE(through.takesTouchAt(screenPoint(mask)));
+}
+
+TEST_F(WidgetsTest, ScreensScaleWhatIsPlacedForThemOnce) {
+    const auto scaleOn = [&](glm::ivec2 screen, const char* xml) {
+        Device::current().screenSize = screen;
+        return make(xml).localScale().x;
+    };
+    const char* squat = R"(<Node name="Panel" component="NeedAdaptation" needScale="0.8"/>)";
+    EXPECT_EQ(scaleOn({1080, 2340}, squat), 1);
+    EXPECT_FLOAT_EQ(scaleOn({1536, 2048}, squat), 0.8f);
+    EXPECT_FLOAT_EQ(scaleOn({1920, 1080}, squat), 0.8f);
+    const char* fit = R"(<Node name="Sea" component="FitScreen" designSize="1080,1920"/>)";
+    EXPECT_FLOAT_EQ(scaleOn({540, 960}, fit), 2);
+    EXPECT_FLOAT_EQ(scaleOn({2160, 3840}, fit), 2);
+    Device::current().screenSize = {540, 960};
+
+    Node& list = make(R"(<Node name="List" size="1000,400" component="GridLayout" padding="20,0,20,0" spacing="10"
+        cellSize="100,150"><Add component="ContentSelfAdaption" num="4" grid="."/></Node>)");
+    frame();
+    frame();
+    EXPECT_EQ(list.get<GridLayout>().cellSize(), Vec2(232.5f, 348.75f));
 }
 
 }  // namespace
