@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelAsset.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-constexpr int mostJoints = 32;
 /// A row of the instance table: the tint, the placement, then the joints.
-constexpr int rowWidth = 5 + 4 * mostJoints;
+constexpr int rowWidth = 5 + 4 * static_cast<int>(ModelAsset::mostJoints);
 constexpr int mostInstances = 256;
 constexpr Color ink = Color::rgb(0x0b2a4a);
 constexpr int blobSize = 64;
@@ -253,7 +253,8 @@ void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool 
     Pass pass(camera);
     pass.collect(models);
     pass.drawOpaque();
-    if (shadows) pass.drawShadows();
+    // The cheapest phones go without.
+    if (shadows && Device::current().qualityLevel > 0) pass.drawShadows();
     pass.drawBlended();
     Pass::finish();
 }
