@@ -138,18 +138,17 @@ public:
         }
     }
 
-    void drawOpaque() {
+    /// The floor first, so that shadows can lie on it whatever its bumps, and the rest after them.
+    void drawOpaque(bool floors) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const bool floors : {true, false}) {
-            forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
-                if (part.blended || part.look == Look::Glow || (part.look == Look::Floor) != floors) return;
-                drawPart(group, index, part, false);
-                if (part.inked) drawPart(group, index, part, true);
-            });
-        }
+        forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
+            if (part.blended || part.look == Look::Glow || (part.look == Look::Floor) != floors) return;
+            drawPart(group, index, part, false);
+            if (part.inked) drawPart(group, index, part, true);
+        });
     }
 
     void drawShadows() {
@@ -170,10 +169,12 @@ public:
             }
         }
         glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
         batch.flush();
     }
 
     void drawBlended() {
+        glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
@@ -270,9 +271,10 @@ ModelPass::Light& ModelPass::light() {
 void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool shadows) {
     Pass pass(camera);
     pass.collect(models);
-    pass.drawOpaque();
+    pass.drawOpaque(true);
     // The cheapest phones go without.
     if (shadows && Device::current().qualityLevel > 0) pass.drawShadows();
+    pass.drawOpaque(false);
     pass.drawBlended();
     Pass::finish();
 }
