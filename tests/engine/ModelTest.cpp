@@ -87,17 +87,16 @@ TEST_F(ModelTest, CopiesShareTheirDrawCallsAndKeepTheirOwnTints) {
     EXPECT_LT(greenFish.r, 0.05f);
 }
 
-TEST_F(ModelTest, ShadowsFallOnTheFloorAndCostOneCall) {
-    fish({-2, 0, 0}, R"(shadow="1")");
+TEST_F(ModelTest, ShadowsFallAwayFromTheLightOntoTheFloorAndCostOneCall) {
+    ModelPass::light().towardsLight = normalized(Vec3(1, 1, 0));
+    const float floor = ModelPass::light().floorHeight;
     fish({2, 0, 0}, R"(shadow="1")");
+    fish({-2, 0, 4}, R"(shadow="1")");
     const Snapshot shot = Renderer::capture();
     EXPECT_EQ(Renderer::stats().drawCalls, 3);
-    const float floor = ModelPass::light().floorHeight;
-    const Vec3 slant = ModelPass::light().towardsLight / ModelPass::light().towardsLight.y;
-    const Vec3 shadow = Vec3(2, floor, 0) + Vec3(slant.x, 0, slant.z) * floor;
-    // Beside the fish, within the blob's dark middle.
-    EXPECT_FALSE(isWater(shot.at(pixelOf(shadow + Vec3(0.8f, 0, 0)))));
-    EXPECT_TRUE(isWater(shot.at(pixelOf(shadow + Vec3(2.5f, 0, 0)))));
+    EXPECT_FALSE(isWater(shot.at(pixelOf({2 + floor, floor, 0}))));
+    EXPECT_TRUE(isWater(shot.at(pixelOf({2 + floor * 2.5f, floor, 0}))));
+    EXPECT_TRUE(isWater(shot.at(pixelOf({2 + floor, floor, -2}))));
 }
 
 TEST_F(ModelTest, APictureHoldsItsModelsPixelsAndTheScreenDoesNot) {
