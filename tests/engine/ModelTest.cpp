@@ -87,6 +87,20 @@ TEST_F(ModelTest, CopiesShareTheirDrawCallsAndKeepTheirOwnTints) {
     EXPECT_LT(greenFish.r, 0.05f);
 }
 
+TEST_F(ModelTest, HazeSwallowsWhatLiesBeyondItsRange) {
+    const Color green = Color::rgb(0x00ff00);
+    fish({0, 0, 0});
+    camera->setHaze({green, {20, 30}});
+    const Vec4 clear = Renderer::capture().at(pixelOf({0, 0, 0.5f})).vec();
+    camera->setHaze({green.withAlpha(0.5f), {1, 2}});
+    const Vec4 halfway = Renderer::capture().at(pixelOf({0, 0, 0.5f})).vec();
+    EXPECT_LT(glm::distance(halfway, glm::mix(clear, green.vec(), 0.5f)), 0.02f);
+    EXPECT_GT(glm::distance(clear, green.vec()), 0.5f);
+    camera->setHaze({green, {1, 2}});
+    const Snapshot shot = Renderer::capture();
+    for (const Vec3 point : {Vec3(0, 0, 0.5f), Vec3(0, 0, -1)}) EXPECT_EQ(shot.at(pixelOf(point)), green);
+}
+
 TEST_F(ModelTest, ShadowsFallAwayFromTheLightOntoTheFloorAndCostOneCall) {
     ModelPass::light().towardsLight = normalized(Vec3(1, 1, 0));
     const float floor = ModelPass::light().floorHeight;
