@@ -16,12 +16,14 @@ enum JointId { Root, Head, Jaw, Tail1, Tail2, Tail3 };
 constexpr std::array<std::pair<JointId, float>, 5> spine{
     {{Tail3, -0.42f}, {Tail2, -0.28f}, {Tail1, -0.12f}, {Root, 0}, {Head, 0.18f}}};
 
-constexpr glm::ivec2 skinSize{64, 128};
+constexpr glm::ivec2 skinSize{128, 256};
 /// The columns past this one are plain white, for the parts that take their colour from their vertices alone.
-constexpr int skinColumns = 60;
-const glm::vec2 plainSkin{0.97f, 0.5f};
+constexpr int skinColumns = 120;
+const glm::vec2 plainSkin{0.98f, 0.5f};
 constexpr float finThickness = 0.05f;
 constexpr float tau = glm::two_pi<float>();
+/// How thick a body is on the whole, as a share of its thickest.
+constexpr float typicalThickness = 0.75f;
 
 Mesh plain(Mesh mesh, glm::vec4 colour) {
     return mesh.paint(colour).edit([](Vertex& vertex) { vertex.uv = plainSkin; });
@@ -182,14 +184,17 @@ void FishRecipe::paintPattern(Bitmap& skin, const RecipeLine& line) const {
             }
         }
     } else if (kind == "spots") {
-        const float size = line.number("size", 0.1f);
+        // A spot's size is a share of the body's height, and its radius here a share of the length.
+        const float radius = line.number("size", 0.1f) * height_ / length_;
+        // The skin is wrapped round the body and stretched along it: a round spot must undo both.
+        const float aroundPerAlong = glm::pi<float>() * (width_ + height_) / 2 * typicalThickness / length_;
         for (int spot = 0; spot < count * 2; ++spot) {
             const glm::vec2 centre{0.3f + 0.4f * float(spot % 2) + 0.05f * float(spot % 3),
                                    0.25f + 0.5f * (float(spot / 2) + 0.5f) / float(count)};
             for (int y = 0; y < skinSize.y; ++y) {
                 for (int x = 0; x < skinColumns; ++x) {
                     const glm::vec2 at{float(x) / float(skinColumns - 1), float(y) / float(skinSize.y - 1)};
-                    if (glm::length((at - centre) * glm::vec2(1, 2)) < size) skin.at(x, y) = colour;
+                    if (glm::length((at - centre) * glm::vec2(aroundPerAlong, 1)) < radius) skin.at(x, y) = colour;
                 }
             }
         }
