@@ -43,6 +43,7 @@ TEST_F(ModelStageTest, AFaultyRecipeFailsWithItsLineAndReason) {
         {"body\n\npattern dots", "3: a pattern is stripes or spots, not 'dots'"},
         {"body\ntail size=1 colour=#ff0000", "2: 'tail' has no key 'colour'"},
         {"body\npalette back=orange", "2: 'orange' is not a colour like #ff8800"},
+        {"body\njaw teeth=9", "2: 'teeth' must be a whole number from 0 to 8"},
         {"floor size=0", "1: a floor needs a positive size"},
         {"kelp\ntail", "2: scenery is a single line"},
         {"kelp sway=2", "1: 'kelp' has no key 'sway'"},
