@@ -180,7 +180,12 @@ public:
                 if (height < 0) continue;
                 const Vec3 at = Vec3(center.x, light.floorHeight, center.z) - Vec3(slant.x, 0, slant.z) * height;
                 const auto [right, forward] = shadowAxes(*model);
-                batch.picture(Picture{.texture = &blob()}, at, right, forward, light.shadowColor, SpriteMode::Normal);
+                // Far shadows fade with the floor they lie on.
+                const Camera::Haze& haze = camera_.haze();
+                const float depth = (view_ * Vec4(at, 1)).z;
+                const float hidden = glm::smoothstep(haze.range.x, haze.range.y, depth) * haze.color.a;
+                const Color color = light.shadowColor.withAlpha(light.shadowColor.a * (1 - hidden));
+                batch.picture(Picture{.texture = &blob()}, at, right, forward, color, SpriteMode::Normal);
             }
         }
         glDisable(GL_CULL_FACE);
