@@ -57,7 +57,7 @@ public:
         for (size_t i = 0; i < count; ++i) {
             const Model& model = *group.models[first + i];
             Vec4* row = &rows_[i * rowWidth];
-            row[0] = model.tint().vec();
+            row[0] = Vec4(Vec3(model.tint().vec()), 1);
             const Mat4 place = model.node().drawnMatrix();
             std::copy_n(&place[0], 4, row + 1);
             const std::vector<Mat4>& skin = model.skinning();
