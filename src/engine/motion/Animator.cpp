@@ -14,7 +14,7 @@ constexpr std::string_view usualState = "Swim";
 
 void Animator::fields(Fields& fields) {
     Component::fields(fields);
-    fields("model", model_);
+    fields("target", model_);
     fields("state", startState_);
     fields("speed", speed_);
     fields("fade", fadeSeconds_);

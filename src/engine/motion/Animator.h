@@ -20,6 +20,8 @@ class Model;
 /// plays once, right after, and asking three times in one frame still plays it once.
 ///
 ///     <Node component="Model" model="Sample/Fish"><Add component="Animator" state="Swim"/></Node>
+///
+/// Its field `target` names the node of the Model when that is neither its own nor the first below.
 ///     animator.setTrigger("Bite");
 class Animator : public Component {
 public:

@@ -28,7 +28,8 @@ void ModelPicture::setSize(glm::ivec2 size) {
     if (size == this->size()) return;
     size_ = size;
     target_.reset();
-    texture_.reset();
+    // At once, so that the picture the canvas holds never points at a freed texture.
+    if (texture_) makeTexture();
 }
 
 const Picture& ModelPicture::picture() {
