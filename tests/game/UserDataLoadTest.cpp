@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 
@@ -308,6 +310,53 @@ TEST_F(UserDataLoadTest, AnAvatarWonByAClaimedLevelRewardIsGrantedAtTheLoad) {
     const std::vector<UDNest>& board = reread->uDNests;
     ASSERT_EQ(board.size(), 12u);
     EXPECT_EQ(board[11].key, "FishNest_12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserDataKilled, AProcessKilledWhileSavingLeavesTheLastOrTheNewSave) {
+    const TempFolder profile;
+    int lastSeen = -1;
+    for (int round = 1; round <= 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Settings::open(profile.path());
+            UserData& user = UserData::Manage();
+            user.Init();
+            const int from = user.Name() == "Player" ? 0 : std::stoi(user.Name());
+            for (int count = from + 1;; ++count) {
+                user.setName(std::to_string(count));
+                user.Save();
+                if (count == from + 1) (void)!write(ready[1], "s", 1);
+            }
+        }
+        char saved = 0;
+        ASSERT_EQ(read(ready[0], &saved, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        // Some saves in, at a different moment of a save each round.
+        usleep(static_cast<useconds_t>(20'000 + round * 7'300));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        Settings::open(profile.path());
+        const auto main = DataStorageHelper::ReadData<UDData>("UserData", UserData::SecretKey());
+        const auto backup = DataStorageHelper::ReadData<UDData>("BackupsData", UserData::BackupsKey());
+        ASSERT_NE(main, nullptr) << round;
+        ASSERT_NE(backup, nullptr) << round;
+        const int count = std::stoi(main->name);
+        EXPECT_GT(count, lastSeen) << round;
+        EXPECT_GE(std::stoi(backup->name), count - 1) << round;
+        lastSeen = count;
+        Settings::close();
+    }
+    EXPECT_GT(lastSeen, 0);
 }
 
 }  // namespace
