@@ -210,6 +210,7 @@ TEST_F(UserDataLoadTest, ADayIsNewWhenTheLastSaveOrTheLastDailyResetLiesOnAnEarl
         {noon - 400 * day, {}, true},
         {noon + 400 * day, {}, true},  // A clock set back by a year.
         {0, {}, true},
+        {std::numeric_limits<std::int64_t>::max(), {}, true},
         {noon - 60, yesterday, true},  // Played past midnight: the save is today's, the reset yesterday's.
         {noon - 60, today, false},
         {noon - 60, "2031-01-01", false},
