@@ -8,6 +8,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/Device.h"
+#include "game/record/SaveKeys.h"
 #include "game/record/UserAdorn.h"
 #include "support/RecordProfile.h"
 
@@ -128,11 +129,17 @@ TEST_F(UserDataLoadTest, ASaveUnderAnotherKeyIsNeverTakenForNoSave) {
     store(*savedYesterday("Keyed"), UserData::PlayerBackupsKey);
     const std::string before = Settings::getString("UserData");
 
-    for (const char* key : {R"("")", R"("31 bytes 0123456789012345678901")"}) {
-        Config::overlayText(fmt::format(R"({{"saveKeys":{{"BackupsData":{}}}}})", key));
-        EXPECT_THROW(user.Init(), Fault) << key;
+    // Missing, empty or of the wrong length: each stops the load before anything is read or written.
+    const std::pair<std::string, const char*> badKeys[] = {
+        {"BackupsData", R"("")"}, {"BackupsData", R"("31 bytes 0123456789012345678901")"}, {"UserAdorn", "null"}};
+    for (const auto& [name, key] : badKeys) {
+        const std::string good = SaveKeys::of(name);
+        Config::overlayText(fmt::format(R"({{"saveKeys":{{"{}":{}}}}})", name, key));
+        EXPECT_THROW(user.Init(), Fault) << name << " " << key;
         EXPECT_FALSE(user.isLoaded());
         EXPECT_EQ(Settings::getString("UserData"), before);
+        EXPECT_FALSE(Settings::has("UserAdorn"));
+        Config::overlayText(fmt::format(R"({{"saveKeys":{{"{}":"{}"}}}})", name, good));
     }
 
     // A well-formed but wrong key reads neither, and the save it would overwrite is kept aside first.
