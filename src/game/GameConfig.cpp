@@ -1,6 +1,7 @@
 #include "game/GameConfig.h"
+#include "framework/events/GameEvents.h"
 
 void GameConfig::setUpdateStatus(int status) {
     updateStatus_ = status;
-    // Raises GameEvents::OnUpdateStatusChange, also for an unchanged value, once wired.
+    GameEvents::OnUpdateStatusChange.raise();  // also for an unchanged value
 }

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
+#include "game/rules/ItemId.h"
 #include "support/RecordProfile.h"
 
 namespace {
@@ -125,6 +127,29 @@ TEST_F(UserDataAccessorsTest, SettersThatDoMoreThanStore) {
     user.OnReceiveOffLine.subscribeForever([&](bool value) { heard.push_back(value); });
     user.setReceiveOffLine(true);
     EXPECT_THAT(heard, ElementsAre(true));
+}
+
+TEST_F(UserDataAccessorsTest, LookAndSubscriptionChangesReachTheGame) {
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) { return [&heard, what](auto&&...) { heard.push_back(what); }; };
+    GameEvents::OnCurrentRoleChange.subscribeForever(note("role"));
+    GameEvents::OnMaxLevelChange.subscribeForever(note("max"));
+    GameEvents::OnRoleHeadInfoChange.subscribeForever(note("head"));
+    GameEvents::OnHeadFrameChange.subscribeForever(note("frame"));
+    GameEvents::OnSubscribeChange.subscribeForever(note("vip"));
+    GameEvents::OnMainShowEffects.subscribeForever([&](int effect, bool shown, int seconds) {
+        heard.push_back(fmt::format("effect {} {} {}", effect, shown, seconds));
+    });
+
+    user.setCurrentRoleId(3);
+    user.setCurremtMaxRoleId(4);
+    user.setCurHeadInfoIcon(7);
+    user.setCurHeadFrameIcon(2);
+    user.setIsBuyVip(true);
+    user.setIsBuySvip(true);
+    user.setMainSpeedUpIncomeTimer(0);
+    EXPECT_THAT(heard, ElementsAre("role", "max", "head", "frame", "vip", "vip",
+                                   fmt::format("effect {} false 0", int(LobbyEffect::IncomeSpeedUp))));
 }
 
 TEST_F(UserDataAccessorsTest, AGiftFlagSavesTheRecordAndItsBackupAtOnce) {

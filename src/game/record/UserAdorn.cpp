@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DAdorn.h"
+#include "framework/events/GameEvents.h"
 #include "game/record/DataStorageHelper.h"
 #include "game/record/SaveKeys.h"
 
@@ -62,7 +63,7 @@ std::optional<std::string> UserAdorn::GetSaveGameData() const {
 void UserAdorn::setHaveAdornMoney(int coins) {
     data().HaveAdornMoney = coins;
     Save();
-    // Raises GameEvents::OnAdornMoneyChange once wired.
+    GameEvents::OnAdornMoneyChange.raise();
 }
 
 void UserAdorn::setAndSave(int& field, int value) {
@@ -82,7 +83,7 @@ void UserAdorn::setUdAdornInfo(int adornId, bool isUnlock, bool isEquip) {
     info->isUnlock = isUnlock;
     info->isEquip = isEquip;
     Save();
-    // Raises GameEvents::OnChangeAdornUse(info->adornType) once wired.
+    GameEvents::OnChangeAdornUse.raise(info->adornType);
 }
 
 void UserAdorn::SetAdornUse(int adornId) {
@@ -92,7 +93,7 @@ void UserAdorn::SetAdornUse(int adornId) {
         return;
     }
     info->isEquip = true;
-    // Raises GameEvents::OnChangeAdornUse(info->adornType) here, before the save, once wired.
+    GameEvents::OnChangeAdornUse.raise(info->adornType);
     Save();
 }
 

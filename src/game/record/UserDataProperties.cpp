@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
+#include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
+#include "game/rules/ItemId.h"
 #include "game/rules/MyGlobal.h"
 
 // The game's events that some of these setters raise (the role, the highest fish, avatar and frame, the lobby's
@@ -77,12 +79,13 @@ void UserData::UpdateSegmentData() {
 
 void UserData::setCurrentRoleId(int fishId) {
     data().currentRoleId = fishId;
-    // Raises GameEvents::OnCurrentRoleChange(fishId) once wired.
+    GameEvents::OnCurrentRoleChange.raise(fishId);
 }
 
 void UserData::setCurremtMaxRoleId(int fishId) {
     data().curremtMaxRoleId = fishId;
-    // Raises GameEvents::OnMaxLevelChange, then reports to MyAnalytic::composeAnalytics, once wired.
+    // The analytics hear this event too, since the record cannot reach the services itself.
+    GameEvents::OnMaxLevelChange.raise();
 }
 
 int& UserData::stageCounter(bool isStart, int type) const {
@@ -98,7 +101,7 @@ void UserData::setMainSpeedUpIncomeTimer(int seconds) {
     }
     data().mainSpeedUpIncomeTimer = 0;
     GameConfig::mainIncomeSpeedUpOn = false;
-    // Raises GameEvents::OnMainShowEffects(MainEffect speed-up, false, 0) once wired.
+    GameEvents::OnMainShowEffects.raise(LobbyEffect::IncomeSpeedUp, false, 0);
 }
 
 bool UserData::isOpenTalentLeadBattle(int talentId) const {
@@ -108,17 +111,17 @@ bool UserData::isOpenTalentLeadBattle(int talentId) const {
 
 void UserData::setCurHeadInfoIcon(int avatarId) {
     data().curHeadInfoIcon = avatarId;
-    // Raises GameEvents::OnRoleHeadInfoChange(avatarId) once wired.
+    GameEvents::OnRoleHeadInfoChange.raise(avatarId);
 }
 
 void UserData::setCurHeadFrameIcon(int frameId) {
     data().curHeadFrameIcon = frameId;
-    // Raises GameEvents::OnHeadFrameChange(frameId) once wired.
+    GameEvents::OnHeadFrameChange.raise(frameId);
 }
 
 void UserData::setHeadRedTips(bool value) {
     data().headRedTips = value;
-    // Raises GameEvents::OnHeadRedTipsChange once wired.
+    GameEvents::OnHeadRedTipsChange.raise();
 }
 
 void UserData::setAndSave(bool& flag, bool value) {
@@ -128,17 +131,17 @@ void UserData::setAndSave(bool& flag, bool value) {
 
 void UserData::setIsBuyVip(bool value) {
     data().isBuyVip = value;
-    // Raises GameEvents::OnSubscribeChange once wired.
+    GameEvents::OnSubscribeChange.raise();
 }
 
 void UserData::setIsBuySvip(bool value) {
     data().isBuySvip = value;
-    // Raises GameEvents::OnSubscribeChange once wired.
+    GameEvents::OnSubscribeChange.raise();
 }
 
 void UserData::setCumulativeAtLineGift(int value) {
     data().cumulativeAtLineGift = value;
-    // Raises GameEvents::OnRefreshCNAtLintTime once wired.
+    GameEvents::OnRefreshCNAtLintTime.raise();
 }
 
 namespace {
