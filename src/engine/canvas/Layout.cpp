@@ -1,6 +1,7 @@
 #include "engine/canvas/Layout.h"
 
 #include "engine/canvas/IgnoreLayout.h"
+#include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 
 namespace {
@@ -30,7 +31,10 @@ void Layout::rebuildOwn(Node& node) {
         if (!layout || !layout->enabled()) continue;
         std::vector<Node*> items;
         for (Node* child : node.children()) {
-            if (isLaidOut(*child)) items.push_back(child);
+            if (!isLaidOut(*child)) continue;
+            // A label that follows its text must do so before it is measured, not later in the frame.
+            if (Label* label = child->tryGet<Label>(); label && label->enabled()) label->fitNode();
+            items.push_back(child);
         }
         layout->arrange(items);
     }
