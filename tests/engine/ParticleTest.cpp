@@ -1,17 +1,12 @@
 #include "engine/effects/ParticleSystem.h"
 
-#include <gmock/gmock.h>
-
+#include "engine/canvas/CanvasTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
 namespace {
-
-Node& make(const std::string& xml) {
-    return Template::parse(xml).instantiate();
-}
 
 ParticleSystem& system(const std::string& fields) {
     return make("<Node component=\"ParticleSystem\" seed=\"7\" " + fields + "/>").get<ParticleSystem>();
@@ -114,6 +109,23 @@ TEST(ParticleSystem, ShrinksAndFadesOverItsLifeAmongTheWorld) {
     EXPECT_NEAR(shot.at({270, 480}).r, 0.5f, 0.03f);
     EXPECT_NEAR(shot.at({270 + 20, 480}).r, 0.5f, 0.03f);
     EXPECT_EQ(shot.at({270 + 30, 480}).r, 0);
+}
+
+TEST(ParticleSystem, DrawsInItsTurnAmongInterfaceNodesInDesignUnits) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Fade" component="Group" opacity="0.5">
+          <Node name="Puff" component="ParticleSystem" rate="0" playOnEnable="false" speed="0" lifetime="9"
+                startSize="200" colors="#ff0000"/>
+        </Node>
+        <Node name="Cover" component="Image" at="100,0" size="100,300" color="#0000ff"/>)");
+    ui.child<ParticleSystem>("Fade/Puff").emit(1);
+    EXPECT_THAT(WorldDrawable::listed(), testing::IsEmpty());
+    Scene::runFrame(1.0 / 60);
+    const Snapshot shot = Renderer::capture();
+    EXPECT_THAT(pixelAt(shot, {0, 0}), isColor(0.5f, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {0, 90}), isColor(0.5f, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {0, 110}), isColor(0, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {90, 0}), isColor(0, 0, 1));
 }
 
 }  // namespace
