@@ -57,6 +57,16 @@ TEST(ParticleSystem, TheSameSeedGivesTheSameParticles) {
     EXPECT_NE(positions(first), positions(other));
 }
 
+TEST(ParticleSystem, UnseededOnesDifferAndLeaveTheGamesSourceAlone) {
+    const float gameDraw = RandomStream(1).value();
+    const std::string xml = R"(<Node component="ParticleSystem" rate="30" speed="1,4" spread="180"/>)";
+    const ParticleSystem& first = make(xml).get<ParticleSystem>();
+    const ParticleSystem& second = make(xml).get<ParticleSystem>();
+    Scene::runFor(0.5);
+    EXPECT_NE(positions(first), positions(second));
+    EXPECT_EQ(Random::value(), gameDraw);
+}
+
 TEST(ParticleSystem, AOneShotEndsOnceItsLastParticleIsGoneAndSaysSoOnce) {
     ParticleSystem& particles = system(R"(rate="0" bursts="0:10" loop="false" duration="1" lifetime="0.5")");
     int finished = 0;
