@@ -6,6 +6,9 @@
 #include "engine/core/Device.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelPass.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteBatch.h"
@@ -17,11 +20,10 @@ constexpr Color emptyScreen = Color::rgb(0x0b2a4a);
 
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// Far to near, so that see-through things cover what lies behind them.
+/// After the solid world, far to near, so that see-through things cover what lies behind them.
 void drawSeeThrough(const Camera& camera) {
     static SpriteBatch batch;
     std::vector<WorldDrawable*> drawables = WorldDrawable::listed();
@@ -49,8 +51,25 @@ void drawOverlays(const Camera& camera) {
     batch.flush();
 }
 
+/// Models below a ModelPicture are its alone.
+void drawWorld(const Camera& camera) {
+    static std::vector<Model*> models;
+    models.clear();
+    for (Model* model : Model::listed()) {
+        if (!model->picture()) models.push_back(model);
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    guarded([&] { ModelPass::draw(camera, models); });
+}
+
+void drawPictures() {
+    for (ModelPicture* picture : std::vector(ModelPicture::listed())) guarded([&] { picture->render(); });
+}
+
 void drawFrame(const RenderTarget* target) {
-    RenderStats::current() = {};
+    RenderStats::current() = {.frame = RenderStats::current().frame + 1};
+    drawPictures();
     if (target) {
         target->bind();
     } else {
@@ -58,11 +77,15 @@ void drawFrame(const RenderTarget* target) {
         glViewport(0, 0, Device::current().screenSize.x, Device::current().screenSize.y);
     }
     std::vector<Camera*> cameras = Camera::listed();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->node().findAbove<ModelPicture>() != nullptr; });
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     clear(emptyScreen);
     for (const Camera* camera : cameras) {
         if (camera->clearColor()) clear(*camera->clearColor());
-        if (camera->drawsWorld()) drawSeeThrough(*camera);
+        if (camera->drawsWorld()) {
+            drawWorld(*camera);
+            drawSeeThrough(*camera);
+        }
         drawOverlays(*camera);
     }
     Texture::unloadIdle();
