@@ -67,6 +67,25 @@ TEST(ParticleSystem, UnseededOnesDifferAndLeaveTheGamesSourceAlone) {
     EXPECT_EQ(Random::value(), gameDraw);
 }
 
+TEST(ParticleSystem, WorldParticlesStayBehindAlongTheWayTheNodeWent) {
+    ParticleSystem& trailing = system(R"(space="world" rate="600" speed="0" lifetime="9")");
+    ParticleSystem& carried = system(R"(space="local" rate="600" speed="0" lifetime="9")");
+    for (ParticleSystem* particles : {&trailing, &carried}) particles->node().setPosition({6, 0, 0});
+    Scene::runFrame(1.0 / 60);
+    for (ParticleSystem* particles : {&trailing, &carried}) particles->node().setPosition({12, 0, 0});
+    Scene::runFrame(1.0 / 60);
+
+    std::vector<float> xs;
+    for (const Vec3& position : positions(trailing)) xs.push_back(position.x);
+    ASSERT_EQ(xs.size(), 20);
+    std::ranges::sort(xs);
+    EXPECT_NEAR(xs.front(), 0.6f, 1e-3f);
+    EXPECT_NEAR(xs[9], 6, 1e-3f);
+    EXPECT_NEAR(xs[10], 6.6f, 1e-3f);
+    EXPECT_NEAR(xs.back(), 12, 1e-3f);
+    EXPECT_THAT(positions(carried), testing::Each(Vec3(0)));
+}
+
 TEST(ParticleSystem, AOneShotEndsOnceItsLastParticleIsGoneAndSaysSoOnce) {
     ParticleSystem& particles = system(R"(rate="0" bursts="0:10" loop="false" duration="1" lifetime="0.5")");
     int finished = 0;
