@@ -17,10 +17,6 @@ inline const char* fieldNames(SimulationSpace) {
     return "local world";
 }
 
-inline const char* fieldNames(SpriteMode) {
-    return "normal additive";
-}
-
 /// Puffs of bubbles, sparks and confetti. It lets particles out at a steady rate and in bursts over a cycle of
 /// `duration` seconds, which either repeats or plays once, and moves each one under gravity and drag until its
 /// lifetime is up, changing its size and colour as it ages. Quantities are in the node's units, so under a canvas they
