@@ -26,6 +26,15 @@ TEST(ParticleSystem, LetsOutTheRateAndTheBurstsOfEachCycle) {
     EXPECT_EQ(particles.particles().size(), 50 + 5 + 3 + 5);
 }
 
+TEST(ParticleSystem, HeldGameTimeHoldsItUnlessItRunsOnRealTime) {
+    Clock::setTimeScale(0);
+    const ParticleSystem& held = system(R"(rate="10" lifetime="9")");
+    const ParticleSystem& running = system(R"(rate="10" lifetime="9" realTime="true")");
+    Scene::runFor(1);
+    EXPECT_THAT(held.particles(), testing::IsEmpty());
+    EXPECT_EQ(running.particles().size(), 10);
+}
+
 TEST(ParticleSystem, AgesNewcomersWithinTheFrameSoLongFramesGiveTheSameStream) {
     const std::string fields = R"(rate="12" lifetime="0.7" speed="2,5" spread="40" gravity="0,-3,0")";
     const ParticleSystem& smooth = system(fields);
