@@ -9,15 +9,16 @@
 namespace {
 
 using testing::ElementsAre;
+
+/// The end of the tail fin, in the model's space.
+constexpr Vec3 tailTip{0, 0, -1.6f};
 using testing::Pair;
 
-/// A fish with nothing to draw it through: the animator must run all the same.
+/// The sample fish with no camera to draw it through: the animator must run all the same.
 class AnimatorTest : public testing::Test {
 protected:
     AnimatorTest()
-        : fish(Template::parse(R"(<Node component="Model" model="Sample/Fish"><Add component="Animator"/></Node>)")
-                   .instantiate()),
-          animator(fish.get<Animator>()) {
+        : fish(Template::require("Sample/Fish").instantiate().child("Body")), animator(fish.get<Animator>()) {
         animator.onEnd.subscribe(&fish, [this](const std::string& state) { ends.push_back(state); });
         animator.onClipEvent.subscribe(
             &fish, [this](const std::string& name, int value) { events.emplace_back(name, value); });
@@ -28,8 +29,7 @@ protected:
     /// How far the tip of the tail stands from where it rests.
     float tailSwing() const {
         const std::vector<Mat4>& skin = fish.get<Model>().skinning();
-        const Vec3 tip{0, 0, -1};
-        return skin.empty() ? 0 : glm::distance(Vec3(skin.back() * Vec4(tip, 1)), tip);
+        return skin.empty() ? 0 : glm::distance(Vec3(skin.back() * Vec4(tailTip, 1)), tailTip);
     }
 
     Node& fish;
@@ -90,6 +90,19 @@ TEST_F(AnimatorTest, TheFishFlexesUnseenAndRestsWhileOff) {
     fish.setActive(true);
     Scene::runFor(0.1);
     EXPECT_NE(animator.stateTime(), time);
+}
+
+TEST_F(AnimatorTest, ACrossFadeStartsFromThePoseItLeaves) {
+    const auto tailAfterChange = [this](float fade) {
+        animator.play("Swim", 0);
+        Scene::runFor(0.2);
+        const Mat4 before = fish.get<Model>().skinning().back();
+        animator.play("Bite", fade);
+        return glm::distance(Vec3(before * Vec4(tailTip, 1)),
+                             Vec3(fish.get<Model>().skinning().back() * Vec4(tailTip, 1)));
+    };
+    EXPECT_GT(tailAfterChange(0), 0.05f) << "a cut jumps to the rest of the tail";
+    EXPECT_LT(tailAfterChange(0.3f), 1e-4f);
 }
 
 TEST_F(AnimatorTest, AStateTheModelLacksIsAFault) {

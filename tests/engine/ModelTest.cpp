@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
+#include <tiny_gltf.h>
+
+#include <sstream>
 
 #include "engine/core/Device.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelAsset.h"
 #include "engine/render/ModelPass.h"
 #include "engine/render/ModelPicture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -128,6 +133,63 @@ TEST(ModelAsset, ADamagedFileIsAFault) {
     EXPECT_THROW(ModelAsset::parse("glTF but not really", "Broken"), Fault);
     const ModelAsset& fish = *ModelAsset::load(sampleFish);
     EXPECT_THAT(fish.clips(), testing::Contains(testing::Field(&ModelAsset::Clip::name, "Bite")));
+}
+
+}  // namespace
+
+namespace {
+
+/// One triangle whose material has the given look.
+std::string triangleWithLook(const std::string& look) {
+    tinygltf::Model file;
+    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::uint16_t indices[] = {0, 1, 2, 0};
+    tinygltf::Buffer& buffer = file.buffers.emplace_back();
+    buffer.data.resize(sizeof corners + sizeof indices);
+    std::memcpy(buffer.data.data(), corners, sizeof corners);
+    std::memcpy(buffer.data.data() + sizeof corners, indices, sizeof indices);
+    for (const auto& [offset, length] : {std::pair<size_t, size_t>{0, sizeof corners}, {sizeof corners, 6}}) {
+        tinygltf::BufferView& view = file.bufferViews.emplace_back();
+        view.buffer = 0;
+        view.byteOffset = offset;
+        view.byteLength = length;
+    }
+    tinygltf::Accessor& positions = file.accessors.emplace_back();
+    positions.bufferView = 0;
+    positions.count = 3;
+    positions.type = TINYGLTF_TYPE_VEC3;
+    positions.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+    tinygltf::Accessor& triangle = file.accessors.emplace_back();
+    triangle.bufferView = 1;
+    triangle.count = 3;
+    triangle.type = TINYGLTF_TYPE_SCALAR;
+    triangle.componentType = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+    tinygltf::Material& material = file.materials.emplace_back();
+    material.extras = tinygltf::Value(tinygltf::Value::Object{{"look", tinygltf::Value(look)}});
+    tinygltf::Primitive& part = file.meshes.emplace_back().primitives.emplace_back();
+    part.attributes["POSITION"] = 0;
+    part.indices = 1;
+    part.material = 0;
+    part.mode = TINYGLTF_MODE_TRIANGLES;
+    std::ostringstream bytes;
+    tinygltf::TinyGLTF().WriteGltfSceneToStream(&file, bytes, false, true);
+    return bytes.str();
+}
+
+TEST(ModelAsset, ReadsTheLooksTheBakeNamesAndRefusesOthers) {
+    GameWindow::requireContext();
+    using Look = ModelAsset::Look;
+    for (const auto& [name, look, switches] :
+         {std::tuple{"floor", Look::Floor, "FLOOR"}, {"kelp", Look::Kelp, "KELP"}, {"glow", Look::Glow, "GLOW"}}) {
+        const auto asset = ModelAsset::parse(triangleWithLook(name), name);
+        ASSERT_EQ(asset->parts().size(), 1u);
+        EXPECT_EQ(asset->parts()[0].look, look);
+        EXPECT_EQ(asset->triangleCount(), 1);
+        EXPECT_NO_THROW(Shader::get("model", switches));
+    }
+    for (const char* switches : {"UNLIT", "OUTLINE KELP", "TEXTURED FLOOR"})
+        EXPECT_NO_THROW(Shader::get("model", switches));
+    EXPECT_THROW(ModelAsset::parse(triangleWithLook("sparkle"), "Sparkle"), Fault);
 }
 
 }  // namespace
