@@ -78,6 +78,11 @@ void TextBlock::strip(std::string_view text, bool rich) {
     colors_.clear();
     std::vector<Color> open;
     for (size_t byte = 0; byte < text.size();) {
+        // Texts written on Windows end their lines with "\r\n"; the newline alone breaks them.
+        if (text[byte] == '\r') {
+            ++byte;
+            continue;
+        }
         if (rich && text[byte] == '<') {
             Color color;
             if (const size_t length = readColorTag(text.substr(byte), color)) {

@@ -62,6 +62,17 @@ TEST(Layout, RowsAlignAndFitAroundWhatTheyHold) {
     EXPECT_THAT(placed(row), IsAt(-105, 5, 105, 205));
 }
 
+TEST(Layout, WhatIsStretchedIsLaidOutAtItsNewSize) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Column" component="ColumnLayout" stretch="true" size="600,400">
+          <Node name="Row" component="RowLayout" align="right" size="100,100">
+            <Node name="End" size="50,50"/>
+          </Node>
+        </Node>)");
+    Layout::rebuild(ui.child("Column"));
+    EXPECT_THAT(placed(ui.child("Column/Row/End")), IsAt(250, -25, 300, 25));
+}
+
 TEST(Layout, FitsLabelsToTheirTextBeforeMeasuring) {
     Node& ui = makeCanvas(R"(
         <Node name="Row" component="RowLayout" fit="width" spacing="10" size="0,100">
