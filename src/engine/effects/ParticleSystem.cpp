@@ -94,6 +94,8 @@ void ParticleSystem::wake() {
 
 void ParticleSystem::onEnable() {
     Effect::onEnable();
+    // Where the node went while it was off is no way that particles should line.
+    lastOrigin_ = node().position();
     if (!playOnEnable_) return;
     clear();
     play();
