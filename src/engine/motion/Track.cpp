@@ -36,10 +36,11 @@ void Track::fields(Fields& fields) {
 
 void Track::setClip(std::string clip) {
     clip_ = std::move(clip);
-    decideWhoPlays();
+    if (woke_) decideWhoPlays();
 }
 
 void Track::wake() {
+    woke_ = true;
     decideWhoPlays();
 }
 

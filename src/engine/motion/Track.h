@@ -52,6 +52,7 @@ private:
     float time_ = 0;
     bool realTime_ = false;
     bool loopsByItself_ = false;
+    bool woke_ = false;
     bool joinedFrame_ = false;
     /// Where x and y are measured from.
     std::optional<Vec2> rest_;
