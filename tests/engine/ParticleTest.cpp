@@ -149,6 +149,20 @@ TEST(ParticleSystem, ShrinksAndFadesOverItsLifeAmongTheWorld) {
     EXPECT_EQ(shot.at({270 + 30, 480}).r, 0);
 }
 
+TEST(ParticleSystem, FadesIntoTheHazeWithDepthAsModelsDo) {
+    make(R"(<Node component="Camera" at="270,480,-10" orthographicSize="480" clear="#000000" haze="#0000ff"
+               hazeRange="20,40"/>)");
+    for (const char* at : {"200,480,5", "340,480,40"}) {
+        system(std::string("at=\"") + at + R"(" rate="0" playOnEnable="false" lifetime="9" speed="0" startSize="40"
+                                       colors="#ff0000")")
+            .emit(1);
+    }
+    Scene::runFrame(1.0 / 60);
+    const Snapshot shot = Renderer::capture();
+    EXPECT_THAT(shot.at({200, 480}), isColor(1, 0, 0));
+    EXPECT_THAT(shot.at({340, 480}), isColor(0, 0, 1));
+}
+
 TEST(ParticleSystem, DrawsInItsTurnAmongInterfaceNodesInDesignUnits) {
     Node& ui = makeCanvas(R"(
         <Node name="Fade" component="Group" opacity="0.5">
