@@ -74,6 +74,11 @@ TEST(ParticleSystem, UnseededOnesDifferAndLeaveTheGamesSourceAlone) {
     Scene::runFor(0.5);
     EXPECT_NE(positions(first), positions(second));
     EXPECT_EQ(Random::value(), gameDraw);
+
+    const auto& copy = first.node().clone(nullptr).get<ParticleSystem>();
+    const auto& otherCopy = first.node().clone(nullptr).get<ParticleSystem>();
+    Scene::runFor(0.5);
+    EXPECT_NE(positions(copy), positions(otherCopy));
 }
 
 TEST(ParticleSystem, WorldParticlesStayBehindAlongTheWayTheNodeWent) {

@@ -88,8 +88,8 @@ void ParticleSystem::setSeed(int seed) {
 void ParticleSystem::wake() {
     // A template's bursts may come in any order.
     setBursts(std::move(bursts_));
-    if (seed_ == 0) seed_ = nextSeed();
-    random_ = RandomStream(static_cast<std::uint64_t>(seed_));
+    // The field keeps its 0, so that a copy of this system draws a stream of its own too.
+    random_ = RandomStream(static_cast<std::uint64_t>(seed_ != 0 ? seed_ : nextSeed()));
 }
 
 void ParticleSystem::onEnable() {
