@@ -26,7 +26,7 @@ public:
     /// Multiplies every colour; the alpha is not used.
     Color tint() const { return tint_; }
     void setTint(Color tint) { tint_ = tint; }
-    /// The soft shadow's radius on the floor, in model radii; 0 for none.
+    /// The soft shadow's size on the floor, as a share of the model's own outline seen from above; 0 for none.
     float shadow() const { return shadow_; }
     void setShadow(float size) { shadow_ = size; }
 

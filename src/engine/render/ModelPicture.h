@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 class RenderTarget;
+class Texture;
 
 /// Draws the models below its node, through the first Camera at or below its node, into a picture that a canvas Image
 /// shows: the lobby's showcase and the handbook's fish. Those models and cameras draw nowhere else. The picture is
@@ -26,7 +27,7 @@ public:
     glm::ivec2 size() const { return glm::ivec2(size_); }
     void setSize(glm::ivec2 size);
 
-    /// Good for as long as this component; blank until the first frame is drawn. Needs a GL context.
+    /// Good for as long as this component; blank until the first frame is drawn. Needs no GL context.
     const Picture& picture();
     /// The pixels last drawn: RGBA rows from the bottom up, with premultiplied alpha.
     std::vector<std::uint8_t> read() const;
@@ -40,9 +41,10 @@ protected:
     void onDestroy() override;
 
 private:
-    void makeTarget();
+    void makeTexture();
 
     Vec2 size_{512, 512};
+    std::unique_ptr<Texture> texture_;
     std::unique_ptr<RenderTarget> target_;
     Picture picture_;
 };
