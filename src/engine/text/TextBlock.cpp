@@ -244,6 +244,7 @@ Vec2 TextBlock::measure(const Frame& frame) const {
 }
 
 std::pair<float, size_t> TextBlock::caret(size_t byte) const {
+    if (arranged_.clusterPlaces.empty()) return {0.f, 0};
     const auto shownByte = static_cast<size_t>(std::ranges::lower_bound(sourceBytes_, byte) - sourceBytes_.begin());
     const auto cluster = std::ranges::lower_bound(clusters_, shownByte, {}, &Cluster::byte);
     const auto& [line, pen] = arranged_.clusterPlaces[cluster - clusters_.begin()];
