@@ -133,6 +133,15 @@ TEST_F(ModelTest, APictureHoldsItsModelsPixelsAndTheScreenDoesNot) {
     EXPECT_EQ(alphaAt(1, 1), 0);
     EXPECT_EQ(alphaAt(62, 46), 0);
     EXPECT_GT(pixels[(24 * 64 + 32) * 4], 100) << "the orange of the fish";
+    EXPECT_GT(Renderer::stats().drawCalls, 0);
+
+    picture.setLive(false);
+    Renderer::capture();
+    EXPECT_EQ(Renderer::stats().drawCalls, 0) << "a still picture keeps what it has";
+    EXPECT_EQ(picture.read(), pixels);
+    picture.redraw();
+    Renderer::capture();
+    EXPECT_GT(Renderer::stats().drawCalls, 0);
 }
 
 TEST_F(ModelTest, AMissingModelDrawsNothingAndSaysSo) {

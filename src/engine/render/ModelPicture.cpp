@@ -22,13 +22,16 @@ constexpr int largestSide = 2048;
 void ModelPicture::fields(Fields& fields) {
     Component::fields(fields);
     fields("pixels", size_);
+    fields("live", live_);
 }
 
 void ModelPicture::setSize(glm::ivec2 size) {
     if (size == this->size()) return;
     size_ = size;
     target_.reset();
-    texture_.reset();
+    stale_ = true;
+    // At once, so that the picture the canvas holds never points at a freed texture.
+    if (texture_) makeTexture();
 }
 
 const Picture& ModelPicture::picture() {
@@ -49,6 +52,8 @@ std::vector<std::uint8_t> ModelPicture::read() const {
 }
 
 void ModelPicture::render() {
+    if (!live_ && !stale_) return;
+    stale_ = false;
     if (!texture_) makeTexture();
     if (!target_) target_ = std::make_unique<RenderTarget>(*texture_, samples);
     Camera* camera = node().findBelow<Camera>();

@@ -32,7 +32,13 @@ public:
     /// The pixels last drawn: RGBA rows from the bottom up, with premultiplied alpha.
     std::vector<std::uint8_t> read() const;
 
-    /// Draws the picture now; the renderer calls this before each frame.
+    /// Off for a portrait that does not move, which then costs nothing after its first frame.
+    bool live() const { return live_; }
+    void setLive(bool live) { live_ = live; }
+    /// Has a still picture drawn again with the next frame.
+    void redraw() { stale_ = true; }
+
+    /// Draws the picture if it is due; the renderer calls this before each frame.
     void render();
 
 protected:
@@ -44,6 +50,8 @@ private:
     void makeTexture();
 
     Vec2 size_{512, 512};
+    bool live_ = true;
+    bool stale_ = true;
     std::unique_ptr<Texture> texture_;
     std::unique_ptr<RenderTarget> target_;
     Picture picture_;
