@@ -63,6 +63,23 @@ TEST_F(TableStageTest, AMistakeIsNamedWithItsLineRowAndColumn) {
         EXPECT_THAT(bakeWith(table, from, to), ElementsAre(HasSubstr(error)));
 }
 
+TEST_F(TableStageTest, EveryTableTheGameLoadsNeedsAFileUntilItIsDerived) {
+    for (const char* table : {"DTask", "DSignIn"})
+        std::filesystem::remove(project / "content/tables" / (table + std::string(".json")));
+    EXPECT_THAT(bake(),
+                UnorderedElementsAre("content/tables/DSignIn.json: the game loads table DSignIn, but no file makes it",
+                                     "content/tables/DTask.json: the game loads table DTask, but no file makes it"));
+
+    // A table that the models will make is not missed; once it turns up, it must come off the list of those awaited.
+    writeFile(project / "content/tables/DTask.json", readFile("content/tables/DTask.json"));
+    writeFile(project / "content/tables/DSignIn.json", readFile("content/tables/DSignIn.json"));
+    writeFile(project / "content/tables/DFishSeat.json",
+              R"({"tableName":"DFishSeat","dataArray":[
+{"id":1,"position":"0,0,0","scale":1}]})");
+    EXPECT_THAT(bake(), ElementsAre(AllOf(StartsWith("content/tables/DFishSeat.json"),
+                                          HasSubstr("take it off the list of tables awaiting the fish models"))));
+}
+
 TEST_F(TableStageTest, TextKeysAndPicturesMustExist) {
     auto stages = Stage::registered();
     std::erase_if(stages, [](const auto* stage) { return stage->order != StageOrder::Tables; });
