@@ -58,6 +58,9 @@ TEST_F(TableStageTest, AMistakeIsNamedWithItsLineRowAndColumn) {
         {"DPassCheck1_1", "23:-5,2", "23:-6,2", "PayReward: \"-6\" must be \"-5\""},
         {"DFestival", "17_2", "17_3", "row 1, propID: fish 17 has no skin 3"},
         {"DGuide", R"("next":0)", R"("next":1)", "row 1, next: the steps run in a circle"},
+        {"DGift", R"("shopGold":"6:20")", R"("shopGold":"0")", "DGift row 1, shopGold: "},
+        {"DGift", R"("shopTickets":"15:2,16:1")", R"("shopTickets":"15:2")", "DGift row 1, shopTickets: "},
+        {"DGift", R"("shopTickets":"15:2,16:1")", R"("shopTickets":"15:2,99:1")", "DGift row 1, shopTickets: "},
     };
     for (const auto& [table, from, to, error] : cases)
         EXPECT_THAT(bakeWith(table, from, to), ElementsAre(HasSubstr(error)));
