@@ -23,6 +23,8 @@ public:
     void setLimit(int limit) { limit_ = limit; }
 
     bool isEditing() const { return editing_; }
+    /// Whether any field has the keyboard, so that keys bound to buttons keep still.
+    static bool anyEditing();
     void beginEdit();
     void endEdit();
 
@@ -36,6 +38,7 @@ private:
     void replace(size_t from, size_t to, std::string_view typed);
     void show();
     void placeCaret();
+    void placeCaretAt(Vec2 screenPoint);
 
     std::string text_;
     int limit_ = 0;
