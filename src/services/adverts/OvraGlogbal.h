@@ -38,8 +38,13 @@ public:
     void SocialAnalytic(const std::string& category, const std::string& action, const std::string& label);
     void DesignEvent(const std::string& eventName, float value);
 
+protected:
+    void onQuit() override;
+
 private:
-    // These two run on the advert library's thread.
+    void startGameAnalytics();
+
+    // These two run on the advert library's thread, and only queue.
     static void OnRewardCallBack(bool result);
     static void OnInterCallBack(bool result);
 
@@ -48,4 +53,5 @@ private:
 
     std::string rewardEventName;
     std::function<void(bool)> videoCallBack;
+    std::string gameAnalyticsBuild_;
 };

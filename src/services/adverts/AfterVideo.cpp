@@ -1,0 +1,42 @@
+#include "services/adverts/AfterVideo.h"
+
+#include "engine/core/Object.h"
+#include "services/GameLink.h"
+#include "services/adverts/OvraGlogbal.h"
+
+namespace {
+
+bool pending = false;
+
+}  // namespace
+
+void afterVideo(Object* owner, const std::string& placement, std::function<void()> onGranted,
+                std::function<void()> onRefused) {
+    if (pending) return;
+    GameLink& game = GameLink::current();
+    game.saveRecord();
+    if (game.isHaveNoAds()) {
+        game.countVideoWatched();
+        if (onGranted) onGranted();
+        return;
+    }
+    pending = true;
+    Handle<Object> caller(owner);
+    OvraGlogbal::Instance()->ShowReward(placement, false, [caller, onGranted, onRefused](bool watched) {
+        pending = false;
+        if (!caller.get()) return;
+        const auto& answer = watched ? onGranted : onRefused;
+        if (answer) answer();
+    });
+}
+
+bool videoReadyOrToast() {
+    GameLink& game = GameLink::current();
+    if (game.isHaveNoAds() || OvraGlogbal::Instance()->IsRewardLoad()) return true;
+    game.showToast("ui_Prompt_1");
+    return false;
+}
+
+bool isVideoPending() {
+    return pending;
+}
