@@ -23,3 +23,15 @@ inline bool runFramesUntil(const std::function<bool()>& done, int frames = 4000)
 struct RoutineHost : Component {
     static RoutineHost& make() { return Node::create("RoutineHost").add<RoutineHost>(); }
 };
+
+#include "engine/core/Resources.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
+
+/// The game's texts, in English, for windows that show them.
+inline void startTexts() {
+    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+    LocalizationHelper::Init(
+        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
+        [](Language) { return Language::English; });
+}
