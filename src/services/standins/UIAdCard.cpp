@@ -83,6 +83,7 @@ void UIAdCard::update() {
 void UIAdCard::complete() {
     completed_ = true;
     message_->SetKey("ui_advert_3");
+    closeText_->SetKey("ui_advert_8");
     if (reports_.completed) reports_.completed();
 }
 

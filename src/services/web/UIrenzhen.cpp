@@ -1,6 +1,7 @@
 #include "services/web/UIrenzhen.h"
 
 #include "engine/scene/Scene.h"
+#include "framework/localization/LocalizationConfigText.h"
 #include "services/GameLink.h"
 #include "services/web/RealNameAuth.h"
 
@@ -16,6 +17,12 @@ void UIrenzhen::init() {
 
 void UIrenzhen::show() {
     UIWindow::show();
+    // A localizer with no per-language entries waits for its key to be given; these are the template's own.
+    for (const char* path : {"Window/Title/Text", "Window/QuitBtn/Text", "Window/RenzhengBtn/Text",
+                             "Window/NameInput/Placeholder", "Window/IdInput/Placeholder"}) {
+        auto& text = child<LocalizationConfigText>(path);
+        text.SetKey(text.localizationKey);
+    }
     resetFields();
 }
 
