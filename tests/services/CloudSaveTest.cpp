@@ -170,6 +170,24 @@ TEST(ServicesCloudSave, FailedSignInsLeaveThePlayerSignedOut) {
     StandInThread::instance().stop();
 }
 
+TEST(ServicesCloudSave, QuittingWithASignInAndAnUploadUnderWayDropsThem) {
+    TempFolder profile;
+    Profile player(profile.path(), "reef");
+    StandIns::install(StandIns::Pace::Free);
+    CloudGameCenter center;
+    ASSERT_EQ(player.signIn(center), StatusCodes::Success);
+    int answers = 0;
+    center.Authenticate([&](StatusCodes) { ++answers; });
+    center.SaveGame("", "text", [](StatusCodes) {});
+    Scene::quit();
+    // Whatever had already come back may still be delivered; nothing else is, and nothing waits.
+    for (int i = 0; i < 5; ++i) Scene::runFrame(1.0 / 60);
+    EXPECT_LE(answers, 1);
+    center.SaveGame("", "text", [&](StatusCodes) { ++answers; });
+    for (int i = 0; i < 5; ++i) Scene::runFrame(1.0 / 60);
+    EXPECT_LE(answers, 1);
+}
+
 TEST(ServicesCloudSave, EveryRegistrationWaitsForTheOneCheckAndRunsInOrder) {
     StandIns::install(StandIns::Pace::Free);
     std::vector<int> ran;

@@ -50,13 +50,13 @@ void OvraGlogbal::Init() {
     ZelAdsPlugin::OnRewardCallBack.subscribe(&OvraGlogbal::OnRewardCallBack);
 
     CrashReportPlugin::Init(Config::text("crashReporter.appId"));
-    startGameAnalytics();
+    startDesignEvents();
     CloudConnect::Init();
 }
 
-void OvraGlogbal::startGameAnalytics() {
+void OvraGlogbal::startDesignEvents() {
     // Sessions are left to the product analytics; this one only carries design events, under the build's version.
-    gameAnalyticsBuild_ = AppInfo::version();
+    designEventsBuild_ = AppInfo::version();
 }
 
 bool OvraGlogbal::ShowReward(const std::string& eventName, bool /*isCloseSound*/, std::function<void(bool)> callBack) {
@@ -113,7 +113,7 @@ void OvraGlogbal::SocialAnalytic(const std::string& category, const std::string&
 
 void OvraGlogbal::DesignEvent(const std::string& eventName, float value) {
     AnalyticsSink::current().send("game", eventName,
-                                  {{"value", static_cast<double>(value)}, {"build", gameAnalyticsBuild_}});
+                                  {{"value", static_cast<double>(value)}, {"build", designEventsBuild_}});
 }
 
 void OvraGlogbal::OnRewardCallBack(bool result) {

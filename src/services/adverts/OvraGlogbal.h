@@ -42,7 +42,7 @@ protected:
     void onQuit() override;
 
 private:
-    void startGameAnalytics();
+    void startDesignEvents();
 
     // These two run on the advert library's thread, and only queue.
     static void OnRewardCallBack(bool result);
@@ -53,5 +53,5 @@ private:
 
     std::string rewardEventName;
     std::function<void(bool)> videoCallBack;
-    std::string gameAnalyticsBuild_;
+    std::string designEventsBuild_;
 };

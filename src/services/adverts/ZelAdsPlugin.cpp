@@ -32,12 +32,12 @@ NativeValue ZelAdsPlugin::callStatic(const std::string& method, const NativeArgs
     return NativeBridge::current().callStatic(adsInterface(), method, args);
 }
 
-void ZelAdsPlugin::Init(const std::string& appId, const std::string& appKey, const std::string& isUseFirebase,
+void ZelAdsPlugin::Init(const std::string& appId, const std::string& appKey, const std::string& usesHostedServices,
                         std::int32_t bannerBackground, const std::string& abTest) {
     _currentActivity = AndroidUtils::CurrentActivity();
     _showInter = [] { callStatic("showInter", {}); };
     callStatic("initSDK",
-               {_currentActivity, appId, appKey, AppInfo::packageId(), isUseFirebase, bannerBackground, abTest});
+               {_currentActivity, appId, appKey, AppInfo::packageId(), usesHostedServices, bannerBackground, abTest});
     callStatic("setZelAdsInterstitialListener", {std::shared_ptr<NativeProxy>(new ZelAdsInterstitialListener)});
     callStatic("setZelAdsRewardedVideoListener", {std::shared_ptr<NativeProxy>(new ZelAdsRewardVideoListener)});
 }

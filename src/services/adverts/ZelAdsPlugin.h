@@ -35,7 +35,7 @@ public:
     /// When an interstitial is dismissed, with whether it was shown.
     static inline ThreadEvent OnInterCallBack;
 
-    static void Init(const std::string& appId, const std::string& appKey, const std::string& isUseFirebase,
+    static void Init(const std::string& appId, const std::string& appKey, const std::string& usesHostedServices,
                      std::int32_t bannerBackground, const std::string& abTest);
     static bool IsRewardLoad();
     static bool IsInterLoad();

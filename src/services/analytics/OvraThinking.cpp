@@ -28,7 +28,7 @@ OvraThinking* OvraThinking::Instance() {
 void OvraThinking::Init() {
     // The collector's address and the app id stay with the library; they go into no event.
     AnalyticsSink::current().send(
-        "product", "ta_app_start",
+        "product", "app_start",
         {{"account_id", AppInfo::deviceId()}, {"auto_events", automaticEvents}, {"share_with_attribution", true}});
     every(firstBeatSeconds, beatSeconds, [this] { PutHeart(); });
 }

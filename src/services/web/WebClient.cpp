@@ -56,8 +56,9 @@ public:
             }
             if (!thread_.joinable()) start();
             incoming_.push_back({std::move(request), std::move(ticket)});
+            // Under the lock, so that the handle cannot be cleaned up meanwhile.
+            curl_multi_wakeup(multi_);
         }
-        curl_multi_wakeup(multi_);
     }
 
     void stop() {
@@ -65,10 +66,12 @@ public:
             std::lock_guard hold(lock_);
             if (stopped_) return;
             stopped_ = true;
+            if (!thread_.joinable()) return;
+            curl_multi_wakeup(multi_);
         }
-        if (!thread_.joinable()) return;
-        curl_multi_wakeup(multi_);
         thread_.join();
+        curl_multi_cleanup(multi_);
+        multi_ = nullptr;
     }
 
 private:
@@ -94,7 +97,6 @@ private:
         std::lock_guard hold(lock_);
         for (auto& [request, ticket] : incoming_) ticket->finish({false, 0, {}, "stopped"});
         incoming_.clear();
-        curl_multi_cleanup(multi_);
     }
 
     /// False once stopped.
