@@ -144,10 +144,18 @@ TEST_F(ServicesAdverts, AfterVideoGrantsOnceAndNotForADeadCaller) {
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(refused, 0);
 
+    // A video asked for elsewhere takes the answer, and leaves nothing waiting.
+    Node& another = Node::create("Another");
+    afterVideo(
+        &another, "rarebox", [&] { ++granted; }, [&] { ++refused; });
+    OvraGlogbal::Instance()->ShowReward("turntable", false, [](bool) {});
+    for (int i = 0; i < 60 * 6; ++i) frame();
+    EXPECT_FALSE(isVideoPending());
+
     game.svip = true;
     afterVideo(nullptr, "rarebox", [&] { ++granted; });
     EXPECT_EQ(granted, 2);
-    EXPECT_EQ(std::ranges::count(game.log, "counted"), 3);
+    EXPECT_EQ(std::ranges::count(game.log, "counted"), 4);
 }
 
 TEST_F(ServicesAdverts, EverySecondInterstitialOffersVipWhileOffersAreLeft) {

@@ -4,13 +4,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/WallClock.h"
+#include "engine/scene/Scene.h"
 #include "services/GameLink.h"
 #include "services/adverts/ZelAdsPlugin.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/analytics/CloudConnect.h"
 #include "services/analytics/MyAnalytic.h"
+#include "services/analytics/OvraThinking.h"
 #include "services/standins/AnalyticsFile.h"
 #include "services/standins/StandInNative.h"
 #include "services/standins/StandInThread.h"
@@ -154,6 +157,20 @@ TEST_F(ServicesAnalytics, TheHostedServiceDropsEventsBeforeItStarts) {
     for (const char* number : {"3", "-2.5", "+.5", "7."}) EXPECT_TRUE(CloudConnect::isPlainNumber(number)) << number;
     for (const char* text : {"", "-", ".", "1.2.3", "1e5", "12a", " 1"})
         EXPECT_FALSE(CloudConnect::isPlainNumber(text)) << text;
+}
+
+TEST_F(ServicesAnalytics, TheHeartbeatGoesHalfAMinuteInAndThenEveryFiveMinutesOfPlay) {
+    OvraThinking::Instance()->Init();
+    recorder->product.clear();
+    const auto beatsAfter = [&](double seconds) {
+        const double until = Clock::time() + seconds;
+        while (Clock::time() + 1e-6 < until) Scene::runFrame(0.25);
+        return std::ranges::count(recorder->product, "current_online");
+    };
+    EXPECT_EQ(beatsAfter(29.5), 0);
+    EXPECT_EQ(beatsAfter(1), 1);
+    EXPECT_EQ(beatsAfter(299), 1);
+    EXPECT_EQ(beatsAfter(1), 2);
 }
 
 TEST(ServicesAnalyticsFile, StaysWithinTwiceItsBoundAndKeepsTheNewest) {

@@ -3,9 +3,18 @@
 #include <fmt/format.h>
 #include <cstdlib>
 
+#include "LoopbackServer.h"
+#include "ServiceFrames.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Config.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/scene/Template.h"
+#include "services/GameLink.h"
 #include "services/web/RealNameAuth.h"
+#include "services/web/UIrenzhen.h"
 
 namespace {
 
@@ -36,6 +45,52 @@ TEST(ServicesIdentityCheck, ThePlayTimeIsResetOnALaterDayOfTheYearOnly) {
     EXPECT_FALSE(resetBetween(DateTime(2026, 12, 31, 1), DateTime(2027, 1, 1, 9)));
     EXPECT_FALSE(resetBetween(DateTime(2027, 5, 3, 1), DateTime(2027, 5, 3, 23)));
     EXPECT_EQ(RealNameAuth::playTime(), 125.5f);
+}
+
+struct Lobby : GameLink {
+    void showToast(const std::string& key) override { shown.push_back("toast " + key); }
+    void showLobbyAfterIdentityCheck() override { shown.push_back("lobby"); }
+    std::vector<std::string> shown;
+};
+
+TEST(ServicesIdentityCheck, TheWindowLeadsToTheLobbyOnceAVerdictIsStoredAndStaysOpenOtherwise) {
+    GameWindow::requireContext();
+    startTexts();
+    Lobby lobby;
+    GameLink::install(&lobby);
+    std::atomic<bool> matches{false};
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Post(RealNameAuth::ServicePath, [&](const httplib::Request&, httplib::Response& r) {
+            r.set_content(matches.load()
+                              ? R"({"error_code":0,"result":{"isok":true,"IdCardInfor":{"birthday":"2015-06-01"}}})"
+                              : R"({"error_code":0,"result":{"isok":false}})",
+                          "application/json");
+        });
+    });
+    Config::overlayText("{\"identityCheck\":{\"address\":\"" + server.url("") + "\"}}");
+    Node& canvas = Node::create("Canvas");
+    canvas.add<Canvas>();
+    auto& window = Template::require("UIWindow/UIrenzhen").instantiate(&canvas).get<UIrenzhen>();
+    window.show();
+    const auto verify = [&] {
+        window.child<InputField>("Window/NameInput").setText("Han Meimei");
+        window.child<InputField>("Window/IdInput").setText("110105201506010000");
+        lobby.shown.clear();
+        window.child<Button>("Window/RenzhengBtn").onClick.raise();
+        return runFramesUntil([&] { return !lobby.shown.empty(); });
+    };
+
+    ASSERT_TRUE(verify());
+    EXPECT_THAT(lobby.shown, testing::ElementsAre("toast ui_Prompt_28"));
+    EXPECT_TRUE(window.IsShow());
+    EXPECT_EQ(window.child<InputField>("Window/NameInput").text(), "");
+
+    matches = true;
+    ASSERT_TRUE(verify());
+    EXPECT_THAT(lobby.shown, testing::ElementsAre("lobby"));
+    EXPECT_FALSE(window.IsShow());
+    EXPECT_EQ(RealNameAuth::isNonage(), RealNameAuth::Nonage);
+    GameLink::install(nullptr);
 }
 
 }  // namespace

@@ -133,6 +133,12 @@ TEST(ServicesWebChecks, TheStorePageGivesTheVersionAtItsPathOnly) {
     EXPECT_EQ(storeVersion(""), std::nullopt);
     EXPECT_EQ(storeVersion(hugeBody), std::nullopt);
     EXPECT_EQ(storeVersion(storePage("1.4.2"), "/elsewhere"), std::nullopt);
+
+    Config::overlayText("{\"store\":{\"host\":" + json(LoopbackServer::refusing()) + "}}");
+    std::optional<std::optional<std::string>> version;
+    RoutineHost::make().run(AppStoreVersion::GetVersion("", [&](const auto& found) { version = found; }));
+    ASSERT_TRUE(runFramesUntil([&] { return version.has_value(); }));
+    EXPECT_EQ(*version, std::nullopt);
 }
 
 int identityVerdict(const std::function<void(const httplib::Request&, httplib::Response&)>& answer) {
@@ -174,6 +180,12 @@ TEST(ServicesWebChecks, TheIdentityCheckStoresAVerdictOnlyForAMatch) {
           answering(200, ""), answering(200, std::string(100 << 10, ' ') + verified("1990-01-02"))}) {
         EXPECT_EQ(identityVerdict(failing), RealNameAuth::Unknown);
     }
+
+    Config::overlayText("{\"identityCheck\":{\"address\":" + json(LoopbackServer::refusing()) + "}}");
+    bool called = false;
+    RoutineHost::make().run(RealNameAuth::UpdateAuthInfo("Li Lei", "110105", [&] { called = true; }));
+    ASSERT_TRUE(runFramesUntil([&] { return called; }));
+    EXPECT_EQ(RealNameAuth::isNonage(), RealNameAuth::Unknown);
 }
 
 TEST(ServicesWebChecks, QuittingWithARequestUnderWayEndsIt) {

@@ -4,15 +4,9 @@
 #include "services/GameLink.h"
 #include "services/adverts/OvraGlogbal.h"
 
-namespace {
-
-bool pending = false;
-
-}  // namespace
-
 void afterVideo(Object* owner, const std::string& placement, std::function<void()> onGranted,
                 std::function<void()> onRefused) {
-    if (pending) return;
+    if (isVideoPending()) return;
     GameLink& game = GameLink::current();
     game.saveRecord();
     if (game.isHaveNoAds()) {
@@ -20,10 +14,8 @@ void afterVideo(Object* owner, const std::string& placement, std::function<void(
         if (onGranted) onGranted();
         return;
     }
-    pending = true;
     Handle<Object> caller(owner);
     OvraGlogbal::Instance()->ShowReward(placement, false, [caller, onGranted, onRefused](bool watched) {
-        pending = false;
         if (!caller.get()) return;
         const auto& answer = watched ? onGranted : onRefused;
         if (answer) answer();
@@ -38,5 +30,5 @@ bool videoReadyOrToast() {
 }
 
 bool isVideoPending() {
-    return pending;
+    return OvraGlogbal::Instance()->isRewardPending();
 }

@@ -45,6 +45,8 @@ void onCrash(int signalNumber) {
 
 void onTerminate() {
     writeReport("an exception that nothing caught");
+    // The abort that follows is this same crash, and must not write over its report.
+    std::signal(SIGABRT, SIG_DFL);
     if (previousTerminate) previousTerminate();
     std::abort();
 }

@@ -64,6 +64,7 @@ bool OvraGlogbal::ShowReward(const std::string& eventName, bool /*isCloseSound*/
     videoCallBack = std::move(callBack);
     rewardEventName = eventName;
     if (loaded) {
+        rewardPending_ = true;
         MyAnalytic::ShowAdAnalytics(eventName);
         ZelAdsPlugin::ShowReward(eventName);
         return true;
@@ -125,6 +126,7 @@ void OvraGlogbal::OnInterCallBack(bool /*result*/) {
 }
 
 void OvraGlogbal::OnRewardEvent(bool completed) {
+    rewardPending_ = false;
     if (completed) {
         GameLink::current().countVideoWatched();
         MyAnalytic::someDayLookAdAnalytics();
