@@ -5,10 +5,13 @@
 #include "ServiceFrames.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "services/GameLink.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
@@ -108,6 +111,27 @@ TEST_F(ServicesAdverts, AVideoClosedEarlyAnswersFalseAndHoldsGameTimeMeanwhile) 
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_THAT(game.log, ElementsAre("qd_ad_show overtime", "qd_ad_show_end overtime"));
     EXPECT_GT(Clock::time(), gameTime);
+}
+
+bool isOnTheCard(const Node* node) {
+    for (; node; node = node->parent())
+        if (node->name() == "AdvertCard") return true;
+    return false;
+}
+
+TEST_F(ServicesAdverts, TheCardTakesEveryTouchWhileItIsOpen) {
+    start();
+    Node& screen = Node::create("Screen");
+    screen.add<Canvas>();
+    Node& lobby = Template::parse(R"(<Node name="Lobby" component="Image" takesTouches="true" anchor="fill"/>)")
+                      .instantiate(&screen);
+    frame();
+    const std::vector<Vec2> points = {{270, 480}, {10, 10}, {530, 950}, {270, 900}};
+    for (Vec2 point : points) EXPECT_EQ(Pointer::hitTest(point), &lobby);
+    OvraGlogbal::Instance()->ShowReward("revive", false, [](bool) {});
+    ASSERT_TRUE(untilCardOpens());
+    frame();
+    for (Vec2 point : points) EXPECT_TRUE(isOnTheCard(Pointer::hitTest(point))) << point.x << "," << point.y;
 }
 
 TEST_F(ServicesAdverts, WithNoVideoTheAnswerIsFalseAtOnceWithAToast) {
