@@ -19,6 +19,8 @@ public:
     /// loaded it gets false at once, a toast says so and the result is false. Only the latest callback is ever called.
     bool ShowReward(const std::string& eventName, bool isCloseSound, std::function<void(bool)> callBack);
     bool IsRewardLoad() const;
+    /// From a video being shown until its answer, whoever asked for it.
+    bool isRewardPending() const { return rewardPending_; }
     bool IsInterLoad() const;
     /// Players at the top of the ladder see none.
     void ShowInter();
@@ -38,8 +40,13 @@ public:
     void SocialAnalytic(const std::string& category, const std::string& action, const std::string& label);
     void DesignEvent(const std::string& eventName, float value);
 
+protected:
+    void onQuit() override;
+
 private:
-    // These two run on the advert library's thread.
+    void startDesignEvents();
+
+    // These two run on the advert library's thread, and only queue.
     static void OnRewardCallBack(bool result);
     static void OnInterCallBack(bool result);
 
@@ -48,4 +55,6 @@ private:
 
     std::string rewardEventName;
     std::function<void(bool)> videoCallBack;
+    std::string designEventsBuild_;
+    bool rewardPending_ = false;
 };

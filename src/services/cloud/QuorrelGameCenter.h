@@ -3,7 +3,8 @@
 #include "services/cloud/IGameCenter.h"
 
 /// Sign-in and the cloud copy of the save. Callbacks run on the main thread, except that of `SaveGame`, and may come
-/// after the caller has died: capture a Handle.
+/// after the caller has died: capture a Handle. Before the hosted services have started, `Authenticate` answers
+/// `APINotConnected` and the cloud calls `SignInRequired`, at once. A sign-in that brings no token fails with `Error`.
 class QuorrelGameCenter {
 public:
     static bool IsSignIn();

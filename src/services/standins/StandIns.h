@@ -10,6 +10,7 @@ public:
         Lockstep,
     };
 
-    /// Call once, after the configuration is read and the profile is open. Their thread stops when the scene quits.
+    /// Call once, after the configuration is read and the profile is open, and before any service starts: the game
+    /// with `Free`, the driver with `Lockstep`. Their thread stops when the scene quits.
     static void install(Pace pace);
 };

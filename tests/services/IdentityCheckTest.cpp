@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+#include <cstdlib>
+
+#include "LoopbackServer.h"
+#include "ServiceFrames.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Config.h"
+#include "engine/core/Settings.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/scene/Template.h"
+#include "services/GameLink.h"
+#include "services/web/RealNameAuth.h"
+#include "services/web/UIrenzhen.h"
+
+namespace {
+
+std::string birthdayDaysBefore(const DateTime& now, int days) {
+    const DateTime born = now.date().plusDays(-days);
+    return fmt::format("{}-{:02}-{:02}", born.year(), born.month(), born.day());
+}
+
+TEST(ServicesIdentityCheck, EighteenYearsOfDaysMakeAnAdult) {
+    const DateTime now(2027, 3, 1, 10, 0, 0);
+    EXPECT_EQ(RealNameAuth::verdictFor(birthdayDaysBefore(now, 6570), now), RealNameAuth::Adult);
+    EXPECT_EQ(RealNameAuth::verdictFor(birthdayDaysBefore(now, 6569), now), RealNameAuth::Nonage);
+    for (const char* unreadable : {"", "2001", "2001-02", "2001-13-01", "x-01-01", "2001-01-01-", "2001-1-x"})
+        EXPECT_EQ(RealNameAuth::verdictFor(unreadable, now), RealNameAuth::Unknown) << unreadable;
+}
+
+TEST(ServicesIdentityCheck, ThePlayTimeIsResetOnALaterDayOfTheYearOnly) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const auto resetBetween = [](DateTime last, DateTime now) {
+        Settings::setString(RealNameAuth::LAST_RESET_TIME_KEY, std::to_string(last.unixFromLocal()));
+        RealNameAuth::setPlayTime(125.5f);
+        WallClock::set(now);
+        RealNameAuth::Init();
+        return RealNameAuth::playTime() == 0;
+    };
+    EXPECT_TRUE(resetBetween(DateTime(2026, 12, 30, 23), DateTime(2026, 12, 31, 1)));
+    EXPECT_FALSE(resetBetween(DateTime(2026, 12, 31, 1), DateTime(2027, 1, 1, 9)));
+    EXPECT_FALSE(resetBetween(DateTime(2027, 5, 3, 1), DateTime(2027, 5, 3, 23)));
+    EXPECT_EQ(RealNameAuth::playTime(), 125.5f);
+}
+
+struct Lobby : GameLink {
+    void showToast(const std::string& key) override { shown.push_back("toast " + key); }
+    void showLobbyAfterIdentityCheck() override { shown.push_back("lobby"); }
+    std::vector<std::string> shown;
+};
+
+TEST(ServicesIdentityCheck, TheWindowLeadsToTheLobbyOnceAVerdictIsStoredAndStaysOpenOtherwise) {
+    GameWindow::requireContext();
+    startTexts();
+    Lobby lobby;
+    GameLink::install(&lobby);
+    std::atomic<bool> matches{false};
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Post(RealNameAuth::ServicePath, [&](const httplib::Request&, httplib::Response& r) {
+            r.set_content(matches.load()
+                              ? R"({"error_code":0,"result":{"isok":true,"IdCardInfor":{"birthday":"2015-06-01"}}})"
+                              : R"({"error_code":0,"result":{"isok":false}})",
+                          "application/json");
+        });
+    });
+    Config::overlayText("{\"identityCheck\":{\"address\":\"" + server.url("") + "\"}}");
+    Node& canvas = Node::create("Canvas");
+    canvas.add<Canvas>();
+    auto& window = Template::require("UIWindow/UIrenzhen").instantiate(&canvas).get<UIrenzhen>();
+    window.show();
+    const auto verify = [&] {
+        window.child<InputField>("Window/NameInput").setText("Han Meimei");
+        window.child<InputField>("Window/IdInput").setText("110105201506010000");
+        lobby.shown.clear();
+        window.child<Button>("Window/RenzhengBtn").onClick.raise();
+        return runFramesUntil([&] { return !lobby.shown.empty(); });
+    };
+
+    ASSERT_TRUE(verify());
+    EXPECT_THAT(lobby.shown, testing::ElementsAre("toast ui_Prompt_28"));
+    EXPECT_TRUE(window.IsShow());
+    EXPECT_EQ(window.child<InputField>("Window/NameInput").text(), "");
+
+    matches = true;
+    ASSERT_TRUE(verify());
+    EXPECT_THAT(lobby.shown, testing::ElementsAre("lobby"));
+    EXPECT_FALSE(window.IsShow());
+    EXPECT_EQ(RealNameAuth::isNonage(), RealNameAuth::Nonage);
+    GameLink::install(nullptr);
+}
+
+}  // namespace

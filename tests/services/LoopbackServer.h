@@ -1,0 +1,66 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+/// A web server on 127.0.0.1 for the length of a test. "/slow" answers only when the test ends.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes) {
+        routes(server);
+        // One request a connection, so that stopping does not wait for idle ones.
+        server.set_keep_alive_max_count(1);
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock hold(lock_);
+            released_.wait_for(hold, std::chrono::seconds(20), [this] { return ending_; });
+            response.set_content("late", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LoopbackServer() {
+        {
+            std::lock_guard hold(lock_);
+            ending_ = true;
+        }
+        released_.notify_all();
+        server.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    /// An address where nothing listens.
+    static std::string refusing() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        close(probe);
+        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+
+    httplib::Server server;
+    int port = 0;
+
+private:
+    std::mutex lock_;
+    std::condition_variable released_;
+    bool ending_ = false;
+    std::thread thread_;
+};
