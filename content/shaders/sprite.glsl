@@ -1,4 +1,5 @@
-// Flat shapes in premultiplied colours. FLAT keeps only the texture's alpha; GLYPH reads a distance field.
+// Flat shapes in premultiplied colours. FLAT keeps only the texture's alpha; GLYPH reads a distance field; GREY
+// keeps only the brightness.
 
 varying vec2 uv;
 varying vec4 color;
@@ -42,6 +43,9 @@ void main() {
     pixel = color * cover.x + outlineColor * (cover.y - cover.x);
 #elif defined(FLAT)
     pixel = color * texture(picture, uv, sharpness).a;
+#elif defined(GREY)
+    vec4 shown = color * texture(picture, uv, sharpness);
+    pixel = vec4(vec3(dot(shown.rgb, vec3(0.299, 0.587, 0.114))), shown.a);
 #else
     pixel = color * texture(picture, uv, sharpness);
 #endif

@@ -23,6 +23,8 @@ public:
     void setLimit(int limit) { limit_ = limit; }
 
     bool isEditing() const { return editing_; }
+    /// Whether any field has the keyboard, so that keys bound to buttons keep still.
+    static bool anyEditing();
     void beginEdit();
     void endEdit();
 

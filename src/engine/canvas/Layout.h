@@ -19,7 +19,9 @@ public:
     void setPadding(Vec4 padding) { padding_ = padding; }
     Vec2 spacing() const { return spacing_; }
     void setSpacing(Vec2 spacing) { spacing_ = spacing; }
+    Align align() const { return align_; }
     void setAlign(Align align) { align_ = align; }
+    Fit fit() const { return fit_; }
     void setFit(Fit fit) { fit_ = fit; }
 
 protected:

@@ -18,6 +18,8 @@ public:
     const CanvasContext& context() const { return context_; }
     /// The colour as it will be drawn: times the inherited tint, and grey where a group asks for it.
     Color tinted(Color color) const;
+    /// Of the same brightness, without hue.
+    static Color drained(Color color);
 
     /// `local` of the node, with `uv.min` at `local.min`.
     void rect(const Texture& texture, const Rect& local, const Rect& uv, Color color,

@@ -32,6 +32,7 @@ public:
     void stop();
 
 protected:
+    void onEnable() override;
     void lateUpdate() override;
     void onDisable() override { stop(); }
 

@@ -45,7 +45,12 @@ glm::u8vec4 pack(Color color, bool additive) {
 }
 
 const Shader& shaderFor(SpriteMode mode) {
-    return Shader::get("sprite", mode == SpriteMode::Glyph ? "GLYPH" : mode == SpriteMode::Flat ? "FLAT" : "");
+    switch (mode) {
+        case SpriteMode::Flat: return Shader::get("sprite", "FLAT");
+        case SpriteMode::Glyph: return Shader::get("sprite", "GLYPH");
+        case SpriteMode::Grey: return Shader::get("sprite", "GREY");
+        default: return Shader::get("sprite");
+    }
 }
 
 }  // namespace

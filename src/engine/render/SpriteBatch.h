@@ -16,6 +16,8 @@ enum class SpriteMode {
     Flat,
     /// A Single texture holding a distance field: 0.5 on the glyph's edge, more inside.
     Glyph,
+    /// As Normal, then drained of colour: what is locked or not yet earned.
+    Grey,
 };
 
 struct SpriteVertex {

@@ -1,0 +1,7 @@
+#include "engine/canvas/Button.h"
+
+REGISTER_COMPONENT(Button);
+
+void Button::onPointerClick(const PointerEvent&) {
+    if (usable()) onClick.raise();
+}

@@ -1,0 +1,3 @@
+#include "engine/canvas/IgnoreLayout.h"
+
+REGISTER_COMPONENT(IgnoreLayout);
