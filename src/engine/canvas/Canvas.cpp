@@ -61,7 +61,9 @@ Camera* Canvas::camera() const {
 
 void Canvas::setCamera(Camera* camera) {
     camera_ = camera;
-    if (running()) fitToScreen();
+    if (!running()) return;
+    if (!camera_) makeSharedCamera();
+    fitToScreen();
 }
 
 void Canvas::setMatch(std::optional<float> widthOrHeight) {

@@ -199,7 +199,8 @@ void Image::paintSliced(Painter& painter, Rect rect, Rect shown) const {
     const Texture& texture = picture_ ? *picture_->texture : Texture::white();
     const SpriteMode mode = flat_ ? SpriteMode::Flat : grey_ ? SpriteMode::Grey : SpriteMode::Normal;
     const Color color = flat_ && grey_ ? Painter::drained(this->color()) : this->color();
-    for (const Piece& piece : slice(picture_, rect, borderScale_).all()) {
+    const Pieces pieces = slice(picture_, rect, borderScale_);
+    for (const Piece& piece : pieces.all()) {
         const Rect local = piece.local.intersection(shown);
         if (!local.empty()) painter.rect(texture, local, {piece.uvAt(local.min), piece.uvAt(local.max)}, color, mode);
     }

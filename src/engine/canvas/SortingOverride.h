@@ -3,8 +3,8 @@
 #include "engine/canvas/CanvasContext.h"
 #include "engine/scene/Component.h"
 
-/// While enabled, gives its subtree an order of its own for drawing and touches; higher is in front. The subtree also
-/// escapes the clip masks above it.
+/// While enabled, gives its subtree an order of its own for drawing and touches, on the scale of the canvases' orders;
+/// higher is in front. The subtree also escapes the clip masks above it.
 class SortingOverride : public Component, public CanvasScope {
 public:
     void fields(Fields& fields) override;

@@ -4,6 +4,9 @@
 #include "engine/canvas/SortingOverride.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasDrawable.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -124,6 +127,32 @@ TEST(Canvas, GroupsFadeAndGreyTheirSubtree) {
     const Snapshot shot = Renderer::capture();
     EXPECT_THAT(pixelAt(shot, {-200, 0}), isColor(0.25f, 0.25f, 0.25f));
     EXPECT_THAT(pixelAt(shot, {200, 0}), isColor(0.299f, 0.299f, 0.299f));
+}
+
+/// Stands for particles among interface nodes: a white square far larger than its node.
+class Splash : public Component, public CanvasDrawable {
+public:
+    void draw(SpriteBatch& batch, float opacity) override {
+        batch.rect(Texture::white(), node().worldMatrix(), {Vec2(-400), Vec2(400)}, {{0, 0}, {1, 1}},
+                   Color::white().withAlpha(opacity));
+    }
+};
+
+TEST(Canvas, GivesDrawablesTheirTurnFadedAndClipped) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Under" component="Image" color="#ff0000" size="100,100" at="0,300"/>
+        <Node component="Group" opacity="0.5">
+          <Node component="ClipMask" size="400,400">
+            <Node name="Splash"/>
+          </Node>
+        </Node>
+        <Node name="Over" component="Image" color="#00ff00" size="100,100"/>)");
+    ui.child("//Splash").add<Splash>();
+    const Snapshot shot = Renderer::capture();
+    EXPECT_THAT(pixelAt(shot, {150, 150}), isColor(0.5f, 0.5f, 0.5f));
+    EXPECT_THAT(pixelAt(shot, {0, 0}), isColor(0, 1, 0));
+    EXPECT_THAT(pixelAt(shot, {0, 300}), isColor(1, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {250, 0}), isColor(0, 0, 0));
 }
 
 }  // namespace
