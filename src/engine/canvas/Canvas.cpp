@@ -3,6 +3,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Painter.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/canvas/SortingOverride.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
@@ -189,10 +190,18 @@ void Canvas::onDisable() {
     std::erase(runningCanvases(), this);
 }
 
+void Canvas::onFocus(bool focused) {
+    // The system keeps the up of a finger that was down when the window lost focus.
+    if (!focused) Pointer::cancelAll();
+}
+
 void Canvas::joinFrame() {
     static bool joined = false;
     if (std::exchange(joined, true)) return;
-    Scene::phase(Scene::Phase::Input).subscribeForever([] { fitAll(); });
+    Scene::phase(Scene::Phase::Input).subscribeForever([] {
+        fitAll();
+        guarded(Pointer::dispatch);
+    });
     Scene::phase(Scene::Phase::Layout).subscribeForever([] {
         fitAll();
         for (const Canvas* canvas : std::vector(runningCanvases()))

@@ -62,6 +62,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onFocus(bool focused) override;
 
 private:
     static void joinFrame();

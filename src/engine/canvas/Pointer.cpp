@@ -88,9 +88,9 @@ void notifyRunning(const Handlers& handlers, void (H::*call)(const PointerEvent&
 
 bool hasPointerHandler(const Node& node) {
     return std::ranges::any_of(node.components(), [](const Component* component) {
-        return component->running() && (dynamic_cast<const PressHandler*>(component) ||
-                                         dynamic_cast<const DragHandler*>(component) ||
-                                         dynamic_cast<const WheelHandler*>(component));
+        return component->running() &&
+               (dynamic_cast<const PressHandler*>(component) || dynamic_cast<const DragHandler*>(component) ||
+                dynamic_cast<const WheelHandler*>(component));
     });
 }
 
@@ -267,7 +267,8 @@ std::vector<Node*> Pointer::touchables() {
         if (!takesTouches(entry)) continue;
         const Canvas& canvas = Canvas::of(*entry.node);
         const Rect bounds = Canvas::worldBounds(*entry.node).intersection(entry.context.clip);
-        const Rect shown{Vec2(canvas.worldToScreen(Vec3(bounds.min, 0))), Vec2(canvas.worldToScreen(Vec3(bounds.max, 0)))};
+        const Rect shown{Vec2(canvas.worldToScreen(Vec3(bounds.min, 0))),
+                         Vec2(canvas.worldToScreen(Vec3(bounds.max, 0)))};
         if (!bounds.empty() && !shown.intersection(screen).empty()) found.push_back(entry.node);
     }
     return found;

@@ -47,7 +47,8 @@ Rect ScrollView::travel() const {
     const Node& content = *content_;
     const Rect view = viewport().rect();
     const Vec2 place = content.anchoredPosition();
-    const Rect at{Vec2(content.localPosition()) + content.rect().min, Vec2(content.localPosition()) + content.rect().max};
+    const Rect at{Vec2(content.localPosition()) + content.rect().min,
+                  Vec2(content.localPosition()) + content.rect().max};
     Rect travel{place, place};
     for (int axis = 0; axis < 2; ++axis) {
         if (!scrolls(axis)) continue;
