@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Painter.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
@@ -46,14 +45,6 @@ void Label::fields(Fields& fields) {
 
 void Label::setLocale(std::string_view locale) {
     Fonts::setLocale(locale);
-}
-
-void Label::onEnable() {
-    Scene::phase(Scene::Phase::Layout).subscribe(this, &Label::fitNode);
-}
-
-void Label::onDisable() {
-    Scene::phase(Scene::Phase::Layout).unsubscribe(this);
 }
 
 TextBlock& Label::shaped() {

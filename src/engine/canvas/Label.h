@@ -52,10 +52,6 @@ public:
     /// Picks the regional shapes of Chinese characters, from a locale such as "ja", "ko", "zh_CN" or "zh_TW".
     static void setLocale(std::string_view locale);
 
-protected:
-    void onEnable() override;
-    void onDisable() override;
-
 private:
     TextBlock& shaped();
     TextBlock& arranged();

@@ -1,6 +1,7 @@
 #include "engine/canvas/Layout.h"
 
 #include "engine/canvas/IgnoreLayout.h"
+#include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 
 namespace {
@@ -25,6 +26,10 @@ void Layout::rebuildShown(Node& node) {
 }
 
 void Layout::rebuildOwn(Node& node) {
+    // A label that follows its text takes its size before any layout places it.
+    for (Component* component : std::vector(node.components())) {
+        if (auto* label = dynamic_cast<Label*>(component); label && label->enabled()) label->fitNode();
+    }
     for (Component* component : std::vector(node.components())) {
         auto* layout = dynamic_cast<Layout*>(component);
         if (!layout || !layout->enabled()) continue;

@@ -13,6 +13,7 @@ constexpr std::string_view colorClosing = "</color>";
 constexpr float smallestShare = 0.1f;
 /// Halvings of the range of sizes while shrinking: the size found is within a thousandth of the best.
 constexpr int shrinkSteps = 10;
+constexpr size_t keptMeasures = 4;
 /// In local units, so that text measured to fit a rectangle is not pushed out by rounding.
 constexpr float slack = 0.01f;
 
@@ -39,6 +40,7 @@ void TextBlock::setText(std::string_view text, bool rich) {
     rich_ = rich;
     generation_ = Fonts::generation();
     frame_.reset();
+    measured_.clear();
     strip(text, rich);
 
     shaped_.clear();
@@ -230,7 +232,10 @@ void TextBlock::arrange(const Frame& frame) {
 }
 
 Vec2 TextBlock::measure(const Frame& frame) const {
-    return arrangementFor(frame).size;
+    const auto known = std::ranges::find(measured_, frame, &std::pair<Frame, Vec2>::first);
+    if (known != measured_.end()) return known->second;
+    if (measured_.size() == keptMeasures) measured_.erase(measured_.begin());
+    return measured_.emplace_back(frame, arrangementFor(frame).size).second;
 }
 
 std::pair<float, size_t> TextBlock::caret(size_t byte) const {

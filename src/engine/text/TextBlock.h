@@ -53,7 +53,8 @@ public:
     void setText(std::string_view text, bool rich);
     /// Lays out again only when something changed.
     void arrange(const Frame& frame);
-    /// The size that `frame` gives, leaving the arrangement alone.
+    /// The size that `frame` gives, leaving the arrangement alone. The last few answers are kept, since a label that
+    /// follows its text asks the same every frame.
     Vec2 measure(const Frame& frame) const;
 
     /// The text as drawn: without the tags.
@@ -118,4 +119,5 @@ private:
 
     std::optional<Frame> frame_;
     Arrangement arranged_;
+    mutable std::vector<std::pair<Frame, Vec2>> measured_;
 };

@@ -31,6 +31,19 @@ TEST(Label, FitSizesTheNodeToTheText) {
     both.fitNode();
     EXPECT_LT(both.node().size().x, 100);
     EXPECT_FLOAT_EQ(both.node().size().y, 50);
+
+    // In a row, the labels take their sizes before the row places them.
+    Node& row = makeCanvas(R"(<Node name="Row" component="RowLayout" fit="width" spacing="10" size="0,50">
+                                <Node name="A" component="Label" value="One" fit="width" size="0,50"/>
+                                <Node name="B" component="Label" value="Three" fit="width" size="0,50"/>
+                              </Node>)")
+                    .child("Row");
+    Scene::runFrame(0.01);
+    const Node& a = row.child("A");
+    const Node& b = row.child("B");
+    EXPECT_GT(b.size().x, a.size().x);
+    EXPECT_NEAR(row.size().x, a.size().x + b.size().x + 10, 0.01f);
+    EXPECT_NEAR(b.localPosition().x - a.localPosition().x, (a.size().x + b.size().x) / 2 + 10, 0.01f);
 }
 
 TEST(Label, ShrinksToItsRectangleAndPlacesTheCaretByItsAlignment) {
