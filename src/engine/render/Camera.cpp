@@ -38,7 +38,7 @@ void Camera::fields(Fields& fields) {
 }
 
 Vec2 Camera::halfExtent(float depth) const {
-    const float aspect = screenSize().x / screenSize().y;
+    const float aspect = aspect_.value_or(screenSize().x / screenSize().y);
     const float halfHeight = isOrthographic() ? orthographicSize_ : std::tan(glm::radians(fieldOfView_) / 2) * depth;
     return Vec2(aspect, 1) * halfHeight * std::max(1.f, narrowestAspect / aspect);
 }

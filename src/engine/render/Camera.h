@@ -40,6 +40,15 @@ public:
     void setClearColor(std::optional<Color> color) { clearColor_ = color; }
     const Haze& haze() const { return haze_; }
     void setHaze(Haze haze) { haze_ = haze; }
+    float nearPlane() const { return near_; }
+    float farPlane() const { return far_; }
+    void setDepthRange(float nearPlane, float farPlane) {
+        near_ = nearPlane;
+        far_ = farPlane;
+    }
+    /// The width over the height of what it draws into; the screen's unless set, as a picture's camera does.
+    std::optional<float> aspect() const { return aspect_; }
+    void setAspect(std::optional<float> aspect) { aspect_ = aspect; }
     /// Off for a camera that is only there for its overlays.
     bool drawsWorld() const { return drawsWorld_; }
     void setDrawsWorld(bool draws) { drawsWorld_ = draws; }
@@ -72,4 +81,5 @@ private:
     std::optional<Color> clearColor_;
     Haze haze_;
     bool drawsWorld_ = true;
+    std::optional<float> aspect_;
 };

@@ -14,4 +14,6 @@ struct RenderStats {
 
     int drawCalls = 0;
     int triangles = 0;
+    /// Counts the frames drawn, from 1.
+    long frame = 0;
 };

@@ -6,6 +6,9 @@
 #include "engine/core/Device.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelPass.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteBatch.h"
@@ -33,8 +36,25 @@ void drawOverlays(const Camera& camera) {
     batch.flush();
 }
 
+/// Models below a ModelPicture are its alone.
+void drawWorld(const Camera& camera) {
+    static std::vector<Model*> models;
+    models.clear();
+    for (Model* model : Model::listed()) {
+        if (!model->picture()) models.push_back(model);
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    guarded([&] { ModelPass::draw(camera, models); });
+}
+
+void drawPictures() {
+    for (ModelPicture* picture : std::vector(ModelPicture::listed())) guarded([&] { picture->render(); });
+}
+
 void drawFrame(const RenderTarget* target) {
-    RenderStats::current() = {};
+    RenderStats::current() = {.frame = RenderStats::current().frame + 1};
+    drawPictures();
     if (target) {
         target->bind();
     } else {
@@ -42,10 +62,12 @@ void drawFrame(const RenderTarget* target) {
         glViewport(0, 0, Device::current().screenSize.x, Device::current().screenSize.y);
     }
     std::vector<Camera*> cameras = Camera::listed();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->node().tryGet<ModelPicture>() != nullptr; });
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     clear(emptyScreen);
     for (const Camera* camera : cameras) {
         if (camera->clearColor()) clear(*camera->clearColor());
+        if (camera->drawsWorld()) drawWorld(*camera);
         drawOverlays(*camera);
     }
     Texture::unloadIdle();

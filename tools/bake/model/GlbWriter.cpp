@@ -167,11 +167,14 @@ private:
     void addClip(const Clip& clip) {
         tinygltf::Animation& animation = file_.animations.emplace_back();
         animation.name = clip.name;
+        Value::Object extras;
         if (clip.finishAction != 0) {
             const Value event(
                 Value::Object{{"name", Value(std::string("finishAction"))}, {"value", Value(clip.finishAction)}});
-            animation.extras = Value(Value::Object{{"events", Value(Value::Array{event})}});
+            extras["events"] = Value(Value::Array{event});
         }
+        if (!clip.loops) extras["loop"] = Value(false);
+        if (!extras.empty()) animation.extras = Value(std::move(extras));
 
         std::vector<float> phases;
         for (int step = 0; step <= clip.steps; ++step) phases.push_back(float(step) / float(clip.steps));

@@ -48,6 +48,8 @@ struct Clip {
     std::function<JointPose(int joint, float phase)> pose;
     /// The value of the `finishAction` event raised at the end; 0 for none.
     int finishAction = 0;
+    /// A clip that does not loop plays once and holds its last pose.
+    bool loops = true;
 };
 
 /// Everything one model file holds. Without joints it is rigid.

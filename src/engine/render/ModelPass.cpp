@@ -1,0 +1,270 @@
+#include "engine/render/ModelPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <unordered_map>
+
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelAsset.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VertexArray.h"
+
+namespace {
+
+constexpr int mostJoints = 32;
+/// A row of the instance table: the tint, the placement, then the joints.
+constexpr int rowWidth = 5 + 4 * mostJoints;
+constexpr int mostInstances = 256;
+constexpr Color ink = Color::rgb(0x0b2a4a);
+constexpr int blobSize = 64;
+
+using Look = ModelAsset::Look;
+
+/// The copies of one model seen by the camera.
+struct Group {
+    const ModelAsset* asset;
+    std::vector<Model*> models;
+};
+
+class InstanceTable {
+public:
+    InstanceTable() {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, rowWidth, mostInstances, 0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+
+    /// Fills rows for models [first, first + count) of the group and binds the table.
+    void fill(const Group& group, size_t first, size_t count) {
+        rows_.assign(static_cast<size_t>(rowWidth) * count, Vec4(0));
+        const size_t joints = group.asset->joints().size();
+        for (size_t i = 0; i < count; ++i) {
+            const Model& model = *group.models[first + i];
+            Vec4* row = &rows_[i * rowWidth];
+            row[0] = model.tint().vec();
+            const Mat4 place = model.node().drawnMatrix();
+            std::copy_n(&place[0], 4, row + 1);
+            const std::vector<Mat4>& skin = model.skinning();
+            for (size_t joint = 0; joint < joints; ++joint) {
+                const Mat4 matrix = joint < skin.size() ? skin[joint] : Mat4(1);
+                std::copy_n(&matrix[0], 4, row + 5 + joint * 4);
+            }
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rowWidth, static_cast<GLsizei>(count), GL_RGBA, GL_FLOAT, rows_.data());
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+private:
+    unsigned name_ = 0;
+    std::vector<Vec4> rows_;
+};
+
+InstanceTable& instanceTable() {
+    static InstanceTable table;
+    return table;
+}
+
+const Texture& blob() {
+    static const Texture texture = [] {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < blobSize; ++y) {
+            for (int x = 0; x < blobSize; ++x) {
+                const float reach = glm::length((Vec2(x, y) + 0.5f) / (blobSize / 2.f) - 1.f);
+                const float alpha = 1 - glm::smoothstep(0.35f, 1.f, reach);
+                pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(alpha * 255 + 0.5f)});
+            }
+        }
+        return Texture({blobSize, blobSize}, Texture::Format::Rgba, std::move(pixels));
+    }();
+    return texture;
+}
+
+std::string switchesFor(const ModelAsset::Part& part, bool outline) {
+    if (outline) return part.look == Look::Kelp ? "OUTLINE KELP" : "OUTLINE";
+    std::string switches = part.texture ? "TEXTURED" : "";
+    if (part.unlit) switches += " UNLIT";
+    if (part.look == Look::Floor) switches += " FLOOR";
+    if (part.look == Look::Kelp) switches += " KELP";
+    if (part.look == Look::Glow) switches += " GLOW";
+    return switches;
+}
+
+class Pass {
+public:
+    explicit Pass(const Camera& camera) : camera_(camera) {
+        view_ = camera.view();
+        viewProjection_ = camera.viewProjection();
+        const Vec2 half = camera.halfExtent(1);
+        pixelSize_ = half.y * 2 / std::max(1.f, static_cast<float>(viewportHeight()));
+    }
+
+    void collect(std::span<Model* const> models) {
+        std::unordered_map<const ModelAsset*, size_t> groupOf;
+        for (Model* model : models) {
+            const ModelAsset* asset = model->asset();
+            if (!asset || !ModelPass::isVisible(viewProjection_, model->boundsCenter(), model->boundsRadius()))
+                continue;
+            model->markDrawn();
+            const auto [entry, isNew] = groupOf.try_emplace(asset, groups_.size());
+            if (isNew) groups_.push_back({asset, {}});
+            groups_[entry->second].models.push_back(model);
+        }
+    }
+
+    void drawOpaque() {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        for (const bool floors : {true, false}) {
+            forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
+                if (part.blended || part.look == Look::Glow || (part.look == Look::Floor) != floors) return;
+                drawPart(group, index, part, false);
+                if (part.inked) drawPart(group, index, part, true);
+            });
+        }
+    }
+
+    void drawShadows() {
+        static SpriteBatch batch;
+        const ModelPass::Light& light = ModelPass::light();
+        const Vec3 slant = light.towardsLight.y > 0.1f ? light.towardsLight / light.towardsLight.y : Vec3(0, 1, 0);
+        batch.begin(viewProjection_);
+        for (const Group& group : groups_) {
+            for (const Model* model : group.models) {
+                if (model->shadow() <= 0) continue;
+                const Vec3 center = model->boundsCenter();
+                const float height = center.y - light.floorHeight;
+                if (height < 0) continue;
+                const Vec3 at = Vec3(center.x, light.floorHeight, center.z) - Vec3(slant.x, 0, slant.z) * height;
+                const float radius = model->boundsRadius() * model->shadow() / 1.25f;
+                batch.picture(Picture{.texture = &blob()}, at, {radius, 0, 0}, {0, 0, radius}, light.shadowColor,
+                              SpriteMode::Normal);
+            }
+        }
+        glDisable(GL_CULL_FACE);
+        batch.flush();
+    }
+
+    void drawBlended() {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
+            if (!part.blended && part.look != Look::Glow) return;
+            if (part.look == Look::Glow) {
+                glBlendFunc(GL_ONE, GL_ONE);
+            } else {
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            drawPart(group, index, part, false);
+        });
+    }
+
+    static void finish() {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+private:
+    static int viewportHeight() {
+        std::array<GLint, 4> viewport{};
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        return viewport[3];
+    }
+
+    template <class Call>
+    void forEachPart(Call call) const {
+        for (const Group& group : groups_) {
+            for (size_t index = 0; index < group.asset->parts().size(); ++index)
+                call(group, index, group.asset->parts()[index]);
+        }
+    }
+
+    void drawPart(const Group& group, size_t index, const ModelAsset::Part& part, bool outline) {
+        const Shader& shader = Shader::get("model", switchesFor(part, outline));
+        shader.use();
+        setUniforms(shader, group);
+        if (outline) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+        } else if (part.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        group.asset->bind(index);
+        for (size_t first = 0; first < group.models.size(); first += mostInstances) {
+            const size_t count = std::min<size_t>(mostInstances, group.models.size() - first);
+            instanceTable().fill(group, first, count);
+            if (part.texture) part.texture->bind(0);
+            VertexArray::draw(0, part.indices.size(), static_cast<int>(count));
+        }
+    }
+
+    void setUniforms(const Shader& shader, const Group& group) const {
+        const ModelPass::Light& light = ModelPass::light();
+        const Camera::Haze& haze = camera_.haze();
+        const Mat4 place = camera_.placement();
+        shader.set("viewProjection", viewProjection_);
+        shader.set("view", view_);
+        shader.set("instances", 1);
+        shader.set("picture", 0);
+        shader.set("jointCount", static_cast<int>(group.asset->joints().size()));
+        shader.set("time", static_cast<float>(Clock::time()));
+        shader.set("pixelSize", pixelSize_);
+        shader.set("orthographic", camera_.isOrthographic() ? 1 : 0);
+        shader.set("towardsLight", Vec4(light.towardsLight, 0));
+        shader.set("towardsCamera", Vec4(-Vec3(place[2]), camera_.isOrthographic() ? 1 : 0));
+        shader.set("cameraPosition", place[3]);
+        shader.set("hazeColor", haze.color.vec());
+        shader.set("hazeRange", haze.range);
+        shader.set("inkColor", ink.vec());
+    }
+
+    const Camera& camera_;
+    Mat4 view_;
+    Mat4 viewProjection_;
+    float pixelSize_ = 0;
+    std::vector<Group> groups_;
+};
+
+}  // namespace
+
+ModelPass::Light& ModelPass::light() {
+    static Light current;
+    return current;
+}
+
+void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool shadows) {
+    Pass pass(camera);
+    pass.collect(models);
+    pass.drawOpaque();
+    if (shadows) pass.drawShadows();
+    pass.drawBlended();
+    Pass::finish();
+}
+
+bool ModelPass::isVisible(const Mat4& viewProjection, Vec3 center, float radius) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {1.f, -1.f}) {
+            const Vec4 plane = rows[3] + rows[axis] * side;
+            if (glm::dot(Vec3(plane), center) + plane.w < -radius * glm::length(Vec3(plane))) return false;
+        }
+    }
+    return true;
+}

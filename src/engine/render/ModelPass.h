@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Math.h"
+
+class Camera;
+class Model;
+
+/// Draws models through one camera: those outside its view are skipped, each model's copies share their draw calls,
+/// and every part costs one call for its surface and one for its ink. Opaque parts come first, then the soft
+/// shadows on the floor, then what blends or glows. Needs a GL context; leaves depth testing off.
+class ModelPass {
+public:
+    /// Where the light comes from and where shadows fall, for every camera.
+    struct Light {
+        Vec3 towardsLight = normalized(Vec3(-0.3f, 1, 0.45f));
+        /// The height of the sea floor that shadows lie on.
+        float floorHeight = -1.5f;
+        Color shadowColor = Color::rgb(0x0b2a4a).withAlpha(0.32f);
+    };
+
+    static Light& light();
+
+    /// Into the framebuffer and viewport that are bound.
+    static void draw(const Camera& camera, std::span<Model* const> models, bool shadows = true);
+
+    /// Whether a sphere is at least partly inside the view of this transform.
+    static bool isVisible(const Mat4& viewProjection, Vec3 center, float radius);
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Listed.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Component.h"
+
+class RenderTarget;
+
+/// Draws the models below its node, through the Camera on its node, into a picture that a canvas Image shows: the
+/// lobby's showcase and the handbook's fish. Those models and that camera draw nowhere else. The picture is drawn
+/// with every frame while this runs, on a clear ground unless the camera has a clear colour.
+///
+///     <Node name="Stage" component="ModelPicture" size="512,512" at="0,-100,0">
+///       <Add component="Camera" at="0,0,-6" fieldOfView="30"/>
+///       <Node component="Model" model="Sample/Fish"><Add component="Animator"/></Node>
+///     </Node>
+class ModelPicture : public Component, public Listed<ModelPicture> {
+public:
+    void fields(Fields& fields) override;
+
+    /// In pixels, which are also the picture's native size in canvas units.
+    glm::ivec2 size() const { return glm::ivec2(size_); }
+    void setSize(glm::ivec2 size);
+
+    /// Good for as long as this component; blank until the first frame is drawn. Needs a GL context.
+    const Picture& picture();
+    /// The pixels last drawn: RGBA rows from the bottom up, with premultiplied alpha.
+    std::vector<std::uint8_t> read() const;
+
+    /// Draws the picture now; the renderer calls this before each frame.
+    void render();
+
+protected:
+    void onEnable() override { joinList(); }
+    void onDisable() override { leaveList(); }
+    void onDestroy() override;
+
+private:
+    void makeTarget();
+
+    Vec2 size_{512, 512};
+    std::unique_ptr<RenderTarget> target_;
+    Picture picture_;
+};

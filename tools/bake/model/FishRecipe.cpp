@@ -1,0 +1,287 @@
+#include "bake/model/FishRecipe.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/constants.hpp>
+
+#include "bake/model/Colour.h"
+#include "bake/model/Shapes.h"
+
+namespace bake {
+namespace {
+
+enum JointId { Root, Head, Jaw, Tail1, Tail2, Tail3 };
+
+/// Where the joints stand along the fish, as fractions of its length from the middle; the chain runs tail to head.
+constexpr std::array<std::pair<JointId, float>, 5> spine{
+    {{Tail3, -0.42f}, {Tail2, -0.28f}, {Tail1, -0.12f}, {Root, 0}, {Head, 0.18f}}};
+
+constexpr glm::ivec2 skinSize{64, 128};
+/// The columns past this one are plain white, for the parts that take their colour from their vertices alone.
+constexpr int skinColumns = 60;
+const glm::vec2 plainSkin{0.97f, 0.5f};
+constexpr float finThickness = 0.05f;
+constexpr float tau = glm::two_pi<float>();
+
+Mesh plain(Mesh mesh, glm::vec4 colour) {
+    return mesh.paint(colour).edit([](Vertex& vertex) { vertex.uv = plainSkin; });
+}
+
+/// 0 under the belly, 1 along the back.
+float backness(float around) {
+    return glm::smoothstep(-0.25f, 0.35f, -std::cos(around * tau));
+}
+
+}  // namespace
+
+FishRecipe::FishRecipe(const RecipeLine& recipe) : recipe_(recipe) {
+    palette_ = {rgb(0xff8a3d), rgb(0xffe2b0), rgb(0xff5a5a), rgb(0xffffff), inkColour, rgb(0x7a1f3d)};
+    bool hasBody = false;
+    for (const RecipeLine& line : recipe.children()) {
+        const std::string& word = line.word();
+        if (word == "body") {
+            readBody(line);
+            hasBody = true;
+        } else if (word == "palette") {
+            palette_ = {line.colour("back", palette_.back),   line.colour("belly", palette_.belly),
+                        line.colour("fin", palette_.fin),     line.colour("eye", palette_.eye),
+                        line.colour("pupil", palette_.pupil), line.colour("mouth", palette_.mouth)};
+        } else if (word == "outline") {
+            outline_ = line.number("width", outline_);
+        } else if (word == "swim") {
+            swimSeconds_ = line.number("seconds", swimSeconds_);
+            sway_ = line.number("sway", sway_);
+        } else if (word == "bite") {
+            biteSeconds_ = line.number("seconds", biteSeconds_);
+        } else if (word == "jaw") {
+            jawOpen_ = line.number("open", jawOpen_);
+        } else if (word != "pattern" && word != "tail" && word != "fin" && word != "eyes") {
+            line.fail(fmt::format("unknown part '{}'", word));
+        }
+    }
+    if (!hasBody) recipe.fail("the recipe has no body");
+    if (swimSeconds_ <= 0 || biteSeconds_ <= 0) recipe.fail("clips must last longer than 0 seconds");
+}
+
+void FishRecipe::readBody(const RecipeLine& line) {
+    length_ = line.number("length", length_);
+    height_ = line.number("height", height_);
+    width_ = line.number("width", width_);
+    profile_ = line.toNumbers(line.text("profile", "0.1,0.7,1,0.9,0.5"));
+    sides_ = line.whole("sides", sides_, 5, 24);
+    rings_ = line.whole("rings", rings_, 3, 24);
+    if (length_ <= 0 || height_ <= 0 || width_ <= 0) line.fail("a body needs a positive length, height and width");
+    if (profile_.size() < 2) line.fail("a profile needs at least two numbers");
+}
+
+float FishRecipe::radiusAt(float along) const {
+    return std::max(shapes::curveAt(profile_, along), 0.02f);
+}
+
+Binding FishRecipe::bindingAt(float z) const {
+    const float place = z / length_;
+    if (place <= spine.front().second) return {spine.front().first};
+    for (size_t i = 1; i < spine.size(); ++i) {
+        const auto [lowJoint, low] = spine[i - 1];
+        const auto [highJoint, high] = spine[i];
+        if (place <= high) return {lowJoint, highJoint, (place - low) / (high - low)};
+    }
+    return {Head};
+}
+
+Mesh FishRecipe::body() const {
+    std::vector<std::vector<glm::vec3>> rows;
+    rows.emplace_back(size_t(sides_), glm::vec3(0, 0, zAt(0)));
+    for (int ring = 1; ring <= rings_; ++ring) {
+        const float along = float(ring) / float(rings_ + 1);
+        const glm::vec2 half = glm::vec2(width_, height_) * radiusAt(along) / 2.0f;
+        auto& row = rows.emplace_back();
+        for (int side = 0; side < sides_; ++side) {
+            const float angle = tau * float(side) / float(sides_);
+            row.emplace_back(std::sin(angle) * half.x, -std::cos(angle) * half.y, zAt(along));
+        }
+    }
+    rows.emplace_back(size_t(sides_), glm::vec3(0, 0, zAt(1)));
+    Mesh mesh = shapes::loft(rows);
+    return mesh.edit([&](Vertex& vertex) { vertex.uv.x *= float(skinColumns) / float(skinSize.x); });
+}
+
+Mesh FishRecipe::tail(const RecipeLine& line) const {
+    const float size = line.number("size", 0.7f) * height_;
+    const float fork = std::clamp(line.number("fork", 0.5f), 0.0f, 0.9f);
+    // Drawn with x running backwards from the root, then turned to lie along the fish.
+    const std::vector<glm::vec2> outline{{-0.05f * size, 0.12f * size},
+                                         {0.8f * size, 0.75f * size},
+                                         {(0.9f - fork * 0.6f) * size, 0},
+                                         {0.8f * size, -0.75f * size},
+                                         {-0.05f * size, -0.12f * size}};
+    return plain(shapes::extrude(outline, finThickness).rotate({0, 90, 0}).move({0, 0, zAt(0.04f)}), palette_.fin);
+}
+
+Mesh FishRecipe::fin(const RecipeLine& line) const {
+    const std::string& where = line.value(0);
+    const float along = std::clamp(line.number("at", 0.5f), 0.1f, 0.9f);
+    const float size = line.number("size", 0.4f) * height_;
+    const glm::vec2 half = glm::vec2(width_, height_) * radiusAt(along) / 2.0f;
+    if (where == "side") {
+        Mesh pair;
+        for (const float side : {-1.0f, 1.0f}) {
+            pair.append(shapes::ellipsoid({finThickness, size * 0.3f, size * 0.6f}, 6, 3)
+                            .rotate({0, side * 30, side * 15})
+                            .move({side * half.x * 0.95f, -half.y * 0.3f, zAt(along) - size * 0.4f}));
+        }
+        return plain(pair, palette_.fin);
+    }
+    if (where != "top" && where != "bottom") line.fail(fmt::format("a fin is top, bottom or side, not '{}'", where));
+    const float up = where == "top" ? 1.0f : -1.0f;
+    const std::vector<glm::vec2> outline{
+        {-size * 0.5f, -size * 0.3f}, {size * 0.1f, size}, {size * 0.75f, size * 0.75f}, {size * 0.6f, -size * 0.3f}};
+    Mesh mesh = shapes::extrude(outline, finThickness).rotate({0, 90, 0});
+    if (up < 0) mesh.scale({1, -0.6f, 1});
+    return plain(mesh.move({0, up * half.y * 0.85f, zAt(along)}), palette_.fin);
+}
+
+Mesh FishRecipe::jaw(const RecipeLine& line) const {
+    const float size = line.number("size", 0.3f);
+    const glm::vec3 hinge{0, -height_ * 0.12f, length_ * 0.28f};
+    Mesh chin = shapes::ellipsoid(glm::vec3(width_ * 0.28f, height_ * 0.1f, length_ * size * 0.55f), 8, 4)
+                    .move(hinge + glm::vec3(0, -height_ * 0.04f, length_ * size * 0.45f));
+    return plain(chin, palette_.belly).bind(Jaw);
+}
+
+Mesh FishRecipe::eyes(const RecipeLine& line) const {
+    const float along = std::clamp(line.number("at", 0.78f), 0.5f, 0.95f);
+    const float height = line.number("height", 0.15f) * height_;
+    const float size = line.number("size", 0.16f) * height_;
+    const glm::vec2 half = glm::vec2(width_, height_) * radiusAt(along) / 2.0f;
+    const float onSurface = half.x * std::sqrt(std::max(0.0f, 1 - glm::pow(height / half.y, 2.0f)));
+    Mesh pair;
+    for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec3 centre{side * onSurface * 0.9f, height, zAt(along)};
+        pair.append(plain(shapes::ellipsoid(glm::vec3(size * 0.7f, size, size), 8, 4), palette_.eye)
+                        .move(centre)
+                        .outline(outline_ * 0.7f));
+        pair.append(plain(shapes::ellipsoid(glm::vec3(size * 0.3f, size * 0.55f, size * 0.5f), 6, 3), palette_.pupil)
+                        .move(centre + glm::vec3(side * size * 0.5f, size * 0.05f, size * 0.25f)));
+    }
+    return pair.bind(Head);
+}
+
+void FishRecipe::paintPattern(Bitmap& skin, const RecipeLine& line) const {
+    const std::string& kind = line.value(0);
+    const glm::vec4 colour = line.colour("colour", rgb(0xffffff));
+    const int count = line.whole("count", 3, 1, 12);
+    if (kind == "stripes") {
+        const float width = line.number("width", 0.06f);
+        for (int y = 0; y < skinSize.y; ++y) {
+            const float along = float(y) / float(skinSize.y - 1);
+            for (int stripe = 0; stripe < count; ++stripe) {
+                const float centre = 0.3f + 0.45f * (float(stripe) + 0.5f) / float(count);
+                if (std::abs(along - centre) >= width / 2) continue;
+                for (int x = 0; x < skinColumns; ++x) skin.at(x, y) = colour;
+            }
+        }
+    } else if (kind == "spots") {
+        const float size = line.number("size", 0.1f);
+        for (int spot = 0; spot < count * 2; ++spot) {
+            const glm::vec2 centre{0.3f + 0.4f * float(spot % 2) + 0.05f * float(spot % 3),
+                                   0.25f + 0.5f * (float(spot / 2) + 0.5f) / float(count)};
+            for (int y = 0; y < skinSize.y; ++y) {
+                for (int x = 0; x < skinColumns; ++x) {
+                    const glm::vec2 at{float(x) / float(skinColumns - 1), float(y) / float(skinSize.y - 1)};
+                    if (glm::length((at - centre) * glm::vec2(1, 2)) < size) skin.at(x, y) = colour;
+                }
+            }
+        }
+    } else {
+        line.fail(fmt::format("a pattern is stripes or spots, not '{}'", kind));
+    }
+}
+
+Model FishRecipe::build() const {
+    Model model;
+    model.addJoint("Root", -1, {0, 0, 0});
+    model.addJoint("Head", Root, {0, 0, spine[4].second * length_});
+    model.addJoint("Jaw", Head, {0, -height_ * 0.12f, length_ * 0.28f});
+    model.addJoint("Tail1", Root, {0, 0, spine[2].second * length_});
+    model.addJoint("Tail2", Tail1, {0, 0, spine[1].second * length_});
+    model.addJoint("Tail3", Tail2, {0, 0, spine[0].second * length_});
+
+    Bitmap skin(skinSize, glm::vec4(1));
+    for (int y = 0; y < skinSize.y; ++y) {
+        for (int x = 0; x < skinColumns; ++x) {
+            skin.at(x, y) = glm::mix(palette_.belly, palette_.back, backness(float(x) / float(skinColumns - 1)));
+        }
+    }
+
+    Mesh parts = body().paint(glm::vec4(1)).outline(outline_);
+    for (const RecipeLine& line : recipe_.children()) {
+        const std::string& word = line.word();
+        if (word == "pattern") {
+            paintPattern(skin, line);
+        } else if (word == "tail") {
+            parts.append(tail(line).outline(outline_));
+        } else if (word == "fin") {
+            parts.append(fin(line).outline(outline_));
+        } else if (word == "jaw") {
+            parts.append(jaw(line).outline(outline_));
+            const glm::vec3 mouthAt{0, -height_ * 0.1f, length_ * 0.36f};
+            parts.append(plain(shapes::ellipsoid(glm::vec3(width_ * 0.22f, height_ * 0.1f, length_ * 0.1f), 6, 3),
+                               palette_.mouth)
+                             .move(mouthAt)
+                             .bind(Head));
+        } else if (word == "eyes") {
+            parts.append(eyes(line));
+        }
+    }
+    // What no part bound itself takes its joints from where it lies along the fish.
+    parts.edit([&](Vertex& vertex) {
+        if (vertex.binding.first == Root && vertex.binding.blend == 0) vertex.binding = bindingAt(vertex.position.z);
+    });
+
+    Material material;
+    material.texture = std::move(skin);
+    model.primitives.push_back({std::move(parts), std::move(material)});
+    addClips(model);
+    recipe_.rejectUnreadKeys();
+    return model;
+}
+
+void FishRecipe::addClips(Model& model) const {
+    const float sway = sway_;
+    const auto swimPose = [sway](float amount) {
+        return [sway, amount](int joint, float phase) {
+            const auto wave = [&](float lag) { return std::sin(tau * phase - lag); };
+            JointPose pose;
+            switch (joint) {
+                case Root: pose.degrees.y = sway * amount * 0.12f * wave(-0.6f); break;
+                case Head: pose.degrees.y = -sway * amount * 0.1f * wave(0); break;
+                case Tail1: pose.degrees.y = sway * amount * 0.35f * wave(0.9f); break;
+                case Tail2: pose.degrees.y = sway * amount * 0.6f * wave(1.8f); break;
+                case Tail3: pose.degrees.y = sway * amount * 0.9f * wave(2.7f); break;
+                default: break;
+            }
+            return pose;
+        };
+    };
+    model.clips.push_back({.name = "Swim", .seconds = swimSeconds_, .steps = 16, .pose = swimPose(1)});
+    model.clips.push_back({.name = "Idle", .seconds = swimSeconds_ * 2, .steps = 16, .pose = swimPose(0.35f)});
+
+    const float open = jawOpen_, lunge = length_ * 0.08f;
+    model.clips.push_back({.name = "Bite",
+                           .seconds = biteSeconds_,
+                           .steps = 10,
+                           .pose =
+                               [open, lunge](int joint, float phase) {
+                                   const float bump = std::sin(glm::pi<float>() * phase);
+                                   JointPose pose;
+                                   if (joint == Jaw) pose.degrees.x = open * bump;
+                                   if (joint == Head) pose.scale = glm::vec3(1 + 0.12f * bump);
+                                   if (joint == Root) pose.offset.z = lunge * bump;
+                                   return pose;
+                               },
+                           .finishAction = 1,
+                           .loops = false});
+}
+
+}  // namespace bake
