@@ -12,6 +12,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/WorldDrawable.h"
 
 namespace {
 
@@ -19,7 +20,22 @@ constexpr Color emptyScreen = Color::rgb(0x0b2a4a);
 
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// Far to near, so that see-through things cover what lies behind them.
+void drawSeeThrough(const Camera& camera) {
+    static SpriteBatch batch;
+    std::vector<WorldDrawable*> drawables = WorldDrawable::listed();
+    const Vec3 eye = camera.placement()[3];
+    std::ranges::stable_sort(drawables, std::greater{},
+                             [&](const WorldDrawable* drawable) { return sqrDistance(drawable->drawnCenter(), eye); });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    batch.begin(camera.viewProjection());
+    for (WorldDrawable* drawable : drawables) guarded([&] { drawable->drawInWorld(batch, camera); });
+    batch.flush();
 }
 
 void drawOverlays(const Camera& camera) {
@@ -67,7 +83,11 @@ void drawFrame(const RenderTarget* target) {
     clear(emptyScreen);
     for (const Camera* camera : cameras) {
         if (camera->clearColor()) clear(*camera->clearColor());
-        if (camera->drawsWorld()) drawWorld(*camera);
+        if (camera->drawsWorld()) {
+            // The solid models first, so that see-through things are hidden where a model stands in front.
+            drawWorld(*camera);
+            drawSeeThrough(*camera);
+        }
         drawOverlays(*camera);
     }
     Texture::unloadIdle();

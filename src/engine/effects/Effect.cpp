@@ -1,0 +1,46 @@
+#include "engine/effects/Effect.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/scene/Fields.h"
+
+void Effect::fields(Fields& fields) {
+    Component::fields(fields);
+    fields("realTime", realTime_);
+}
+
+void Effect::onEnable() {
+    underCanvas_ = node().findAbove<Overlay>() != nullptr;
+    if (!underCanvas_) joinList();
+}
+
+void Effect::onDisable() {
+    leaveList();
+}
+
+float Effect::frameTime() const {
+    return realTime_ ? Clock::realDeltaTime() : Clock::deltaTime();
+}
+
+void Effect::refreshPlace() {
+    const bool under = node().findAbove<Overlay>() != nullptr;
+    if (under == underCanvas_) return;
+    underCanvas_ = under;
+    if (under) {
+        leaveList();
+    } else {
+        joinList();
+    }
+}
+
+float Effect::unitScale() const {
+    const Mat4& matrix = node().worldMatrix();
+    return (glm::length(Vec3(matrix[0])) + glm::length(Vec3(matrix[1]))) / 2;
+}
+
+Effect::Facing Effect::facing(const Camera* camera) const {
+    const Mat4 frame = camera && !underCanvas_ ? camera->placement() : node().worldMatrix();
+    const Vec3 right = normalized(Vec3(frame[0]));
+    const Vec3 up = normalized(Vec3(frame[1]));
+    return {right, up, -normalized(glm::cross(right, up))};
+}

@@ -1,0 +1,119 @@
+#include "engine/effects/ParticleSystem.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace {
+
+Node& make(const std::string& xml) {
+    return Template::parse(xml).instantiate();
+}
+
+ParticleSystem& system(const std::string& fields) {
+    return make("<Node component=\"ParticleSystem\" seed=\"7\" " + fields + "/>").get<ParticleSystem>();
+}
+
+std::vector<Vec3> positions(const ParticleSystem& particles) {
+    std::vector<Vec3> found;
+    for (const auto& particle : particles.particles()) found.push_back(particle.position);
+    return found;
+}
+
+TEST(ParticleSystem, LetsOutTheRateAndTheBurstsOfEachCycle) {
+    const ParticleSystem& particles = system(R"(rate="20" bursts="1.5:3 0.5:5" duration="2" lifetime="100")");
+    Scene::runFor(1);
+    EXPECT_EQ(particles.particles().size(), 20 + 5);
+    Scene::runFor(1.5);
+    EXPECT_EQ(particles.particles().size(), 50 + 5 + 3 + 5);
+}
+
+TEST(ParticleSystem, AgesNewcomersWithinTheFrameSoLongFramesGiveTheSameStream) {
+    const std::string fields = R"(rate="12" lifetime="0.7" speed="2,5" spread="40" gravity="0,-3,0")";
+    const ParticleSystem& smooth = system(fields);
+    const ParticleSystem& jerky = system(fields);
+    jerky.node().setActive(false);
+    Scene::runFor(1);
+    smooth.node().setActive(false);
+    jerky.node().setActive(true);
+    for (int frame = 0; frame < 4; ++frame) Scene::runFrame(0.25);
+
+    ASSERT_EQ(smooth.particles().size(), 9);
+    const auto expected = positions(smooth);
+    const auto actual = positions(jerky);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t index = 0; index < expected.size(); ++index)
+        EXPECT_LT(glm::distance(actual[index], expected[index]), 1e-3f);
+}
+
+TEST(ParticleSystem, TheSameSeedGivesTheSameParticles) {
+    const std::string fields = R"(rate="30" speed="1,4" spread="180" startSize="1,3" radius="2")";
+    const ParticleSystem& first = system(fields);
+    const ParticleSystem& second = system(fields);
+    const ParticleSystem& other =
+        make(
+            R"(<Node component="ParticleSystem" seed="8" rate="30" speed="1,4" spread="180" startSize="1,3" radius="2"/>)")
+            .get<ParticleSystem>();
+    Scene::runFor(0.5);
+    EXPECT_EQ(positions(first), positions(second));
+    EXPECT_NE(positions(first), positions(other));
+}
+
+TEST(ParticleSystem, AOneShotEndsOnceItsLastParticleIsGoneAndSaysSoOnce) {
+    ParticleSystem& particles = system(R"(rate="0" bursts="0:10" loop="false" duration="1" lifetime="0.5")");
+    int finished = 0;
+    particles.onFinished().subscribe(&particles, [&] { ++finished; });
+    Scene::runFor(0.1);
+    EXPECT_EQ(particles.particles().size(), 10);
+    Scene::runFor(0.8);
+    EXPECT_TRUE(particles.particles().empty());
+    EXPECT_TRUE(particles.isEmitting());
+    EXPECT_EQ(finished, 0);
+    Scene::runFor(0.2);
+    EXPECT_FALSE(particles.isAlive());
+    Scene::runFor(2);
+    EXPECT_EQ(finished, 1);
+
+    const Handle<Node> spent =
+        system(R"(bursts="0:3" loop="false" duration="0.2" lifetime="0.1" destroyWhenDone="true")").node();
+    Scene::runFor(0.5);
+    EXPECT_FALSE(spent);
+}
+
+TEST(ParticleSystem, StandsStillWhenSwitchedOffAndEndsWithItsNode) {
+    ParticleSystem& particles = system(R"(rate="10" lifetime="5" speed="1")");
+    Scene::runFor(0.5);
+    particles.node().setActive(false);
+    const auto frozen = positions(particles);
+    Scene::runFor(1);
+    EXPECT_EQ(positions(particles), frozen);
+    EXPECT_THAT(WorldDrawable::listed(), testing::IsEmpty());
+    particles.node().setActive(true);
+    EXPECT_THAT(particles.particles(), testing::IsEmpty());
+    EXPECT_THAT(WorldDrawable::listed(), testing::SizeIs(1));
+
+    int finished = 0;
+    particles.onFinished().subscribe(&Object::forever(), [&] { ++finished; });
+    particles.node().destroy();
+    Scene::runFor(0.5);
+    EXPECT_THAT(WorldDrawable::listed(), testing::IsEmpty());
+    EXPECT_EQ(finished, 0);
+}
+
+TEST(ParticleSystem, ShrinksAndFadesOverItsLifeAmongTheWorld) {
+    make(R"(<Node component="Camera" at="270,480,-10" orthographicSize="480" clear="#000000"/>)");
+    ParticleSystem& particles = system(
+        R"(at="270,480,0" rate="0" playOnEnable="false" lifetime="1" speed="0" startSize="100"
+           sizeOverLife="0:1 1:0" colorOverLife="0:#ff0000ff 1:#ff000000")");
+    particles.emit(1);
+    Scene::runFor(0.5);
+    const Snapshot shot = Renderer::capture();
+    EXPECT_NEAR(shot.at({270, 480}).r, 0.5f, 0.03f);
+    EXPECT_NEAR(shot.at({270 + 20, 480}).r, 0.5f, 0.03f);
+    EXPECT_EQ(shot.at({270 + 30, 480}).r, 0);
+}
+
+}  // namespace
