@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/GameWindow.h"
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         play(std::get<StartOptions>(start));
     } catch (const std::exception& error) {
         Log::report("{}", error.what());
+        // Closing folds the write-ahead log back into settings.db, so a failed start leaves one whole file.
+        Settings::close();
         return failed;
     }
     return 0;

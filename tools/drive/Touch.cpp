@@ -21,9 +21,18 @@ bool onScreen(Vec2 point) {
     return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
 }
 
+/// Who should get a touch meant for the node: the node itself, or for one that takes none, such as the label of a
+/// button, the nearest node above that does.
+const Node* receiver(const Node& node) {
+    const std::vector<Node*> takers = Pointer::touchables();
+    const Node* at = &node;
+    while (at && std::ranges::find(takers, at) == takers.end()) at = at->parent();
+    return at;
+}
+
 /// The touch belongs to the node when it lands on it, on something of its own, or on the control it is part of.
 bool takenBy(const Node& node, const Node* hit) {
-    return hit && (hit == &node || hit->isWithin(node) || node.isWithin(*hit));
+    return hit && (hit == &node || hit->isWithin(node) || hit == receiver(node));
 }
 
 Vec2 screenPoint(const Node& node, Vec2 fraction) {

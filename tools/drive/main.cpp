@@ -103,7 +103,8 @@ void start(const DriveOptions& options) {
     GameWindow::requireContext();
     Frames::watchResources();
     GameRoot::enterFirstScene();
-    Frames::checkResources();
+    // A player never sees a scene before its first frame has laid it out.
+    Frames::run();
 }
 
 /// True when every command did what it said.

@@ -108,7 +108,7 @@ void load(const fs::path& file) {
 }
 
 void setAside(const fs::path& file, const std::string& reason) {
-    sqlite3_db_config(store().database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (store().database) sqlite3_db_config(store().database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(std::exchange(store().database, nullptr));
     store().values.clear();
     std::string aside = file.string() + ".damaged";
