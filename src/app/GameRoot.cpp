@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/FrameRate.h"
 #include "app/StartOptions.h"
 #include "engine/core/Config.h"
 #include "engine/core/Fault.h"
@@ -34,6 +35,7 @@ void GameRoot::prepare(const StartOptions& options) {
     DataInitHelper::Deserialize(Resources::read(textsFile).value_or(""));
     Random::seed(std::random_device()());
     Settings::open(options.profile);
+    FrameRate::follow();
 }
 
 void GameRoot::enterFirstScene() {

@@ -1,6 +1,7 @@
 // The game: a window on real time, until the player closes it.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <variant>
 
 #include "app/GameRoot.h"
@@ -45,6 +46,9 @@ std::variant<StartOptions, int> readCommandLine(int argc, char** argv) {
 }
 
 void play(const StartOptions& options) {
+    // A game started from a script in the background inherits an ignored SIGINT; it must still close the proper way,
+    // and the window's library takes over only signals left at their default.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     GameRoot::prepare(options);
     GameWindow window("Gulpmaw", options.size);
     // Without a sound device the game is silent, which is no reason to stop.
