@@ -6,11 +6,14 @@
 
 namespace {
 
+/// A canvas that only paints scenery, such as the water behind the world, holds nothing a player would call shown.
+constexpr std::string_view sceneryTag = "Scenery";
+
 std::vector<Node*> topLevelNodes() {
     std::vector<Node*> nodes;
     for (const Node* root : Scene::roots()) {
         for (const Canvas* canvas : root->allBelow<Canvas>()) {
-            if (!canvas->running()) continue;
+            if (!canvas->running() || canvas->node().tag() == sceneryTag) continue;
             nodes.insert(nodes.end(), canvas->node().children().begin(), canvas->node().children().end());
         }
     }

@@ -6,7 +6,8 @@
 class Node;
 
 /// What the driver counts as on screen. Until the game has windows these are the visible nodes directly below a
-/// running canvas; every command that asks "is it there" goes through here, so that is the one thing to change.
+/// running canvas, other than one tagged "Scenery"; every command that asks "is it there" goes through here, so that
+/// is the one thing to change.
 class Shown {
 public:
     /// From back to front, canvas by canvas.
