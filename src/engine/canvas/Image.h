@@ -6,7 +6,8 @@
 
 struct Picture;
 
-/// Where the filled part of an image starts. A radial fill sweeps round from that side.
+/// Where the filled part of an image starts: unset, the left or the bottom. A radial fill sweeps round from that side,
+/// or from the top like a clock hand.
 enum class FillOrigin { Left, Right, Bottom, Top };
 inline const char* fieldNames(FillOrigin) {
     return "left right bottom top";

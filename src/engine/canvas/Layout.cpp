@@ -14,18 +14,21 @@ bool isLaidOut(const Node& child) {
 }  // namespace
 
 void Layout::rebuild(Node& node) {
-    // Children first, so that a parent that fits its content sees their final sizes.
-    for (Node* child : std::vector(node.children())) rebuild(*child);
-    rebuildOwn(node);
+    rebuildBelow(node, false);
 }
 
 void Layout::rebuildShown(Node& node) {
-    if (!node.active()) return;
-    for (Node* child : std::vector(node.children())) rebuildShown(*child);
-    rebuildOwn(node);
+    rebuildBelow(node, true);
 }
 
-void Layout::rebuildOwn(Node& node) {
+void Layout::rebuildBelow(Node& node, bool shownOnly) {
+    if (shownOnly && !node.active()) return;
+    // Children first, so that a parent that fits its content sees their final sizes.
+    for (Node* child : std::vector(node.children())) rebuildBelow(*child, shownOnly);
+    rebuildOwn(node, shownOnly);
+}
+
+void Layout::rebuildOwn(Node& node, bool shownOnly) {
     // A label that follows its text takes its size before any layout places it.
     for (Component* component : std::vector(node.components())) {
         if (auto* label = dynamic_cast<Label*>(component); label && label->enabled()) label->fitNode();
@@ -34,10 +37,19 @@ void Layout::rebuildOwn(Node& node) {
         auto* layout = dynamic_cast<Layout*>(component);
         if (!layout || !layout->enabled()) continue;
         std::vector<Node*> items;
+        std::vector<Vec2> sizes;
         for (Node* child : node.children()) {
-            if (isLaidOut(*child)) items.push_back(child);
+            if (!isLaidOut(*child)) continue;
+            // A label that follows its text must do so before it is measured, not later in the frame.
+            if (Label* label = child->tryGet<Label>(); label && label->enabled()) label->fitNode();
+            items.push_back(child);
+            sizes.push_back(child->size());
         }
         layout->arrange(items);
+        // What a layout stretched was laid out at its old size.
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->size() != sizes[i]) rebuildBelow(*items[i], shownOnly);
+        }
     }
 }
 

@@ -41,7 +41,8 @@ protected:
 private:
     friend class Canvas;
     static void rebuildShown(Node& node);
-    static void rebuildOwn(Node& node);
+    static void rebuildBelow(Node& node, bool shownOnly);
+    static void rebuildOwn(Node& node, bool shownOnly);
 
     Vec4 padding_{0};
     Vec2 spacing_{0};

@@ -62,6 +62,31 @@ TEST(Layout, RowsAlignAndFitAroundWhatTheyHold) {
     EXPECT_THAT(placed(row), IsAt(-105, 5, 105, 205));
 }
 
+TEST(Layout, WhatIsStretchedIsLaidOutAtItsNewSize) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Column" component="ColumnLayout" stretch="true" size="600,400">
+          <Node name="Row" component="RowLayout" align="right" size="100,100">
+            <Node name="End" size="50,50"/>
+          </Node>
+        </Node>)");
+    Layout::rebuild(ui.child("Column"));
+    EXPECT_THAT(placed(ui.child("Column/Row/End")), IsAt(250, -25, 300, 25));
+}
+
+TEST(Layout, FitsLabelsToTheirTextBeforeMeasuring) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Row" component="RowLayout" fit="width" spacing="10" size="0,100">
+          <Node name="Text" component="Label" value="Collect them all" fit="width" size="10,60"/>
+          <Node name="Icon" size="100,100"/>
+        </Node>)");
+    Node& row = ui.child("Row");
+    Layout::rebuild(row);
+    const float textWidth = row.child("Text").size().x;
+    EXPECT_GT(textWidth, 200);
+    EXPECT_FLOAT_EQ(row.size().x, textWidth + 110);
+    EXPECT_NEAR(placed(row.child("Icon")).min.x, placed(row.child("Text")).max.x + 10, 0.01f);
+}
+
 TEST(Layout, GridFillsRowsOfEqualCells) {
     Node& ui = makeCanvas(R"(
         <Node name="Grid" component="GridLayout" cellSize="100" spacing="10" size="340,0" fit="height"/>)");
