@@ -1,5 +1,6 @@
 #include "engine/canvas/InputField.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
@@ -74,8 +75,14 @@ bool InputField::anyEditing() {
     return editingCount > 0;
 }
 
-void InputField::onPointerDown(const PointerEvent&) {
-    if (usable()) beginEdit();
+void InputField::onPointerDown(const PointerEvent& event) {
+    if (!usable()) return;
+    // The first tap brings the keyboard with the caret at the end; a tap while typing moves the caret.
+    if (editing_) {
+        placeCaretAt(event.position);
+    } else {
+        beginEdit();
+    }
 }
 
 void InputField::setText(std::string_view text) {
@@ -148,6 +155,19 @@ void InputField::replace(size_t from, size_t to, std::string_view typed) {
     caret_ = from + kept.size();
     show();
     onChanged.raise(text_);
+}
+
+void InputField::placeCaretAt(Vec2 screenPoint) {
+    if (!label_) return;
+    const float x = Canvas::screenToLocal(label_->node(), screenPoint).x;
+    size_t nearest = 0;
+    for (size_t byte = 0; byte <= text_.size(); byte = nextCharacter(text_, byte)) {
+        if (std::abs(label_->caretX(byte) - x) < std::abs(label_->caretX(nearest) - x)) nearest = byte;
+        if (byte == text_.size()) break;
+    }
+    caret_ = nearest;
+    caretMovedAt_ = Clock::realTime();
+    placeCaret();
 }
 
 void InputField::show() {

@@ -38,6 +38,7 @@ private:
     void replace(size_t from, size_t to, std::string_view typed);
     void show();
     void placeCaret();
+    void placeCaretAt(Vec2 screenPoint);
 
     std::string text_;
     int limit_ = 0;

@@ -193,10 +193,17 @@ void sendDrag(int finger, unsigned serial) {
     notifyRunning(handlers, &DragHandler::onDrag, event);
 }
 
+/// A finger that has hardly moved is on the node it pressed, even if that node has since shrunk under it, as buttons
+/// do when they sink.
+bool staysOn(const Press& press) {
+    const bool hardlyMoved = glm::length(press.event.position - press.event.pressPosition) < dragThreshold();
+    return hardlyMoved || Pointer::pressTarget(press.event.position) == press.pressNode.get();
+}
+
 void noticeExit(int finger, unsigned serial) {
     Press& press = *pressOf(finger, serial);
     if (!press.pressNode) return;
-    const bool outside = Pointer::pressTarget(press.event.position) != press.pressNode.get();
+    const bool outside = !staysOn(press);
     if (std::exchange(press.outside, outside) || !outside) return;
     const Handlers handlers = press.pressHandlers;
     const PointerEvent event = press.event;
@@ -222,8 +229,7 @@ void endPress(int finger, bool clicks) {
     PointerEvent event = press.event;
     event.delta = event.position - press.lastDragPosition;
     notify(press.pressHandlers, &PressHandler::onPointerUp, event);
-    if (clicks && press.pressNode && press.pressNode->active() &&
-        Pointer::pressTarget(event.position) == press.pressNode.get()) {
+    if (clicks && press.pressNode && press.pressNode->active() && staysOn(press)) {
         notify(handlersOn(*press.pressNode, &PressHandler::handlesPresses), &PressHandler::onPointerClick, event);
     }
     notify(press.dragHandlers, &DragHandler::onEndDrag, event);

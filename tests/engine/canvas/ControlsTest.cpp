@@ -192,8 +192,10 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesAChoice) {
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {
-    Node& node = make(R"(<Node name="Name" component="InputField" limit="5" placeholder="Hint" size="600,100">
-        <Node name="Hint"/></Node>)");
+    Node& node =
+        make(R"(<Node name="Name" component="InputField" limit="5" label="Text" placeholder="Hint" size="600,100">
+        <Node name="Hint"/>
+        <Node name="Text" component="Label" align="left" wrap="false" anchor="fill"/></Node>)");
     auto& field = node.get<InputField>();
     std::vector<bool> keyboard;
     Device::current().setTextInput = [&](bool wanted) { keyboard.push_back(wanted); };
@@ -207,6 +209,7 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {
     typeText("h\xC3\xA9llo!");
     frame();
     EXPECT_EQ(field.text(), "h\xC3\xA9llo") << "five characters, though six bytes";
+    EXPECT_EQ(node.child<Label>("Text").text(), field.text());
     EXPECT_FALSE(node.child("Hint").activeSelf());
     key(Key::Backspace);
     key(Key::Left);
@@ -214,10 +217,14 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {
     typeText("\nY");
     frame();
     EXPECT_EQ(field.text(), "h\xC3\xA9Yl");
+    tap(screenPoint(node, Vec2(-290, 0)));
+    typeText("A");
+    frame();
+    EXPECT_EQ(field.text(), "Ah\xC3\xA9Yl") << "a tap while typing moves the caret";
     key(Key::Enter);
     frame();
     EXPECT_FALSE(field.isEditing());
-    EXPECT_THAT(ended, ElementsAre("h\xC3\xA9Yl"));
+    EXPECT_THAT(ended, ElementsAre("Ah\xC3\xA9Yl"));
     EXPECT_THAT(keyboard, ElementsAre(true, false));
 
     tap(node);

@@ -9,6 +9,7 @@
 #include "engine/canvas/PointerArea.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/SortingOverride.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
 using testing::ElementsAre;
@@ -18,11 +19,21 @@ namespace {
 /// A button that writes down what it hears.
 struct PressProbe : Button {
     std::vector<std::string> heard;
+    /// Shrinks under the finger, as the game's buttons do.
+    bool sinks = false;
+
+    void fields(Fields& fields) override {
+        Button::fields(fields);
+        fields("sinks", sinks);
+    }
 
     PressProbe() {
         onClick.subscribe(this, [this] { heard.push_back("click"); });
     }
-    void onPointerDown(const PointerEvent&) override { heard.push_back("down"); }
+    void onPointerDown(const PointerEvent&) override {
+        heard.push_back("down");
+        if (sinks) node().setLocalScale(0.8f);
+    }
     void onPointerUp(const PointerEvent&) override { heard.push_back("up"); }
     void onPointerExit(const PointerEvent&) override { heard.push_back("exit"); }
 };
@@ -109,8 +120,13 @@ TEST_F(PointerTest, EachFingerPressesOnItsOwn) {
 }
 
 TEST_F(PointerTest, SlidingOffAButtonExitsItAndClicksNothing) {
-    Node& node = make(R"(<Node name="Btn" component="PressProbe" size="300,200"/>)");
+    Node& node = make(R"(<Node name="Btn" component="PressProbe" sinks="true" size="300,200"/>)");
     auto& probe = node.get<PressProbe>();
+    const Vec2 edge = screenPoint(node, Vec2(140, 90));
+    tap(edge);
+    EXPECT_THAT(probe.heard, ElementsAre("down", "up", "click")) << "a tap by the edge of a sinking button counts";
+
+    probe.heard.clear();
     const Vec2 start = screenPoint(node);
     down(start);
     frame();
@@ -154,9 +170,23 @@ TEST_F(PointerTest, TouchablesAreWhatCouldBeTouchedCoveredOrNot) {
           <Node name="Ghost" component="PressProbe" anchor="fill"/>
         </Node>
         <Node name="Plain" component="Group" anchor="fill"/></Node>)");
-    EXPECT_THAT(Pointer::touchables(), ElementsAre(&root.child("Covered"), &root.child("Cover")));
+    std::vector<Node*> touchables = Pointer::touchables();
+    std::erase_if(touchables, [&](const Node* node) { return !node->isWithin(root); });
+    EXPECT_THAT(touchables, ElementsAre(&root.child("Covered"), &root.child("Cover")));
     EXPECT_EQ(Pointer::pressTarget(screenPoint(root)), nullptr) << "the cover takes the touch and hears nothing";
     EXPECT_EQ(Pointer::hitTest(screenPoint(root)), &root.child("Cover"));
+}
+
+TEST_F(PointerTest, WhatAMaskHidesTakesNoTouch) {
+    Node& root = make(R"(<Node name="Root" size="600,600">
+        <Node name="Behind" component="PressProbe" anchor="fill"/>
+        <Node name="Mask" component="ClipMask" size="600,200">
+          <Node name="Item" component="PressProbe" size="600,600"/>
+        </Node></Node>)");
+    tap(screenPoint(root));
+    tap(screenPoint(root, Vec2(0, 250)));
+    EXPECT_THAT(root.child<PressProbe>("Mask/Item").heard, ElementsAre("down", "up", "click"));
+    EXPECT_THAT(root.child<PressProbe>("Behind").heard, ElementsAre("down", "up", "click"));
 }
 
 /// A button B in front of a button A of the same size, with B below a group.
