@@ -31,3 +31,5 @@ add_custom_command(
     DEPENDS ${GULPMAW_LATIN_FONT} ${GULPMAW_CJK_FONT}
     COMMENT "Copying the fonts" VERBATIM)
 add_custom_target(fonts ALL DEPENDS ${fonts_folder}/Quicksand-Bold.ttf ${fonts_folder}/NotoSansCJK-Bold.ttc)
+# Whatever links the engine can draw text, tests included.
+add_dependencies(engine fonts)

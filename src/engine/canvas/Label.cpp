@@ -75,6 +75,22 @@ struct Placement {
     float left(const TextBlock::Line& line) const { return rect.min.x + (rect.size().x - line.width) * share.x; }
 };
 
+/// A letter as it is drawn, in the node's local units.
+struct Letter {
+    const GlyphAtlas::Entry* entry;
+    Rect local;
+    Color color;
+};
+
+/// The letters' shapes and outlines in ink, lowered by `drop`.
+void paintInk(Painter& painter, const std::vector<Letter>& letters, float drop, Color ink, float outline) {
+    const Vec2 lowered(0, drop);
+    for (const Letter& letter : letters) {
+        painter.glyph(*letter.entry->page, {letter.local.min + lowered, letter.local.max + lowered}, letter.entry->uv,
+                      ink, ink, outline);
+    }
+}
+
 }  // namespace
 
 void Label::paint(Painter& painter) {
@@ -86,13 +102,9 @@ void Label::paint(Painter& painter) {
     const float outline = std::clamp(outline_, 0.f, widestOutline) * fieldPerEm;
     const bool inked = outlineColor_.a > 0;
 
-    struct Letter {
-        const GlyphAtlas::Entry* entry;
-        Rect local;
-        Color color;
-    };
-    std::vector<Letter> letters;
-    letters.reserve(block.glyphs().size());
+    // Kept between labels and frames for its memory: painting is one at a time.
+    static std::vector<Letter> letters;
+    letters.clear();
     GlyphAtlas& atlas = GlyphAtlas::shared();
     for (const TextBlock::Line& line : block.lines()) {
         const Vec2 start(placement.left(line), top);
@@ -106,21 +118,23 @@ void Label::paint(Painter& painter) {
         }
     }
 
-    // Every lip and outline goes below every letter, so that a thick outline never cuts into the letter beside it.
-    if (inked && lip_ > 0) {
-        const int copies = std::clamp(static_cast<int>(std::ceil(lip_ / lipStep)), 1, mostLipCopies);
-        for (int copy = copies; copy >= 1; --copy) {
-            const Vec2 drop(0, -lip_ * size * static_cast<float>(copy) / static_cast<float>(copies));
-            for (const Letter& letter : letters) {
-                painter.glyph(*letter.entry->page, {letter.local.min + drop, letter.local.max + drop}, letter.entry->uv,
-                              outlineColor_, outlineColor_, outline);
-            }
-        }
-    }
-    if (inked && outline > 0) {
+    // The ink fades with the letters.
+    const Color ink = outlineColor_.withAlpha(outlineColor_.a * color().a);
+    const float lip = inked ? lip_ * size : 0;
+    if (painter.tinted(color()).a < 1) {
+        // Seen through, layers would show through each other, so each letter is drawn once with its outline, and the
+        // lip, which lies below the letters, is left out while the text fades.
         for (const Letter& letter : letters)
-            painter.glyph(*letter.entry->page, letter.local, letter.entry->uv, outlineColor_, outlineColor_, outline);
+            painter.glyph(*letter.entry->page, letter.local, letter.entry->uv, letter.color, ink, inked ? outline : 0);
+        return;
     }
+    // Every lip and outline goes below every letter, so that a thick outline never cuts into the letter beside it.
+    if (lip > 0) {
+        const int copies = std::clamp(static_cast<int>(std::ceil(lip_ / lipStep)), 1, mostLipCopies);
+        for (int copy = copies; copy >= 1; --copy)
+            paintInk(painter, letters, -lip * static_cast<float>(copy) / static_cast<float>(copies), ink, outline);
+    }
+    if (inked && outline > 0) paintInk(painter, letters, 0, ink, outline);
     for (const Letter& letter : letters)
         painter.glyph(*letter.entry->page, letter.local, letter.entry->uv, letter.color, Color::clear(), 0);
 }

@@ -29,10 +29,8 @@ void Layout::rebuildBelow(Node& node, bool shownOnly) {
 }
 
 void Layout::rebuildOwn(Node& node, bool shownOnly) {
-    // A label that follows its text takes its size before any layout places it.
-    for (Component* component : std::vector(node.components())) {
-        if (auto* label = dynamic_cast<Label*>(component); label && label->enabled()) label->fitNode();
-    }
+    // Labels outside layouts follow their text here too, at the end of every frame.
+    if (Label* label = node.tryGet<Label>(); label && label->enabled()) label->fitNode();
     for (Component* component : std::vector(node.components())) {
         auto* layout = dynamic_cast<Layout*>(component);
         if (!layout || !layout->enabled()) continue;

@@ -2,12 +2,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb-ot.h>
 #include <hb.h>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Resources.h"
+#include "engine/text/DistanceField.h"
 
 namespace {
 
@@ -16,10 +16,6 @@ FT_Library library() {
     static const FT_Library shared = [] {
         FT_Library made = nullptr;
         if (FT_Init_FreeType(&made)) fail("cannot start the font engine");
-        // The reach of the field in pixels, for outlines and for bitmaps alike.
-        FT_Int spread = static_cast<FT_Int>(Font::fieldReach * Font::fieldPixelsPerEm);
-        FT_Property_Set(made, "sdf", "spread", &spread);
-        FT_Property_Set(made, "bsdf", "spread", &spread);
         return made;
     }();
     return shared;
@@ -57,18 +53,17 @@ Font::~Font() {
     FT_Done_Face(face_);
 }
 
-std::vector<std::string> Font::familyNames(std::string_view resource) {
+int Font::faceNamed(std::string_view resource, std::string_view family) {
     const std::string path(resource);
-    FT_Face first = openFace(path, 0);
-    const long count = first->num_faces;
-    FT_Done_Face(first);
-    std::vector<std::string> names;
+    long count = 1;
     for (int index = 0; index < count; ++index) {
         FT_Face face = openFace(path, index);
-        names.emplace_back(face->family_name ? face->family_name : "");
+        count = face->num_faces;
+        const bool found = face->family_name && face->family_name == family;
         FT_Done_Face(face);
+        if (found) return index;
     }
-    return names;
+    fail("the font {} has no face {}", Resources::file(path).string(), family);
 }
 
 bool Font::has(char32_t character) const {
@@ -103,20 +98,26 @@ std::optional<Font::Field> Font::field(unsigned glyph) const {
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return std::nullopt;
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return std::nullopt;
-    // A plain coverage image first: the field made from it copes with the overlapping contours that some letters have,
-    // where the field made from the outline itself would cut holes.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return std::nullopt;
+    // From the coverage, which overlapping contours cannot confuse.
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return std::nullopt;
 
     const FT_Bitmap& bitmap = slot->bitmap;
+    const glm::ivec2 size(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+    std::vector<std::uint8_t> coverage(size.x * size.y);
+    for (int row = 0; row < size.y; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, size.x, coverage.begin() + row * size.x);
+    constexpr int reach = static_cast<int>(fieldReach * fieldPixelsPerEm);
+    const std::vector<std::uint8_t> field = distanceField(coverage, size, reach);
+
     Field made;
-    made.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+    made.size = size + 2 * reach;
     const float perPixel = 1.f / fieldPixelsPerEm;
-    made.box.min = Vec2(slot->bitmap_left, slot->bitmap_top - made.size.y) * perPixel;
+    made.box.min = Vec2(slot->bitmap_left - reach, slot->bitmap_top - size.y - reach) * perPixel;
     made.box.max = made.box.min + Vec2(made.size) * perPixel;
-    made.pixels.resize(made.size.x * made.size.y);
+    made.pixels.resize(field.size());
     for (int row = 0; row < made.size.y; ++row) {
-        const unsigned char* from = bitmap.buffer + (made.size.y - 1 - row) * bitmap.pitch;
-        std::copy_n(from, made.size.x, made.pixels.begin() + row * made.size.x);
+        std::copy_n(field.begin() + (made.size.y - 1 - row) * made.size.x, made.size.x,
+                    made.pixels.begin() + row * made.size.x);
     }
     return made;
 }

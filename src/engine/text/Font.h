@@ -42,8 +42,8 @@ public:
     Font& operator=(const Font&) = delete;
     ~Font();
 
-    /// The faces of a collection by their family names.
-    static std::vector<std::string> familyNames(std::string_view resource);
+    /// Which face of a collection has this family name; throws a Fault when none has.
+    static int faceNamed(std::string_view resource, std::string_view family);
 
     const std::string& familyName() const { return familyName_; }
     bool has(char32_t character) const;

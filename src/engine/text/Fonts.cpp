@@ -40,14 +40,6 @@ std::string chineseRegion(std::string_view locale) {
     return "CN";
 }
 
-int faceIndexOf(const std::string& family) {
-    const std::vector<std::string> names = Font::familyNames(fallbackFile);
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == family) return static_cast<int>(i);
-    }
-    fail("the font {} has no face {}", fallbackFile, family);
-}
-
 }  // namespace
 
 const Font& Fonts::primary() {
@@ -61,7 +53,7 @@ const Font& Fonts::fallback() {
     if (!shared.fallback) {
         const std::string family = fallbackFamily(shared.locale);
         std::unique_ptr<Font>& face = shared.fallbacks[family];
-        if (!face) face = std::make_unique<Font>(fallbackFile, faceIndexOf(family));
+        if (!face) face = std::make_unique<Font>(fallbackFile, Font::faceNamed(fallbackFile, family));
         shared.fallback = face.get();
     }
     return *shared.fallback;

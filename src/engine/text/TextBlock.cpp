@@ -78,6 +78,11 @@ void TextBlock::strip(std::string_view text, bool rich) {
     colors_.clear();
     std::vector<Color> open;
     for (size_t byte = 0; byte < text.size();) {
+        // Texts written on Windows end their lines with "\r\n"; the newline alone breaks them.
+        if (text[byte] == '\r') {
+            ++byte;
+            continue;
+        }
         if (rich && text[byte] == '<') {
             Color color;
             if (const size_t length = readColorTag(text.substr(byte), color)) {
@@ -239,6 +244,7 @@ Vec2 TextBlock::measure(const Frame& frame) const {
 }
 
 std::pair<float, size_t> TextBlock::caret(size_t byte) const {
+    if (arranged_.clusterPlaces.empty()) return {0.f, 0};
     const auto shownByte = static_cast<size_t>(std::ranges::lower_bound(sourceBytes_, byte) - sourceBytes_.begin());
     const auto cluster = std::ranges::lower_bound(clusters_, shownByte, {}, &Cluster::byte);
     const auto& [line, pen] = arranged_.clusterPlaces[cluster - clusters_.begin()];

@@ -68,7 +68,8 @@ public:
     bool fits() const { return arranged_.fits; }
     const std::vector<Line>& lines() const { return arranged_.lines; }
     const std::vector<Glyph>& glyphs() const { return arranged_.glyphs; }
-    /// Where the caret stands before this byte of the source text, from the start of its line; and that line.
+    /// Where the caret stands before this byte of the source text, from the start of its line; and that line. Before
+    /// the first arrangement, at the start.
     std::pair<float, size_t> caret(size_t byte) const;
 
 private:

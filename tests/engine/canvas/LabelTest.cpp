@@ -70,7 +70,9 @@ TEST(Label, DrawsWhiteLettersInsideAnInkOutlineWithALipBelow) {
                   <Node component="Label" value="I" fontSize="400" outline="0.1" lip="0.1" outlineColor="#0b2a4a"
                         size="600,600"/>
                   <Node component="Label" value="&lt;color=#ff0000&gt;I&lt;/color&gt;" fontSize="400" at="0,-600"
-                        size="600,600"/>)");
+                        size="600,600"/>
+                  <Node component="Label" value="I" fontSize="400" outline="0.1" lip="0.1" outlineColor="#0b2a4a"
+                        color="#ffffff80" at="0,600" size="600,600"/>)");
     const Snapshot shot = Renderer::capture();
     const Color ink = Color::rgb(0x0b2a4a);
     const auto isInk = isColor(ink.r, ink.g, ink.b);
@@ -89,6 +91,15 @@ TEST(Label, DrawsWhiteLettersInsideAnInkOutlineWithALipBelow) {
     EXPECT_NEAR(inkAlong(-1), 80, 8);
 
     EXPECT_THAT(pixelAt(shot, {0, -600}), isColor(1, 0, 0));
+
+    // Half faded, the letter and its outline each let half the background through, and nothing shows through them.
+    const Color background = Color::rgb(0x3080e0);
+    const auto halfway = [&](Color color) {
+        const Vec4 mixed = glm::mix(color.vec(), background.vec(), 0.5f);
+        return isColor(mixed.r, mixed.g, mixed.b);
+    };
+    EXPECT_THAT(pixelAt(shot, {0, 600}), halfway(Color::white()));
+    EXPECT_THAT(pixelAt(shot, {45, 600}), halfway(ink));
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ TEST(TextBlock, WrapsAtSpacesInsideTheWidth) {
 }
 
 TEST(TextBlock, NewlinesBreakAndAWordTooLongIsSplitOnlyWhenNotShrinking) {
-    EXPECT_EQ(laidOut("one\ntwo\n\nfour", {.limit = {0, 0}}).lines().size(), 4u);
+    const TextBlock lines = laidOut("one\r\ntwo\n\nfour", {.limit = {0, 0}});
+    EXPECT_EQ(lines.lines().size(), 4u);
+    EXPECT_EQ(lines.shown(), "one\ntwo\n\nfour");
 
     const std::string word = "Unbelievablyhungry";
     const TextBlock split = laidOut(word, {.fontSize = 40, .limit = {150, 0}, .shrink = false});
@@ -76,6 +78,25 @@ TEST(TextBlock, NewlinesBreakAndAWordTooLongIsSplitOnlyWhenNotShrinking) {
     EXPECT_EQ(shrunk.lines().size(), 1u);
     EXPECT_LE(shrunk.size().x, 150);
     EXPECT_LT(shrunk.fontSize(), 40);
+}
+
+TEST(TextBlock, SpacingsAreSharesOfTheFontSize) {
+    const float plain = laidOut("hush now", {.fontSize = 50, .limit = {0, 0}}).size().x;
+    // Seven gaps between seven letters and a space, none after the last; and one space.
+    EXPECT_NEAR(laidOut("hush now", {.fontSize = 50, .limit = {0, 0}, .characterSpacing = 0.1f}).size().x,
+                plain + 7 * 5, 0.01f);
+    EXPECT_NEAR(laidOut("hush now", {.fontSize = 50, .limit = {0, 0}, .wordSpacing = 0.5f}).size().x, plain + 25,
+                0.01f);
+    const float oneLine = laidOut("fish", {.fontSize = 50, .limit = {0, 0}}).size().y;
+    EXPECT_NEAR(laidOut("fish\neat", {.fontSize = 50, .limit = {0, 0}, .lineSpacing = 1.5f}).size().y, oneLine * 3,
+                0.01f);
+}
+
+TEST(TextBlock, BrokenUtf8StillShowsWhatCanBeRead) {
+    const TextBlock block = laidOut("ab\xff\xc3 cd\xe4\xb8", {.fontSize = 40, .limit = {0, 0}});
+    EXPECT_EQ(block.lines().size(), 1u);
+    EXPECT_GE(block.glyphs().size(), 5u);
+    EXPECT_GT(block.size().x, 80);
 }
 
 TEST(TextBlock, ShrinksJustEnoughToFitTheRectangle) {
