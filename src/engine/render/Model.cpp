@@ -22,17 +22,15 @@ void Model::fields(Fields& fields) {
 }
 
 void Model::setModel(std::string path) {
-    if (path == path_) return;
     path_ = std::move(path);
-    looked_ = false;
-    asset_ = nullptr;
-    skinning_.clear();
 }
 
+// Compared each time, since a template or a clone may change the path through the fields.
 const ModelAsset* Model::asset() const {
-    if (!looked_) {
-        looked_ = true;
+    if (loadedPath_ != path_) {
+        loadedPath_ = path_;
         asset_ = path_.empty() ? nullptr : ModelAsset::load(path_);
+        skinning_.clear();
     }
     return asset_;
 }

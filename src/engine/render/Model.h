@@ -49,11 +49,11 @@ protected:
 
 private:
     std::string path_;
+    mutable std::string loadedPath_;
     mutable const ModelAsset* asset_ = nullptr;
-    mutable bool looked_ = false;
     Color tint_ = Color::white();
     float shadow_ = 0;
-    std::vector<Mat4> skinning_;
+    mutable std::vector<Mat4> skinning_;
     Handle<ModelPicture> picture_;
     long drawnFrame_ = -1;
 };

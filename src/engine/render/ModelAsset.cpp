@@ -305,7 +305,7 @@ std::unique_ptr<ModelAsset> ModelAsset::parse(std::string_view bytes, const std:
     try {
         Reader reader(file);
         reader.readSkin(asset->joints_);
-        if (asset->joints_.size() > 255) fail("a model has more than 255 joints");
+        if (asset->joints_.size() > mostJoints) fail("a model has more than {} joints", mostJoints);
         for (const tinygltf::Mesh& mesh : file.meshes) {
             for (const tinygltf::Primitive& primitive : mesh.primitives)
                 asset->parts_.push_back(reader.readPart(primitive));

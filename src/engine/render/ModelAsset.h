@@ -14,6 +14,9 @@ class VertexArray;
 /// models last for the run; loading needs no GL context, the first draw uploads.
 class ModelAsset {
 public:
+    /// What the renderer has room for, per model.
+    static constexpr size_t mostJoints = 32;
+
     /// The renderer's special shaders, which the bake names in a material.
     enum class Look { Plain, Floor, Kelp, Glow };
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelAsset.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-constexpr int mostJoints = 32;
 /// A row of the instance table: the tint, the placement, then the joints.
-constexpr int rowWidth = 5 + 4 * mostJoints;
+constexpr int rowWidth = 5 + 4 * static_cast<int>(ModelAsset::mostJoints);
 constexpr int mostInstances = 256;
 constexpr Color ink = Color::rgb(0x0b2a4a);
 constexpr int blobSize = 64;
@@ -41,8 +41,15 @@ public:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, rowWidth, mostInstances, 0, GL_RGBA, GL_FLOAT, nullptr);
     }
 
-    /// Fills rows for models [first, first + count) of the group and binds the table.
-    void fill(const Group& group, size_t first, size_t count) {
+    /// Fills rows for models [first, first + count) of the group and binds the table. A surface and its ink share
+    /// the rows, so only the first of them uploads.
+    void fill(const Group& group, size_t first, size_t count, int pass) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glActiveTexture(GL_TEXTURE0);
+        const Filled filled{pass, &group, first};
+        if (filled == filled_) return;
+        filled_ = filled;
         rows_.assign(static_cast<size_t>(rowWidth) * count, Vec4(0));
         const size_t joints = group.asset->joints().size();
         for (size_t i = 0; i < count; ++i) {
@@ -65,8 +72,16 @@ public:
     }
 
 private:
+    struct Filled {
+        int pass = -1;
+        const Group* group = nullptr;
+        size_t first = 0;
+        bool operator==(const Filled&) const = default;
+    };
+
     unsigned name_ = 0;
     std::vector<Vec4> rows_;
+    Filled filled_;
 };
 
 InstanceTable& instanceTable() {
@@ -102,6 +117,8 @@ std::string switchesFor(const ModelAsset::Part& part, bool outline) {
 class Pass {
 public:
     explicit Pass(const Camera& camera) : camera_(camera) {
+        static int passes = 0;
+        serial_ = ++passes;
         view_ = camera.view();
         viewProjection_ = camera.viewProjection();
         const Vec2 half = camera.halfExtent(1);
@@ -209,7 +226,7 @@ private:
         group.asset->bind(index);
         for (size_t first = 0; first < group.models.size(); first += mostInstances) {
             const size_t count = std::min<size_t>(mostInstances, group.models.size() - first);
-            instanceTable().fill(group, first, count);
+            instanceTable().fill(group, first, count, serial_);
             if (part.texture) part.texture->bind(0);
             VertexArray::draw(0, part.indices.size(), static_cast<int>(count));
         }
@@ -239,6 +256,7 @@ private:
     Mat4 view_;
     Mat4 viewProjection_;
     float pixelSize_ = 0;
+    int serial_ = 0;
     std::vector<Group> groups_;
 };
 
@@ -253,7 +271,8 @@ void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool 
     Pass pass(camera);
     pass.collect(models);
     pass.drawOpaque();
-    if (shadows) pass.drawShadows();
+    // The cheapest phones go without.
+    if (shadows && Device::current().qualityLevel > 0) pass.drawShadows();
     pass.drawBlended();
     Pass::finish();
 }

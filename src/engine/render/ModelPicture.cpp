@@ -20,7 +20,7 @@ constexpr int largestSide = 2048;
 
 void ModelPicture::fields(Fields& fields) {
     Component::fields(fields);
-    fields("size", size_);
+    fields("pixels", size_);
 }
 
 void ModelPicture::setSize(glm::ivec2 size) {
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> ModelPicture::read() const {
 
 void ModelPicture::render() {
     if (!target_) makeTarget();
-    Camera* camera = node().tryGet<Camera>();
+    Camera* camera = node().findBelow<Camera>();
     target_->bind();
     const Color ground = camera && camera->clearColor() ? *camera->clearColor() : Color::clear();
     glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);

@@ -10,19 +10,19 @@
 
 class RenderTarget;
 
-/// Draws the models below its node, through the Camera on its node, into a picture that a canvas Image shows: the
-/// lobby's showcase and the handbook's fish. Those models and that camera draw nowhere else. The picture is drawn
-/// with every frame while this runs, on a clear ground unless the camera has a clear colour.
+/// Draws the models below its node, through the first Camera at or below its node, into a picture that a canvas Image
+/// shows: the lobby's showcase and the handbook's fish. Those models and cameras draw nowhere else. The picture is
+/// drawn with every frame while this runs, on a clear ground unless the camera has a clear colour.
 ///
-///     <Node name="Stage" component="ModelPicture" size="512,512" at="0,-100,0">
-///       <Add component="Camera" at="0,0,-6" fieldOfView="30"/>
+///     <Node name="Stage" component="ModelPicture" pixels="512,512" at="0,-100,0">
+///       <Node component="Camera" at="0,0,-6" fieldOfView="30"/>
 ///       <Node component="Model" model="Sample/Fish"><Add component="Animator"/></Node>
 ///     </Node>
 class ModelPicture : public Component, public Listed<ModelPicture> {
 public:
     void fields(Fields& fields) override;
 
-    /// In pixels, which are also the picture's native size in canvas units.
+    /// In pixels, which are also the picture's native size in canvas units. The field is `pixels`.
     glm::ivec2 size() const { return glm::ivec2(size_); }
     void setSize(glm::ivec2 size);
 

@@ -78,7 +78,7 @@ void drawFrame(const RenderTarget* target) {
         glViewport(0, 0, Device::current().screenSize.x, Device::current().screenSize.y);
     }
     std::vector<Camera*> cameras = Camera::listed();
-    std::erase_if(cameras, [](const Camera* camera) { return camera->node().tryGet<ModelPicture>() != nullptr; });
+    std::erase_if(cameras, [](const Camera* camera) { return camera->node().findAbove<ModelPicture>() != nullptr; });
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     clear(emptyScreen);
     for (const Camera* camera : cameras) {

@@ -144,8 +144,8 @@ Mesh FishRecipe::fin(const RecipeLine& line) const {
 Mesh FishRecipe::jaw(const RecipeLine& line) const {
     const float size = line.number("size", 0.3f);
     const glm::vec3 hinge{0, -height_ * 0.12f, length_ * 0.28f};
-    Mesh chin = shapes::ellipsoid(glm::vec3(width_ * 0.28f, height_ * 0.1f, length_ * size * 0.55f), 8, 4)
-                    .move(hinge + glm::vec3(0, -height_ * 0.04f, length_ * size * 0.45f));
+    Mesh chin = shapes::ellipsoid(glm::vec3(width_ * 0.3f, height_ * 0.11f, length_ * size * 0.55f), 8, 4)
+                    .move(hinge + glm::vec3(0, -height_ * 0.04f, length_ * size * 0.3f));
     return plain(chin, palette_.belly).bind(Jaw);
 }
 
@@ -225,8 +225,8 @@ Model FishRecipe::build() const {
             parts.append(fin(line).outline(outline_));
         } else if (word == "jaw") {
             parts.append(jaw(line).outline(outline_));
-            const glm::vec3 mouthAt{0, -height_ * 0.1f, length_ * 0.36f};
-            parts.append(plain(shapes::ellipsoid(glm::vec3(width_ * 0.22f, height_ * 0.1f, length_ * 0.1f), 6, 3),
+            const glm::vec3 mouthAt{0, -height_ * 0.14f, length_ * 0.41f};
+            parts.append(plain(shapes::ellipsoid(glm::vec3(width_ * 0.24f, height_ * 0.12f, length_ * 0.1f), 6, 3),
                                palette_.mouth)
                              .move(mouthAt)
                              .bind(Head));
