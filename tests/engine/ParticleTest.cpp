@@ -1,17 +1,12 @@
 #include "engine/effects/ParticleSystem.h"
 
-#include <gmock/gmock.h>
-
+#include "engine/canvas/CanvasTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
 namespace {
-
-Node& make(const std::string& xml) {
-    return Template::parse(xml).instantiate();
-}
 
 ParticleSystem& system(const std::string& fields) {
     return make("<Node component=\"ParticleSystem\" seed=\"7\" " + fields + "/>").get<ParticleSystem>();
@@ -29,6 +24,15 @@ TEST(ParticleSystem, LetsOutTheRateAndTheBurstsOfEachCycle) {
     EXPECT_EQ(particles.particles().size(), 20 + 5);
     Scene::runFor(1.5);
     EXPECT_EQ(particles.particles().size(), 50 + 5 + 3 + 5);
+}
+
+TEST(ParticleSystem, HeldGameTimeHoldsItUnlessItRunsOnRealTime) {
+    Clock::setTimeScale(0);
+    const ParticleSystem& held = system(R"(rate="10" lifetime="9")");
+    const ParticleSystem& running = system(R"(rate="10" lifetime="9" realTime="true")");
+    Scene::runFor(1);
+    EXPECT_THAT(held.particles(), testing::IsEmpty());
+    EXPECT_EQ(running.particles().size(), 10);
 }
 
 TEST(ParticleSystem, AgesNewcomersWithinTheFrameSoLongFramesGiveTheSameStream) {
@@ -60,6 +64,35 @@ TEST(ParticleSystem, TheSameSeedGivesTheSameParticles) {
     Scene::runFor(0.5);
     EXPECT_EQ(positions(first), positions(second));
     EXPECT_NE(positions(first), positions(other));
+}
+
+TEST(ParticleSystem, UnseededOnesDifferAndLeaveTheGamesSourceAlone) {
+    const float gameDraw = RandomStream(1).value();
+    const std::string xml = R"(<Node component="ParticleSystem" rate="30" speed="1,4" spread="180"/>)";
+    const ParticleSystem& first = make(xml).get<ParticleSystem>();
+    const ParticleSystem& second = make(xml).get<ParticleSystem>();
+    Scene::runFor(0.5);
+    EXPECT_NE(positions(first), positions(second));
+    EXPECT_EQ(Random::value(), gameDraw);
+}
+
+TEST(ParticleSystem, WorldParticlesStayBehindAlongTheWayTheNodeWent) {
+    ParticleSystem& trailing = system(R"(space="world" rate="600" speed="0" lifetime="9")");
+    ParticleSystem& carried = system(R"(space="local" rate="600" speed="0" lifetime="9")");
+    for (ParticleSystem* particles : {&trailing, &carried}) particles->node().setPosition({6, 0, 0});
+    Scene::runFrame(1.0 / 60);
+    for (ParticleSystem* particles : {&trailing, &carried}) particles->node().setPosition({12, 0, 0});
+    Scene::runFrame(1.0 / 60);
+
+    std::vector<float> xs;
+    for (const Vec3& position : positions(trailing)) xs.push_back(position.x);
+    ASSERT_EQ(xs.size(), 20);
+    std::ranges::sort(xs);
+    EXPECT_NEAR(xs.front(), 0.6f, 1e-3f);
+    EXPECT_NEAR(xs[9], 6, 1e-3f);
+    EXPECT_NEAR(xs[10], 6.6f, 1e-3f);
+    EXPECT_NEAR(xs.back(), 12, 1e-3f);
+    EXPECT_THAT(positions(carried), testing::Each(Vec3(0)));
 }
 
 TEST(ParticleSystem, AOneShotEndsOnceItsLastParticleIsGoneAndSaysSoOnce) {
@@ -114,6 +147,23 @@ TEST(ParticleSystem, ShrinksAndFadesOverItsLifeAmongTheWorld) {
     EXPECT_NEAR(shot.at({270, 480}).r, 0.5f, 0.03f);
     EXPECT_NEAR(shot.at({270 + 20, 480}).r, 0.5f, 0.03f);
     EXPECT_EQ(shot.at({270 + 30, 480}).r, 0);
+}
+
+TEST(ParticleSystem, DrawsInItsTurnAmongInterfaceNodesInDesignUnits) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Fade" component="Group" opacity="0.5">
+          <Node name="Puff" component="ParticleSystem" rate="0" playOnEnable="false" speed="0" lifetime="9"
+                startSize="200" colors="#ff0000"/>
+        </Node>
+        <Node name="Cover" component="Image" at="100,0" size="100,300" color="#0000ff"/>)");
+    ui.child<ParticleSystem>("Fade/Puff").emit(1);
+    EXPECT_THAT(WorldDrawable::listed(), testing::IsEmpty());
+    Scene::runFrame(1.0 / 60);
+    const Snapshot shot = Renderer::capture();
+    EXPECT_THAT(pixelAt(shot, {0, 0}), isColor(0.5f, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {0, 90}), isColor(0.5f, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {0, 110}), isColor(0, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {90, 0}), isColor(0, 0, 1));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(Trail, IsAsLongAsTheWayGoneInItsTimeAndThenFadesAway) {
 }
 
 TEST(Trail, StartsAfreshWhenSwitchedOnAndEndsWithItsNode) {
-    Trail& streak = trail(R"(time="1")");
+    Trail& streak = trail(R"(time="1" mode="additive")");
     glide(streak.node(), 10, 0.5);
     streak.node().setActive(false);
     streak.node().setPosition({100, 0, 0});

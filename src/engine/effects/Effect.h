@@ -1,8 +1,14 @@
 #pragma once
 
 #include "engine/render/CanvasDrawable.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/render/WorldDrawable.h"
 #include "engine/scene/Component.h"
+
+/// How effects blend, as templates name it.
+inline const char* fieldNames(SpriteMode) {
+    return "normal additive";
+}
 
 /// What particles and trails have in common. Below a canvas they are drawn flat in their node's turn; anywhere else
 /// they are drawn among the world, facing the camera. They run on game time, or on real time when asked, and only

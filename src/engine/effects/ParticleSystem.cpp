@@ -16,6 +16,13 @@ constexpr double shortestCycle = 0.01;
 /// How near a whole particle the steady stream must be to let one out, against sums of frame times.
 constexpr float wholeParticle = 1 - 1e-4f;
 
+/// Seeds come from a stream of their own rather than the game's source, so that a puff shown or not never changes what
+/// a match draws, and a run still repeats.
+int nextSeed() {
+    static RandomStream seeds(0x5eed);
+    return seeds.range(1, std::numeric_limits<int>::max());
+}
+
 float randomIn(RandomStream& random, Vec2 range) {
     return random.range(range.x, range.y);
 }
@@ -81,12 +88,14 @@ void ParticleSystem::setSeed(int seed) {
 void ParticleSystem::wake() {
     // A template's bursts may come in any order.
     setBursts(std::move(bursts_));
-    if (seed_ == 0) seed_ = Random::range(1, std::numeric_limits<int>::max());
+    if (seed_ == 0) seed_ = nextSeed();
     random_ = RandomStream(static_cast<std::uint64_t>(seed_));
 }
 
 void ParticleSystem::onEnable() {
     Effect::onEnable();
+    // Where the node went while it was off is no way that particles should line.
+    lastOrigin_ = node().position();
     if (!playOnEnable_) return;
     clear();
     play();

@@ -17,15 +17,11 @@ inline const char* fieldNames(SimulationSpace) {
     return "local world";
 }
 
-inline const char* fieldNames(SpriteMode) {
-    return "normal additive";
-}
-
 /// Puffs of bubbles, sparks and confetti. It lets particles out at a steady rate and in bursts over a cycle of
 /// `duration` seconds, which either repeats or plays once, and moves each one under gravity and drag until its
 /// lifetime is up, changing its size and colour as it ages. Quantities are in the node's units, so under a canvas they
-/// are design units, and its draws come from a stream of its own seeded from the game's random source, so a seed
-/// gives the same puffs every run and drawing never changes a match.
+/// are design units. Its draws come from a random stream of its own, so a run gives the same puffs every time and a
+/// puff never changes what a match draws from the game's source.
 ///
 /// Switched off, it stands still and is not drawn; switched on again it starts afresh if it plays on enable, and goes
 /// on where it stood otherwise. It ends with its node.
@@ -100,7 +96,7 @@ public:
     void setRadius(float radius) { radius_ = radius; }
     void setSpace(SimulationSpace space) { space_ = space; }
     void setMaxParticles(int count) { maxParticles_ = count; }
-    /// 0 takes a seed from the game's random source when the node first wakes.
+    /// 0 takes the next of a run-long stream of seeds when the node first wakes.
     void setSeed(int seed);
 
     void draw(SpriteBatch& batch, float opacity) override;

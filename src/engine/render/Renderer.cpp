@@ -20,11 +20,10 @@ constexpr Color emptyScreen = Color::rgb(0x0b2a4a);
 
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// Far to near, so that see-through things cover what lies behind them.
+/// After the solid world, far to near, so that see-through things cover what lies behind them.
 void drawSeeThrough(const Camera& camera) {
     static SpriteBatch batch;
     std::vector<WorldDrawable*> drawables = WorldDrawable::listed();
@@ -84,7 +83,6 @@ void drawFrame(const RenderTarget* target) {
     for (const Camera* camera : cameras) {
         if (camera->clearColor()) clear(*camera->clearColor());
         if (camera->drawsWorld()) {
-            // The solid models first, so that see-through things are hidden where a model stands in front.
             drawWorld(*camera);
             drawSeeThrough(*camera);
         }
