@@ -3,16 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "framework/core/Expand.h"
-#include "framework/data/rows/DAdornSeat.h"
-#include "framework/data/rows/DBattleBoss.h"
-#include "framework/data/rows/DFishSeat.h"
-#include "framework/data/rows/DFishSkin.h"
-#include "framework/data/rows/DScenefood.h"
-#include "framework/data/rows/DSpecialFish.h"
+#include "framework/data/ShippedTables.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -62,6 +58,118 @@ TEST_F(DataManageTest, ABadTableIsDroppedWholeAndTheStoreKeepsWhatItHad) {
     EXPECT_THROW(data.laodDataTable<DSpecialFish>("Absent"), Fault);
 }
 
+// Each cell method of a row, on every row the game ships with.
+template <class Row>
+void exercise(const Row&) {}
+
+void exercise(const DFish& fish) {
+    EXPECT_GT(fish.multipleBuy(), 1000);
+    EXPECT_GT(fish.addGold(), BigInt::Zero);
+}
+
+void exercise(const DRole& role) {
+    EXPECT_GT(role.moveSpeed(), 0);
+    EXPECT_GT(role.getAttackInterval(), 0);
+    EXPECT_GT(role.getLensDistance(), 0);
+}
+
+void exercise(const DBattle& level) {
+    EXPECT_THAT(level.getScale(), SizeIs(7));
+}
+
+void exercise(const DHarpoonBattle& level) {
+    EXPECT_THAT(level.getScale(), SizeIs(7));
+}
+
+void exercise(const DBattleBoss& level) {
+    EXPECT_THAT(level.getScale(), SizeIs(7));
+}
+
+void exercise(const DBehavior& bot) {
+    EXPECT_THAT(bot.getAiControl(), Not(IsEmpty()));
+    bot.getSpecialProbability();
+    bot.getSpecialId();
+}
+
+void exercise(const DFishSkin& skins) {
+    EXPECT_EQ(skins.getSkinNumber(), skins.haveSkin);
+    for (int index = 0; index < skins.getSkinNumber(); ++index) {
+        EXPECT_THAT(skins.getUnlock(index), Optional(Not(IsEmpty())));
+        EXPECT_THAT(skins.getNameToIndex(index), StartsWith("ui_"));
+        EXPECT_THAT(skins.getDesToIndex(index), StartsWith("ui_"));
+        skins.getFestivalDes(index);
+    }
+    skins.getSkinPos();
+    skins.getSkinAngle();
+}
+
+void exercise(const DMainSpeed& speed) {
+    EXPECT_GT(speed.getTime(), 0);
+}
+
+void exercise(const DAvatar& avatar) {
+    EXPECT_THAT(avatar.getMoreConsume(), SizeIs(avatar.getType == 9 ? 3 : 0));
+}
+
+void exercise(const DScenefood& food) {
+    // Party matches have no prey, and survival has no schools.
+    if (food.id != 3) {
+        EXPECT_THAT(food.getMonsters(), Not(IsEmpty()));
+    }
+    EXPECT_EQ(food.getFishSchools().empty(), food.id == 1);
+}
+
+void exercise(const DAniTiming& shape) {
+    shape.getColliderCenter();
+}
+
+void exercise(const DFishSeat& seat) {
+    seat.getPosition();
+    seat.getdbPosition();
+    EXPECT_GT(seat.getScale().x, 0);
+    EXPECT_GT(seat.getdbScale().x, 0);
+}
+
+void exercise(const DAdornSeat& seats) {
+    for (const DAdorn& adorn : DataManage::rows<DAdorn>()) {
+        if (adorn.type == 1) {
+            EXPECT_TRUE(seats.GetHeaddressInfo(adorn.toDataId));
+        } else if (adorn.type == 2) {
+            EXPECT_TRUE(seats.GetPendantInfo(adorn.toDataId));
+        }
+    }
+}
+
+// These follow from the fish's models, which the bake makes them from.
+const std::set<std::string, std::less<>> madeWithTheModels = {
+    "DFishOffset", "DSpecialFish", "DFishSeat", "DAniTiming", "DFishHarpoon", "DAdornSeat", "DAdornOffset"};
+
+TEST(ShippedTablesTest, EveryTableLoadsAndEveryCellOfEveryRowReads) {
+    std::vector<std::string> log;
+    Log::setListener([&](const std::string& line) { log.push_back(line); });
+    int tables = 0;
+    forEachShippedTable([&]<class Row>(std::string_view file, std::string_view name) {
+        const std::string path = "Data/" + std::string(file);
+        if (madeWithTheModels.contains(file) && !Resources::exists(path + ".json")) return;
+        DataManage::Instance().laodDataTable<Row>(path, name);
+        const auto* table = DataManage::Instance().getTable<Row>(name);
+        ASSERT_NE(table, nullptr) << file;
+        EXPECT_FALSE(table->empty()) << file;
+        for (const auto& [id, row] : *table) {
+            SCOPED_TRACE(fmt::format("{} row {}", file, id));
+            try {
+                exercise(row);
+            } catch (const Fault& fault) {
+                ADD_FAILURE() << fault.what();
+            }
+        }
+        ++tables;
+    });
+    EXPECT_GE(tables, 51 + 1 - static_cast<int>(madeWithTheModels.size()));
+    EXPECT_THAT(log, IsEmpty());
+    Log::setListener({});
+}
+
 TEST(TableCellTest, RowsTakeTheirCellsApart) {
     DFishSkin skins;
     skins.unlock = "1:5#2:3,4:1";
@@ -107,6 +215,16 @@ TEST(ExpandTest, AWeekEndsWhereItsFirstDayBegins) {
     EXPECT_FALSE(Expand::IsInSameWeek(sunday, sunday.plusDays(-7), Weekday::Monday));
     EXPECT_FALSE(Expand::IsInSameWeek(sunday, sunday.plusSeconds(60), Weekday::Monday));
     EXPECT_TRUE(Expand::IsInSameWeek(sunday, sunday.plusSeconds(60), Weekday::Sunday));
+}
+
+TEST(ExpandTest, ADescendantDeepUnderAnEarlierChildComesFirst) {
+    Node& root = Node::create("Root");
+    Node& deep = Node::create("Mouth", &Node::create("Inner", &Node::create("Body", &root)));
+    Node::create("Mouth", &root);
+    Node::create("Fin/Left", &root);
+    EXPECT_EQ(Expand::FindInDescendant(root, "Mouth"), &deep);
+    EXPECT_NE(Expand::FindInDescendant(root, "Fin/Left"), nullptr);
+    EXPECT_EQ(Expand::FindInDescendant(root, "Root"), nullptr);
 }
 
 }  // namespace

@@ -15,8 +15,13 @@ public:
     }
 
     /// The first descendant of that name, depth first, or null.
+    /// Each child is compared before its own descendants are searched. A name is matched whole, even one with a "/".
     static Node* FindInDescendant(const Node& transform, std::string_view name) {
-        return transform.find("//" + std::string(name));
+        for (Node* child : transform.children()) {
+            if (child->name() == name) return child;
+            if (Node* found = FindInDescendant(*child, name)) return found;
+        }
+        return nullptr;
     }
 
     template <class T>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/canvas/PointerHandlers.h"
+#include "engine/scene/Component.h"
+
+/// Lets touches through a hole in a blocking image, as the tutorial does around the button it teaches.
+class ClickThrough : public Component, public HitFilter {
+public:
+    void fields(Fields& fields) override;
+    bool takesTouchAt(Vec2 screenPoint) const override;
+
+    /// Without one, every touch hits the image.
+    Handle<Node> onThroughRect;
+};

@@ -1,0 +1,3 @@
+#include "framework/widgets/RaycastTarget.h"
+
+REGISTER_COMPONENT(RaycastTarget);
