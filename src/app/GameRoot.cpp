@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Scene.h"
 #include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
 
 namespace {
 
@@ -23,6 +24,22 @@ void requireResources() {
         if (!Resources::exists(path))
             fail("the game's resources are incomplete: {} is missing", Resources::file(path).string());
     }
+}
+
+/// A key the table lacks is a mistake of the content: it is said to Resources::onMissing, and the label keeps what it
+/// showed.
+std::string textOf(const std::string& key, std::string_view language) {
+    if (!LanguageTable::Ins().Item(key)) {
+        Resources::onMissing.raise("text " + key);
+        return {};
+    }
+    return LanguageTable::Ins().text(key, language);
+}
+
+/// The language the game speaks for any the device may name: its own where the game carries it.
+Language carriedLanguage(Language language) {
+    if (std::ranges::find(CarriedLanguages, language) != CarriedLanguages.end()) return language;
+    return language == Language::Chinese ? Language::ChineseSimplified : Language::English;
 }
 
 }  // namespace
@@ -39,6 +56,8 @@ void GameRoot::prepare(const StartOptions& options) {
 }
 
 void GameRoot::enterFirstScene() {
+    // Only now does the device say what language it speaks, and a first start stores that choice.
+    LocalizationHelper::Init(textOf, carriedLanguage);
     Scene::loadNow(firstScene);
 }
 

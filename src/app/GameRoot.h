@@ -14,7 +14,7 @@ public:
     /// Before any window: the resources, the configuration and the profile's settings. Throws a Fault that a player
     /// can read when resources are missing, the configuration is unreadable, or the profile is unwritable or in use.
     static void prepare(const StartOptions& options);
-    /// Once there is a GL context.
+    /// Once there is a GL context and the device is described: the language, then the first scene.
     static void enterFirstScene();
     /// The way out after the last frame: quit hooks, the save, the teardown, and the profile let go.
     static void finish();
