@@ -10,6 +10,7 @@
 #include "engine/core/Device.h"
 #include "engine/render/Picture.h"
 #include "framework/core/MyTools.h"
+#include "framework/core/Utils.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/widgets/ClickThrough.h"
 #include "framework/widgets/ContentSelfAdaption.h"
@@ -187,6 +188,15 @@ TEST_F(WidgetsTest, ScreensScaleWhatIsPlacedForThemOnce) {
     frame();
     frame();
     EXPECT_EQ(list.get<GridLayout>().cellSize(), Vec2(232.5f, 348.75f));
+}
+
+TEST_F(WidgetsTest, AnElementsOwnPlaceIsFoundOnTheCanvasAndTouchesFindWhatTakesThem) {
+    Node& panel = make(R"(<Node name="Panel" component="Image" takesTouches="true" at="100,-200" size="200,100"/>)");
+    frame();
+    MyTools::MainCanvas = &Canvas::of(panel);
+    EXPECT_LT(glm::distance(MyTools::screenToUi(panel.position()), Vec3(100, -200, 0)), 1e-3f);
+    EXPECT_TRUE(Utils::IsClickUIObject(screenPoint(panel)));
+    EXPECT_FALSE(Utils::IsClickUIObject(screenPoint(panel, Vec2(0, 300))));
 }
 
 }  // namespace

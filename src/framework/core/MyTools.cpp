@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "framework/core/Utils.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DCountryName.h"
 
@@ -91,4 +94,12 @@ std::vector<Vec3> MyTools::getMoveLine(const std::string& str) {
     std::vector<Vec3> points;
     for (const std::string& point : split(str, ';')) points.push_back(GetVectorByString(point));
     return points;
+}
+
+Vec3 MyTools::worldToUi(Vec3 sp) {
+    return Utils::worldPointToUiPoint(sp, *MainCanvas, UICamera.get());
+}
+
+Vec3 MyTools::screenToUi(Vec3 sp) {
+    return Utils::screenPointToCanvasPoint(sp, *MainCanvas, nullptr);
 }

@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "framework/localization/TextFormat.h"
 #include "framework/numbers/BigInt.h"
 
+class Camera;
+class Canvas;
 class Node;
 struct DCountryName;
 
 /// Small functions shared by the whole game: money and timer texts, spawn places, rival names, the toast.
 ///
 /// The spawn places that stay inside the arena, the rivals' name list and the growth animations need the match
-/// settings, and the canvas points need the main canvas; they are defined where those are (see the notes on each).
+/// settings; they are defined where those are.
 class MyTools {
 public:
     /// Slots on spawn ring 1 and ring 2.
@@ -67,7 +70,9 @@ public:
     static std::vector<int> getRoleScaleAni(int id);
     static std::vector<int> getRoleScaleHornAni(int id);
 
-    // Defined with the main canvas and its camera.
+    /// The canvas the windows live on and the camera it is seen through; the root object sets them as it starts.
+    static inline Handle<Canvas> MainCanvas;
+    static inline Handle<Camera> UICamera;
     /// A world point as a point of the main canvas, seen through the UI camera.
     static Vec3 worldToUi(Vec3 sp);
     /// A UI element's own world position as a point of the main canvas.

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Camera.h"
 
 std::vector<Vec3> Utils::getRandomPointOnCircle(Vec3 sp, float r, int num, float minDis, bool isXY) {
     if (num <= 1) return {sp};
@@ -40,4 +43,20 @@ std::string Utils::retainNumber(float number) {
 
 std::int64_t Utils::GetCurrentTimeUnix() {
     return WallClock::unixSeconds();
+}
+
+Vec3 Utils::worldPointToUiPoint(Vec3 world, const Canvas& canvas, const Camera* cam) {
+    const Camera* scene = Camera::main();
+    return screenPointToCanvasPoint(scene ? scene->worldToScreen(world) : world, canvas, cam);
+}
+
+Vec3 Utils::screenPointToCanvasPoint(Vec3 uiWorld, const Canvas& canvas, const Camera* cam) {
+    // A canvas is seen through its own camera, so a camera given only says that this is a point on the screen.
+    const Node& plane = canvas.node();
+    const Vec2 local = cam ? Canvas::screenToLocal(plane, Vec2(uiWorld)) : Vec2(plane.toLocal(uiWorld));
+    return {local, 0};
+}
+
+bool Utils::IsClickUIObject(Vec2 screenPoint) {
+    return Pointer::hitTest(screenPoint) != nullptr;
 }

@@ -25,10 +25,10 @@ public:
 
     static std::int64_t GetCurrentTimeUnix();
 
-    // Defined with the canvas.
     /// A world point projected by the main scene camera, as a point of `canvas`.
     static Vec3 worldPointToUiPoint(Vec3 world, const Canvas& canvas, const Camera* cam);
-    /// A screen point as a point of `canvas`, through `cam` or none; z is 0.
+    /// A screen point as a point of `canvas` through `cam`; without one, the point is taken as a place in the world,
+    /// such as an element's own position. z is 0.
     static Vec3 screenPointToCanvasPoint(Vec3 uiWorld, const Canvas& canvas, const Camera* cam);
     /// Whether an interface element lies under a screen point.
     static bool IsClickUIObject(Vec2 screenPoint);

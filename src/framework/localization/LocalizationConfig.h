@@ -78,10 +78,13 @@ public:
         SetText(languageName(configList.front().language));
     }
 
-    /// An empty key shows an empty text; a key without a text keeps what is shown.
+    /// An empty key shows an empty text; a key without a text keeps what is shown, as does everything before the
+    /// language table is installed.
     void SetText(std::string_view name) {
         if (localizationKey.empty()) return OnSetText({});
-        const std::string value = LocalizationHelper::GetLocalizationText()(localizationKey, name);
+        const auto& lookup = LocalizationHelper::GetLocalizationText();
+        if (!lookup) return;
+        const std::string value = lookup(localizationKey, name);
         if (!value.empty()) OnSetText(value);
     }
 
