@@ -34,7 +34,7 @@ float canvasUnits(const std::string& word) {
 }
 
 Label& labelOf(const Node& node) {
-    if (Label* label = node.tryGet<Label>() ? node.tryGet<Label>() : node.findBelow<Label>()) return *label;
+    if (Label* label = node.findBelow<Label>()) return *label;
     fail("{} holds no label", node.path());
 }
 
@@ -175,9 +175,9 @@ void Driver::print(Words words) {
 
 void Driver::printTree(const Node& node, int depth) {
     out_ << std::string(2 * depth, ' ') << node.name();
-    for (size_t index = 0; index < node.components().size(); ++index)
-        out_ << (index ? ", " : " [") << typeName(*node.components()[index])
-             << (index + 1 == node.components().size() ? "]" : "");
+    const char* separator = " [";
+    for (const Component* component : node.components()) out_ << std::exchange(separator, ", ") << typeName(*component);
+    if (!node.components().empty()) out_ << ']';
     if (!node.activeSelf()) out_ << " (off)";
     if (const Label* label = node.tryGet<Label>()) out_ << " \"" << label->text() << '"';
     out_ << '\n';

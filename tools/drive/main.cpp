@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
         return drive(std::move(std::get<DriveOptions>(options)));
     } catch (const std::exception& error) {
         say(error.what());
+        Settings::close();
         return failed;
     }
 }
