@@ -95,9 +95,10 @@ vec3 toon(vec3 base, vec3 n) {
 
 // Bands of light that wander over the sea floor.
 float caustics(vec2 at) {
+    at *= 1.7;
     float a = sin(at.x * 0.9 + time * 0.8) + sin(at.y * 1.1 - time * 0.6);
     float b = sin((at.x + at.y) * 0.7 + time * 0.5) + sin((at.x - at.y) * 0.8 - time * 0.7);
-    return smoothstep(1.2, 1.9, abs(a + b));
+    return smoothstep(1.5, 2.1, abs(a + b));
 }
 
 void main() {
@@ -112,11 +113,14 @@ void main() {
     vec3 n = normalize(gl_FrontFacing ? normal : -normal);
 #if defined(UNLIT) || defined(GLOW)
     vec3 shade = base.rgb;
+#elif defined(FLOOR)
+    // Bumps of sand would break into hard bands, so the floor is shaded softly.
+    vec3 shade = base.rgb * mix(shadowTint, vec3(1.0), smoothstep(-0.2, 0.9, dot(n, towardsLight.xyz)));
 #else
     vec3 shade = toon(base.rgb, n);
 #endif
 #ifdef FLOOR
-    shade += vec3(0.16, 0.22, 0.2) * caustics(worldPosition.xz);
+    shade += vec3(0.12, 0.16, 0.15) * caustics(worldPosition.xz);
 #endif
     float alpha = base.a;
 #endif

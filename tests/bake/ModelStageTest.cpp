@@ -43,6 +43,10 @@ TEST_F(ModelStageTest, AFaultyRecipeFailsWithItsLineAndReason) {
         {"body\n\npattern dots", "3: a pattern is stripes or spots, not 'dots'"},
         {"body\ntail size=1 colour=#ff0000", "2: 'tail' has no key 'colour'"},
         {"body\npalette back=orange", "2: 'orange' is not a colour like #ff8800"},
+        {"body\njaw teeth=9", "2: 'teeth' must be a whole number from 0 to 8"},
+        {"floor size=0", "1: a floor needs a positive size"},
+        {"kelp\ntail", "2: scenery is a single line"},
+        {"kelp sway=2", "1: 'kelp' has no key 'sway'"},
     };
     for (const auto& [recipe, error] : cases) {
         EXPECT_THAT(bakeRecipe(recipe), ElementsAre("content/models/Test/a.model:" + error)) << recipe;
@@ -68,7 +72,20 @@ TEST_F(ModelStageTest, AFishHasItsSkeletonItsClipsAndItsSkin) {
     EXPECT_EQ(model.images.size(), 1u);
 }
 
-TEST_F(ModelStageTest, ShippedFishAreCheapEnoughToSchool) {
+TEST_F(ModelStageTest, SceneryIsRigidAndCarriesItsLook) {
+    for (const auto& [recipe, look, doubleSided] :
+         {std::tuple{"floor size=10", "floor", false}, {"kelp blades=2", "kelp", true}}) {
+        ASSERT_THAT(bakeRecipe(recipe), testing::IsEmpty());
+        const tinygltf::Model model = readModel(folder / "build/resources/Models/Test/a.glb");
+        EXPECT_TRUE(model.skins.empty());
+        EXPECT_TRUE(model.animations.empty());
+        ASSERT_EQ(model.materials.size(), 1u);
+        EXPECT_EQ(model.materials[0].extras.Get("look").Get<std::string>(), look);
+        EXPECT_EQ(model.materials[0].doubleSided, doubleSided);
+    }
+}
+
+TEST_F(ModelStageTest, ShippedModelsAreCheapEnoughToSchool) {
     ASSERT_THAT(Bake(".", folder.path()).runOnly(StageOrder::Fish).errors, testing::IsEmpty());
     int models = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder / "resources/Models")) {

@@ -87,17 +87,30 @@ TEST_F(ModelTest, CopiesShareTheirDrawCallsAndKeepTheirOwnTints) {
     EXPECT_LT(greenFish.r, 0.05f);
 }
 
-TEST_F(ModelTest, ShadowsFallOnTheFloorAndCostOneCall) {
-    fish({-2, 0, 0}, R"(shadow="1")");
+TEST_F(ModelTest, HazeSwallowsWhatLiesBeyondItsRange) {
+    const Color green = Color::rgb(0x00ff00);
+    fish({0, 0, 0});
+    camera->setHaze({green, {20, 30}});
+    const Vec4 clear = Renderer::capture().at(pixelOf({0, 0, 0.5f})).vec();
+    camera->setHaze({green.withAlpha(0.5f), {1, 2}});
+    const Vec4 halfway = Renderer::capture().at(pixelOf({0, 0, 0.5f})).vec();
+    EXPECT_LT(glm::distance(halfway, glm::mix(clear, green.vec(), 0.5f)), 0.02f);
+    EXPECT_GT(glm::distance(clear, green.vec()), 0.5f);
+    camera->setHaze({green, {1, 2}});
+    const Snapshot shot = Renderer::capture();
+    for (const Vec3 point : {Vec3(0, 0, 0.5f), Vec3(0, 0, -1)}) EXPECT_EQ(shot.at(pixelOf(point)), green);
+}
+
+TEST_F(ModelTest, ShadowsFallAwayFromTheLightOntoTheFloorAndCostOneCall) {
+    ModelPass::light().towardsLight = normalized(Vec3(1, 1, 0));
+    const float floor = ModelPass::light().floorHeight;
     fish({2, 0, 0}, R"(shadow="1")");
+    fish({-2, 0, 4}, R"(shadow="1")");
     const Snapshot shot = Renderer::capture();
     EXPECT_EQ(Renderer::stats().drawCalls, 3);
-    const float floor = ModelPass::light().floorHeight;
-    const Vec3 slant = ModelPass::light().towardsLight / ModelPass::light().towardsLight.y;
-    const Vec3 shadow = Vec3(2, floor, 0) + Vec3(slant.x, 0, slant.z) * floor;
-    // Beside the fish, within the blob's dark middle.
-    EXPECT_FALSE(isWater(shot.at(pixelOf(shadow + Vec3(0.8f, 0, 0)))));
-    EXPECT_TRUE(isWater(shot.at(pixelOf(shadow + Vec3(2.5f, 0, 0)))));
+    EXPECT_FALSE(isWater(shot.at(pixelOf({2 + floor, floor, 0}))));
+    EXPECT_TRUE(isWater(shot.at(pixelOf({2 + floor * 2.5f, floor, 0}))));
+    EXPECT_TRUE(isWater(shot.at(pixelOf({2 + floor, floor, -2}))));
 }
 
 TEST_F(ModelTest, APictureHoldsItsModelsPixelsAndTheScreenDoesNot) {

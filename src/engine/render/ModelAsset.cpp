@@ -325,7 +325,8 @@ std::unique_ptr<ModelAsset> ModelAsset::parse(std::string_view bytes, const std:
         }
     }
     asset->center_ = (low + high) * 0.5f;
-    asset->radius_ = glm::length(high - low) * 0.5f;
+    asset->halfSize_ = (high - low) * 0.5f;
+    asset->radius_ = glm::length(asset->halfSize_);
     asset->uploaded_.resize(asset->parts_.size());
     return asset;
 }

@@ -105,6 +105,8 @@ public:
     /// A sphere round every vertex at rest, in the model's space.
     Vec3 center() const { return center_; }
     float radius() const { return radius_; }
+    /// Half the size of the box round every vertex at rest.
+    Vec3 halfSize() const { return halfSize_; }
 
     /// The joints' poses `seconds` into the clip, clamped to its length.
     void sample(const Clip& clip, float seconds, std::span<Pose> poses) const;
@@ -124,6 +126,7 @@ private:
     std::vector<Clip> clips_;
     Vec3 center_{0};
     float radius_ = 0;
+    Vec3 halfSize_{0};
     mutable std::vector<std::unique_ptr<VertexArray>> uploaded_;
 };
 

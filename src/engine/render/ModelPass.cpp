@@ -22,6 +22,8 @@ constexpr int rowWidth = 5 + 4 * static_cast<int>(ModelAsset::mostJoints);
 constexpr int mostInstances = 256;
 constexpr Color ink = Color::rgb(0x0b2a4a);
 constexpr int blobSize = 64;
+/// However a model is turned, its shadow is at least this share as wide as it is long.
+constexpr float leastShadowShare = 0.35f;
 
 using Look = ModelAsset::Look;
 
@@ -104,6 +106,20 @@ const Texture& blob() {
     return texture;
 }
 
+/// The model's width and length laid flat on the floor, so that a long fish casts a long shadow.
+std::pair<Vec3, Vec3> shadowAxes(const Model& model) {
+    const Mat4 place = model.node().drawnMatrix();
+    const Vec3 half = model.asset()->halfSize() * model.shadow();
+    const float least = std::max(half.x, half.z) * leastShadowShare;
+    // Each axis laid on the floor, keeping its scale however steeply it is tipped.
+    const auto flat = [](Vec3 axis, Vec3 fallback) {
+        const Vec3 along = normalized(Vec3(axis.x, 0, axis.z));
+        return (along == Vec3(0) ? fallback : along) * glm::length(axis);
+    };
+    return {flat(place[0], worldRight) * std::max(half.x, least),
+            flat(place[2], worldForward) * std::max(half.z, least)};
+}
+
 std::string switchesFor(const ModelAsset::Part& part, bool outline) {
     if (outline) return part.look == Look::Kelp ? "OUTLINE KELP" : "OUTLINE";
     std::string switches = part.texture ? "TEXTURED" : "";
@@ -138,18 +154,17 @@ public:
         }
     }
 
-    void drawOpaque() {
+    /// The floor first, so that shadows can lie on it whatever its bumps, and the rest after them.
+    void drawOpaque(bool floors) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        for (const bool floors : {true, false}) {
-            forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
-                if (part.blended || part.look == Look::Glow || (part.look == Look::Floor) != floors) return;
-                drawPart(group, index, part, false);
-                if (part.inked) drawPart(group, index, part, true);
-            });
-        }
+        forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
+            if (part.blended || part.look == Look::Glow || (part.look == Look::Floor) != floors) return;
+            drawPart(group, index, part, false);
+            if (part.inked) drawPart(group, index, part, true);
+        });
     }
 
     void drawShadows() {
@@ -164,16 +179,17 @@ public:
                 const float height = center.y - light.floorHeight;
                 if (height < 0) continue;
                 const Vec3 at = Vec3(center.x, light.floorHeight, center.z) - Vec3(slant.x, 0, slant.z) * height;
-                const float radius = model->boundsRadius() * model->shadow() / 1.25f;
-                batch.picture(Picture{.texture = &blob()}, at, {radius, 0, 0}, {0, 0, radius}, light.shadowColor,
-                              SpriteMode::Normal);
+                const auto [right, forward] = shadowAxes(*model);
+                batch.picture(Picture{.texture = &blob()}, at, right, forward, light.shadowColor, SpriteMode::Normal);
             }
         }
         glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
         batch.flush();
     }
 
     void drawBlended() {
+        glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
@@ -270,9 +286,10 @@ ModelPass::Light& ModelPass::light() {
 void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool shadows) {
     Pass pass(camera);
     pass.collect(models);
-    pass.drawOpaque();
+    pass.drawOpaque(true);
     // The cheapest phones go without.
     if (shadows && Device::current().qualityLevel > 0) pass.drawShadows();
+    pass.drawOpaque(false);
     pass.drawBlended();
     Pass::finish();
 }

@@ -8,8 +8,8 @@ class Camera;
 class Model;
 
 /// Draws models through one camera: those outside its view are skipped, each model's copies share their draw calls,
-/// and every part costs one call for its surface and one for its ink. Opaque parts come first, then the soft
-/// shadows on the floor, then what blends or glows. Needs a GL context; leaves depth testing off.
+/// and every part costs one call for its surface and one for its ink. The floor comes first, then the soft shadows
+/// on it, then the other opaque parts and last what blends or glows. Needs a GL context; leaves depth testing off.
 class ModelPass {
 public:
     /// Where the light comes from and where shadows fall, for every camera.

@@ -16,12 +16,14 @@ enum JointId { Root, Head, Jaw, Tail1, Tail2, Tail3 };
 constexpr std::array<std::pair<JointId, float>, 5> spine{
     {{Tail3, -0.42f}, {Tail2, -0.28f}, {Tail1, -0.12f}, {Root, 0}, {Head, 0.18f}}};
 
-constexpr glm::ivec2 skinSize{64, 128};
+constexpr glm::ivec2 skinSize{128, 256};
 /// The columns past this one are plain white, for the parts that take their colour from their vertices alone.
-constexpr int skinColumns = 60;
-const glm::vec2 plainSkin{0.97f, 0.5f};
+constexpr int skinColumns = 120;
+const glm::vec2 plainSkin{0.98f, 0.5f};
 constexpr float finThickness = 0.05f;
 constexpr float tau = glm::two_pi<float>();
+/// How thick a body is on the whole, as a share of its thickest.
+constexpr float typicalThickness = 0.75f;
 
 Mesh plain(Mesh mesh, glm::vec4 colour) {
     return mesh.paint(colour).edit([](Vertex& vertex) { vertex.uv = plainSkin; });
@@ -146,13 +148,25 @@ Mesh FishRecipe::jaw(const RecipeLine& line) const {
     const glm::vec3 hinge{0, -height_ * 0.12f, length_ * 0.28f};
     Mesh chin = shapes::ellipsoid(glm::vec3(width_ * 0.3f, height_ * 0.11f, length_ * size * 0.55f), 8, 4)
                     .move(hinge + glm::vec3(0, -height_ * 0.04f, length_ * size * 0.3f));
-    return plain(chin, palette_.belly).bind(Jaw);
+    Mesh mesh = plain(chin, palette_.belly).bind(Jaw);
+    // Teeth hang from the upper lip and show when the jaw drops.
+    const int teeth = line.whole("teeth", 0, 0, 8);
+    const float tooth = height_ * 0.09f;
+    for (int i = 0; i < teeth; ++i) {
+        const float across = teeth == 1 ? 0 : float(i) / float(teeth - 1) * 2 - 1;
+        const glm::vec3 root{across * width_ * 0.16f, -height_ * 0.08f, length_ * (0.47f - 0.03f * across * across)};
+        mesh.append(plain(shapes::cone(tooth * 0.45f, tooth, 4).rotate({180, 0, 0}).move(root), palette_.eye)
+                        .bind(Head)
+                        .outline(outline_ * 0.5f));
+    }
+    return mesh;
 }
 
 Mesh FishRecipe::eyes(const RecipeLine& line) const {
     const float along = std::clamp(line.number("at", 0.78f), 0.5f, 0.95f);
     const float height = line.number("height", 0.15f) * height_;
     const float size = line.number("size", 0.16f) * height_;
+    const bool shine = line.text("shine", "true") == "true";
     const glm::vec2 half = glm::vec2(width_, height_) * radiusAt(along) / 2.0f;
     const float onSurface = half.x * std::sqrt(std::max(0.0f, 1 - glm::pow(height / half.y, 2.0f)));
     Mesh pair;
@@ -163,6 +177,10 @@ Mesh FishRecipe::eyes(const RecipeLine& line) const {
                         .outline(outline_ * 0.7f));
         pair.append(plain(shapes::ellipsoid(glm::vec3(size * 0.3f, size * 0.55f, size * 0.5f), 6, 3), palette_.pupil)
                         .move(centre + glm::vec3(side * size * 0.5f, size * 0.05f, size * 0.25f)));
+        if (shine) {
+            pair.append(plain(shapes::ellipsoid(glm::vec3(size * 0.1f, size * 0.15f, size * 0.13f), 5, 2), palette_.eye)
+                            .move(centre + glm::vec3(side * size * 0.76f, size * 0.25f, size * 0.38f)));
+        }
     }
     return pair.bind(Head);
 }
@@ -182,14 +200,17 @@ void FishRecipe::paintPattern(Bitmap& skin, const RecipeLine& line) const {
             }
         }
     } else if (kind == "spots") {
-        const float size = line.number("size", 0.1f);
+        // A spot's size is a share of the body's height, and its radius here a share of the length.
+        const float radius = line.number("size", 0.1f) * height_ / length_;
+        // The skin is wrapped round the body and stretched along it: a round spot must undo both.
+        const float aroundPerAlong = glm::pi<float>() * (width_ + height_) / 2 * typicalThickness / length_;
         for (int spot = 0; spot < count * 2; ++spot) {
             const glm::vec2 centre{0.3f + 0.4f * float(spot % 2) + 0.05f * float(spot % 3),
                                    0.25f + 0.5f * (float(spot / 2) + 0.5f) / float(count)};
             for (int y = 0; y < skinSize.y; ++y) {
                 for (int x = 0; x < skinColumns; ++x) {
                     const glm::vec2 at{float(x) / float(skinColumns - 1), float(y) / float(skinSize.y - 1)};
-                    if (glm::length((at - centre) * glm::vec2(1, 2)) < size) skin.at(x, y) = colour;
+                    if (glm::length((at - centre) * glm::vec2(aroundPerAlong, 1)) < radius) skin.at(x, y) = colour;
                 }
             }
         }

@@ -9,11 +9,11 @@ namespace bake {
 ///
 ///     body length=2 height=1 width=0.7 profile=0.1,0.7,1,0.9,0.5 sides=10 rings=10
 ///     palette back=#ff8a3d belly=#ffe2b0 fin=#ff5a5a eye=#ffffff pupil=#0b2a4a mouth=#7a1f3d
-///     pattern stripes count=3 width=0.06 colour=#ffffff       (or `pattern spots count=5 size=0.1`)
+///     pattern stripes count=3 width=0.06 colour=#ffffff       (or `pattern spots count=5 size=0.1`, of the height)
 ///     tail size=0.7 fork=0.5
 ///     fin top at=0.55 size=0.45                                (top, bottom or side; `at` runs tail 0 to nose 1)
-///     jaw size=0.3 open=35
-///     eyes at=0.78 height=0.15 size=0.16
+///     jaw size=0.3 open=35 teeth=4
+///     eyes at=0.78 height=0.15 size=0.16 shine=true
 ///     outline width=0.035
 ///     swim seconds=0.8 sway=22
 ///     bite seconds=0.45

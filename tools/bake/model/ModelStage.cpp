@@ -1,15 +1,19 @@
 #include "bake/Stage.h"
 #include "bake/model/FishRecipe.h"
 #include "bake/model/GlbWriter.h"
+#include "bake/model/SceneryRecipe.h"
 
 namespace bake {
 namespace {
 
-/// Every recipe below content/models becomes Models/<its path>.glb.
+/// Every recipe below content/models, a fish or a piece of scenery, becomes Models/<its path>.glb.
 void plan(Stage& stage) {
     for (const Source& recipe : stage.sources("models", ".model")) {
-        stage.add(recipe.name, {recipe},
-                  [recipe](Job& job) { writeModel(job, recipe.name, FishRecipe(RecipeLine::read(recipe)).build()); });
+        stage.add(recipe.name, {recipe}, [recipe](Job& job) {
+            const RecipeLine lines = RecipeLine::read(recipe);
+            writeModel(job, recipe.name,
+                       SceneryRecipe::describes(lines) ? SceneryRecipe(lines).build() : FishRecipe(lines).build());
+        });
     }
 }
 
