@@ -74,6 +74,11 @@ TEST(ParticleSystem, UnseededOnesDifferAndLeaveTheGamesSourceAlone) {
     Scene::runFor(0.5);
     EXPECT_NE(positions(first), positions(second));
     EXPECT_EQ(Random::value(), gameDraw);
+
+    const auto& copy = first.node().clone(nullptr).get<ParticleSystem>();
+    const auto& otherCopy = first.node().clone(nullptr).get<ParticleSystem>();
+    Scene::runFor(0.5);
+    EXPECT_NE(positions(copy), positions(otherCopy));
 }
 
 TEST(ParticleSystem, WorldParticlesStayBehindAlongTheWayTheNodeWent) {
@@ -147,6 +152,20 @@ TEST(ParticleSystem, ShrinksAndFadesOverItsLifeAmongTheWorld) {
     EXPECT_NEAR(shot.at({270, 480}).r, 0.5f, 0.03f);
     EXPECT_NEAR(shot.at({270 + 20, 480}).r, 0.5f, 0.03f);
     EXPECT_EQ(shot.at({270 + 30, 480}).r, 0);
+}
+
+TEST(ParticleSystem, FadesIntoTheHazeWithDepthAsModelsDo) {
+    make(R"(<Node component="Camera" at="270,480,-10" orthographicSize="480" clear="#000000" haze="#0000ff"
+               hazeRange="20,40"/>)");
+    for (const char* at : {"200,480,5", "340,480,40"}) {
+        system(std::string("at=\"") + at + R"(" rate="0" playOnEnable="false" lifetime="9" speed="0" startSize="40"
+                                       colors="#ff0000")")
+            .emit(1);
+    }
+    Scene::runFrame(1.0 / 60);
+    const Snapshot shot = Renderer::capture();
+    EXPECT_THAT(shot.at({200, 480}), isColor(1, 0, 0));
+    EXPECT_THAT(shot.at({340, 480}), isColor(0, 0, 1));
 }
 
 TEST(ParticleSystem, DrawsInItsTurnAmongInterfaceNodesInDesignUnits) {

@@ -1,7 +1,6 @@
 #include "engine/effects/Trail.h"
 
-#include <gmock/gmock.h>
-
+#include "engine/canvas/CanvasTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +59,24 @@ TEST(Trail, NarrowsAndFadesTowardsItsTail) {
     EXPECT_NEAR(shot.at({250, 480 + 8}).g, 0.5f, 0.03f);
     EXPECT_EQ(shot.at({250, 480 + 12}).g, 0);
     EXPECT_EQ(shot.at({410, 480}).g, 0);
+}
+
+TEST(Trail, IsDrawnFlatInItsTurnUnderACanvasInDesignUnits) {
+    Node& ui = makeCanvas(R"(
+        <Node name="Comet" component="Trail" at="-300,0" time="9" width="80" color="#ff0000"/>
+        <Node name="Cover" component="Image" at="0,0" size="100,300" color="#0000ff"/>)");
+    Node& comet = ui.child("Comet");
+    for (int frame = 1; frame <= 30; ++frame) {
+        comet.setAnchoredPosition({-300 + frame * 20, 0});
+        Scene::runFrame(1.0 / 60);
+    }
+    EXPECT_THAT(WorldDrawable::listed(), testing::IsEmpty());
+    const Snapshot shot = Renderer::capture();
+    EXPECT_THAT(pixelAt(shot, {-200, 0}), isColor(1, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {-200, 36}), isColor(1, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {-200, 44}), isColor(0, 0, 0));
+    EXPECT_THAT(pixelAt(shot, {0, 0}), isColor(0, 0, 1));
+    EXPECT_THAT(pixelAt(shot, {200, 0}), isColor(1, 0, 0));
 }
 
 }  // namespace

@@ -44,3 +44,15 @@ Effect::Facing Effect::facing(const Camera* camera) const {
     const Vec3 up = normalized(Vec3(frame[1]));
     return {right, up, -normalized(glm::cross(right, up))};
 }
+
+Color Effect::hazed(Color color, Vec3 point, const Camera& camera, SpriteMode mode) {
+    const Camera::Haze& haze = camera.haze();
+    if (haze.color.a <= 0) return color;
+    const Mat4 place = camera.placement();
+    const float depth = glm::dot(point - Vec3(place[3]), normalized(Vec3(place[2])));
+    const float amount = glm::smoothstep(haze.range.x, haze.range.y, depth) * haze.color.a;
+    if (mode == SpriteMode::Additive) return color.withAlpha(color.a * (1 - amount));
+    const Vec3 mixed =
+        glm::mix(Vec3(color.r, color.g, color.b), Vec3(haze.color.r, haze.color.g, haze.color.b), amount);
+    return {mixed.r, mixed.g, mixed.b, color.a};
+}

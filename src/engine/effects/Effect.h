@@ -42,6 +42,8 @@ protected:
         Vec3 toViewer;
     };
     Facing facing(const Camera* camera) const;
+    /// Fades towards the camera's haze with depth, as the models do; added light fades away instead.
+    static Color hazed(Color color, Vec3 point, const Camera& camera, SpriteMode mode);
 
 private:
     bool realTime_ = false;

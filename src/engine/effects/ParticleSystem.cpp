@@ -88,8 +88,8 @@ void ParticleSystem::setSeed(int seed) {
 void ParticleSystem::wake() {
     // A template's bursts may come in any order.
     setBursts(std::move(bursts_));
-    if (seed_ == 0) seed_ = nextSeed();
-    random_ = RandomStream(static_cast<std::uint64_t>(seed_));
+    // The field keeps its 0, so that a copy of this system draws a stream of its own too.
+    random_ = RandomStream(static_cast<std::uint64_t>(seed_ != 0 ? seed_ : nextSeed()));
 }
 
 void ParticleSystem::onEnable() {
@@ -238,14 +238,14 @@ void ParticleSystem::finishIfDone() {
 }
 
 void ParticleSystem::draw(SpriteBatch& batch, float opacity) {
-    drawAll(batch, facing(nullptr), opacity);
+    drawAll(batch, facing(nullptr), opacity, nullptr);
 }
 
 void ParticleSystem::drawInWorld(SpriteBatch& batch, const Camera& camera) {
-    drawAll(batch, facing(&camera), 1);
+    drawAll(batch, facing(&camera), 1, &camera);
 }
 
-void ParticleSystem::drawAll(SpriteBatch& batch, const Facing& facing, float opacity) const {
+void ParticleSystem::drawAll(SpriteBatch& batch, const Facing& facing, float opacity, const Camera* camera) const {
     if (particles_.empty()) return;
     const Picture& picture = picture_ ? *picture_ : plainSquare();
     const Vec2 shape = picture.size / std::max(std::max(picture.size.x, picture.size.y), 1e-6f) / 2.f;
@@ -271,6 +271,7 @@ void ParticleSystem::drawAll(SpriteBatch& batch, const Facing& facing, float opa
         const Vec3 right = facing.right * std::cos(angle) + facing.up * std::sin(angle);
         const Vec3 up = facing.up * std::cos(angle) - facing.right * std::sin(angle);
         const Vec3 center = placement * Vec4(particle->position, 1);
+        if (camera) color = hazed(color, center, *camera, mode_);
         batch.picture(picture, center, right * (size * shape.x), up * (size * shape.y), color, mode_);
     }
 }

@@ -117,7 +117,7 @@ private:
     void move(Particle& particle, float seconds) const;
     void finishIfDone();
     Vec3 launchDirection();
-    void drawAll(SpriteBatch& batch, const Facing& facing, float opacity) const;
+    void drawAll(SpriteBatch& batch, const Facing& facing, float opacity, const Camera* camera) const;
 
     const Picture* picture_ = nullptr;
     SpriteMode mode_ = SpriteMode::Normal;

@@ -94,17 +94,19 @@ void Trail::draw(SpriteBatch& batch, float opacity) {
 }
 
 void Trail::drawInWorld(SpriteBatch& batch, const Camera& camera) {
-    const Vec3 eye = camera.placement()[3];
-    drawRibbon(batch, facing(&camera), camera.isOrthographic() ? nullptr : &eye, 1);
+    drawRibbon(batch, facing(&camera), &camera, 1);
 }
 
 /// Each point of the line gets a pair of corners across it, turned to the viewer; each stretch is a quad between pairs.
-void Trail::drawRibbon(SpriteBatch& batch, const Facing& facing, const Vec3* eye, float opacity) const {
+void Trail::drawRibbon(SpriteBatch& batch, const Facing& facing, const Camera* camera, float opacity) const {
     const std::vector<Vec3> points = line();
     if (points.empty()) return;
     const Texture& texture = picture_ ? *picture_->texture : Texture::white();
     const Rect uv = picture_ ? picture_->uv : Rect{{0, 0}, {1, 1}};
     const float halfWidth = width_ * unitScale() / 2;
+    // A perspective camera sees each point from its own side.
+    const bool inPerspective = camera && !camera->isOrthographic();
+    const Vec3 eye = camera ? Vec3(camera->placement()[3]) : Vec3(0);
 
     std::vector<float> along(points.size(), 0);
     for (size_t index = 1; index < points.size(); ++index)
@@ -115,11 +117,12 @@ void Trail::drawRibbon(SpriteBatch& batch, const Facing& facing, const Vec3* eye
     for (size_t index = 0; index < points.size(); ++index) {
         const float share = along[index] / total;
         const Vec3 tangent = points[index == 0 ? 0 : index - 1] - points[std::min(index + 1, points.size() - 1)];
-        const Vec3 toViewer = eye ? normalized(*eye - points[index]) : facing.toViewer;
+        const Vec3 toViewer = inPerspective ? normalized(eye - points[index]) : facing.toViewer;
         const Vec3 side =
             normalized(glm::cross(normalized(tangent), toViewer)) * (halfWidth * widthOverLength_.at(share, 1));
         Color color = color_ * colorOverLength_.at(share, Color::white());
         color.a *= opacity;
+        if (camera) color = hazed(color, points[index], *camera, mode_);
         const float u = uv.min.x + uv.size().x * share;
         pairs.push_back({SpriteVertex{points[index] + side, {u, uv.max.y}, color},
                          SpriteVertex{points[index] - side, {u, uv.min.y}, color}});

@@ -50,7 +50,7 @@ private:
     };
 
     std::vector<Point> head() const;
-    void drawRibbon(SpriteBatch& batch, const Facing& facing, const Vec3* eye, float opacity) const;
+    void drawRibbon(SpriteBatch& batch, const Facing& facing, const Camera* camera, float opacity) const;
 
     float time_ = 0.5f;
     float width_ = 1;

@@ -30,7 +30,7 @@ void Track::fields(Fields& fields) {
     fields("property", property_);
     fields("keys", keys_);
     fields("ease", ease_);
-    fields("time", time_);
+    fields("time", startTime_);
     fields("realTime", realTime_);
 }
 
@@ -49,6 +49,7 @@ void Track::decideWhoPlays() {
     if (!loopsByItself_ || joinedFrame_) return;
     joinedFrame_ = true;
     Scene::phase(Scene::Phase::Motion).subscribe(this, [this] { guarded([this] { advanceAlone(); }); });
+    time_ = startTime_;
     show(time_);
 }
 

@@ -28,7 +28,7 @@ public:
     void setKeys(Curve<float> keys) { keys_ = std::move(keys); }
     void setEase(Ease ease) { ease_ = ease; }
     /// Where a track that loops by itself starts, in seconds.
-    void setStartTime(float seconds) { time_ = seconds; }
+    void setStartTime(float seconds) { startTime_ = seconds; }
     void setRealTime(bool real) { realTime_ = real; }
     float length() const { return keys_.length(); }
 
@@ -49,6 +49,7 @@ private:
     TrackProperty property_ = TrackProperty::X;
     Curve<float> keys_;
     Ease ease_ = Ease::InOutSine;
+    float startTime_ = 0;
     float time_ = 0;
     bool realTime_ = false;
     bool loopsByItself_ = false;
