@@ -98,7 +98,12 @@ Script readScript(const std::string& file) {
 void start(const DriveOptions& options) {
     GameRoot::prepare(options.start);
     if (options.seed) Random::seed(*options.seed);
-    if (options.now) WallClock::set(*options.now);
+    // Either way the calendar then moves with the frames, so that waiting an hour in a script is an hour to the game.
+    if (options.now) {
+        WallClock::set(*options.now);
+    } else {
+        WallClock::setUnixSeconds(WallClock::unixSeconds());
+    }
     if (options.start.size) Device::current().screenSize = *options.start.size;
     GameWindow::requireContext();
     Frames::watchResources();
