@@ -14,7 +14,7 @@ constexpr std::string_view usualState = "Swim";
 
 void Animator::fields(Fields& fields) {
     Component::fields(fields);
-    fields("model", model_);
+    fields("target", model_);
     fields("state", startState_);
     fields("speed", speed_);
     fields("fade", fadeSeconds_);
@@ -22,8 +22,8 @@ void Animator::fields(Fields& fields) {
 
 void Animator::wake() {
     if (!model_) model_ = node().findBelow<Model>();
+    if (model_) model_->setPoser(*this, [this] { pose(); });
     asset();
-    pose();
 }
 
 const ModelAsset* Animator::asset() {
@@ -66,7 +66,7 @@ void Animator::play(std::string_view state, float fade) {
     current_ = {std::string(state), &clip, 0};
     fade_ = std::max(fade, 0.f);
     fadeTime_ = 0;
-    pose();
+    if (model_) model_->markPoseStale();
 }
 
 void Animator::setTrigger(std::string_view trigger) {
@@ -120,7 +120,7 @@ void Animator::update() {
         if (!takeTrigger()) play(asset_->clip(returnState_) ? returnState_ : defaultState(), fadeSeconds_);
         onEnd.raise(finished);
     }
-    pose();
+    if (model_) model_->markPoseStale();
 }
 
 void Animator::advance(Playing& playing, float seconds, bool raise) {
@@ -151,6 +151,7 @@ void Animator::raiseEvents(const Playing& playing, float from, float to) {
 }
 
 void Animator::pose() {
+    asset();
     if (!asset_ || !current_.clip || !model_) return;
     poses_.resize(asset_->joints().size());
     asset_->sample(*current_.clip, current_.time, poses_);
