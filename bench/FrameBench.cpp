@@ -42,8 +42,9 @@ double frameMilliseconds(const RenderTarget& target) {
 void busiestBattleFrame(benchmark::State& state) {
     Device::current().screenSize = phoneScreen;
     GameWindow::requireContext();
-    const BattleStage stage = BattleStage::build();
-    const RenderTarget target(phoneScreen);
+    // Built once, so that repetitions measure the same stage rather than one stage on top of another.
+    static const BattleStage stage = BattleStage::build();
+    static const RenderTarget target(phoneScreen);
     for (int frame = 0; frame < warmUpFrames; ++frame) frameMilliseconds(target);
     // To see what is measured.
     if (const char* file = std::getenv("GULPMAW_BENCH_SHOT")) Renderer::screenshot(file);

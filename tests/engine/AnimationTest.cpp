@@ -75,6 +75,12 @@ TEST(Animation, FadesAGroupOrElseAGraphicAndFillsImagesFromCode) {
     EXPECT_NEAR(root.child<Image>("Bar").opacity(), 0.75f, 1e-3f);
     EXPECT_NEAR(root.child<Image>("Bar").fillAmount(), 0.25f, 1e-3f);
     EXPECT_NEAR(animation.length("show"), 2, 1e-6f);
+
+    Track& bare = make("<Node/>").add<Track>();
+    bare.setProperty(TrackProperty::Fill);
+    bare.setKeys({{0, 1}});
+    EXPECT_THROW(bare.show(0), Fault);
+    EXPECT_NO_THROW(bare.show(0));
 }
 
 TEST(Animation, EndsWithItsNodeAndRestartsWhenSwitchedOn) {

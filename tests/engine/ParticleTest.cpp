@@ -185,4 +185,18 @@ TEST(ParticleSystem, DrawsInItsTurnAmongInterfaceNodesInDesignUnits) {
     EXPECT_THAT(pixelAt(shot, {90, 0}), isColor(0, 0, 1));
 }
 
+TEST(ParticleSystem, TheShippedEffectsPlayAndTheOneShotsClearThemselvesAway) {
+    std::vector<std::pair<Handle<Node>, bool>> effects;
+    for (const Template* effect : Template::loadFolder("Effects")) {
+        Node& node = effect->instantiate();
+        if (const auto* particles = node.tryGet<ParticleSystem>()) effects.emplace_back(node, particles->isLooping());
+    }
+    ASSERT_GE(effects.size(), 4);
+    Scene::runFor(0.2);
+    for (const auto& [node, looping] : effects)
+        EXPECT_THAT(node->get<ParticleSystem>().particles(), testing::Not(testing::IsEmpty())) << node->name();
+    Scene::runFor(3);
+    for (const auto& [node, looping] : effects) EXPECT_EQ(bool(node), looping);
+}
+
 }  // namespace

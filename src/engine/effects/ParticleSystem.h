@@ -73,6 +73,7 @@ public:
     void setRate(float perSecond) { rate_ = perSecond; }
     void setBursts(std::vector<Burst> bursts);
     void setDuration(float seconds) { duration_ = seconds; }
+    bool isLooping() const { return looping_; }
     void setLooping(bool looping) { looping_ = looping; }
     void setPlayOnEnable(bool plays) { playOnEnable_ = plays; }
     void setDestroyWhenDone(bool destroys) { destroyWhenDone_ = destroys; }

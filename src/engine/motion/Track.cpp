@@ -61,7 +61,11 @@ void Track::advanceAlone() {
 }
 
 void Track::show(float seconds) {
-    if (!keys_.empty()) apply(keys_.at(seconds, 0, ease_));
+    if (keys_.empty() || broken_) return;
+    // Stays set when the property cannot be reached, so that a broken track is reported once, not every frame.
+    broken_ = true;
+    apply(keys_.at(seconds, 0, ease_));
+    broken_ = false;
 }
 
 void Track::apply(float value) {

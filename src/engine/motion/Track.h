@@ -34,7 +34,8 @@ public:
 
     /// Whether it loops by itself rather than waiting for an Animation to play it.
     bool loopsByItself() const { return loopsByItself_; }
-    /// Puts the property where the keys have it at this time.
+    /// Puts the property where the keys have it at this time. A Fault names a node without the Group, graphic or
+    /// Image that the property needs; the track does nothing from then on.
     void show(float seconds);
 
 protected:
@@ -54,6 +55,7 @@ private:
     bool realTime_ = false;
     bool loopsByItself_ = false;
     bool woke_ = false;
+    bool broken_ = false;
     bool joinedFrame_ = false;
     /// Where x and y are measured from.
     std::optional<Vec2> rest_;
