@@ -38,14 +38,15 @@ const ModelAsset* Animator::asset() {
         return model;
     }
     std::string state = current_.name;
-    if (state.empty() || !model->clip(state)) state = defaultState();
+    if (state.empty() || !model->clip(state)) state = startState_.empty() ? defaultState() : startState_;
     const float time = current_.name == state ? current_.time : 0;
     current_ = {state, &clipFor(state), time};
     return model;
 }
 
 std::string Animator::defaultState() const {
-    if (!startState_.empty()) return startState_;
+    const ModelAsset::Clip* start = startState_.empty() ? nullptr : asset_->clip(startState_);
+    if (start && start->loops) return startState_;
     if (asset_->clip(usualState)) return std::string(usualState);
     const auto loop = std::ranges::find_if(asset_->clips(), &ModelAsset::Clip::loops);
     return loop == asset_->clips().end() ? asset_->clips().front().name : loop->name;

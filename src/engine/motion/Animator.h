@@ -66,6 +66,7 @@ private:
     };
 
     const ModelAsset* asset();
+    /// The looping state to fall back on.
     std::string defaultState() const;
     const ModelAsset::Clip& clipFor(std::string_view state);
     bool takeTrigger();
