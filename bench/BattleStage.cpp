@@ -18,6 +18,11 @@ const char* const worldXml = R"(
 <Node name="World">
   <Node name="MatchCamera" tag="MainCamera" component="Camera" at="0,26,0" rotation="90,0,0" clear="#1d6fa8"
         haze="#1d6fa8" hazeRange="20,60"/>
+  <Node name="Floor" component="Model" model="Sample/Floor" at="0,-1.5,0"/>
+  <Node name="Kelp1" component="Model" model="Sample/Kelp" at="-6,-1.5,-10"/>
+  <Node name="Kelp2" component="Model" model="Sample/Kelp" at="6.5,-1.5,-3"/>
+  <Node name="Kelp3" component="Model" model="Sample/Kelp" at="-6.5,-1.5,5"/>
+  <Node name="Kelp4" component="Model" model="Sample/Kelp" at="5.5,-1.5,11"/>
   <Node name="Bubbles" at="-4,0,-6" component="ParticleSystem" picture="Particle/Bubble" rate="12" lifetime="2,3"
         speed="0.5,1" spread="20" startSize="0.2,0.5" radius="3" space="world" seed="3"
         colorOverLife="0:#ffffff00 0.1:#ffffffff 0.8:#ffffffff 1:#ffffff00"/>

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The busiest frame a battle asks for, built for measuring: a school of skinned fish seen by the match camera, with
-/// bubbles and trails among them, under the whole battle interface with its particles.
+/// The busiest frame a battle asks for, built for measuring: a school of skinned fish over the sea floor and its kelp,
+/// seen by the match camera, with bubbles and trails among them, under the whole battle interface with its particles.
 class BattleStage {
 public:
     /// Skinned triangles the fish send to the GPU in a frame, the ink included.
