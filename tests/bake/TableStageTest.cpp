@@ -58,9 +58,29 @@ TEST_F(TableStageTest, AMistakeIsNamedWithItsLineRowAndColumn) {
         {"DPassCheck1_1", "23:-5,2", "23:-6,2", "PayReward: \"-6\" must be \"-5\""},
         {"DFestival", "17_2", "17_3", "row 1, propID: fish 17 has no skin 3"},
         {"DGuide", R"("next":0)", R"("next":1)", "row 1, next: the steps run in a circle"},
+        {"DGift", R"("shopGold":"6:20")", R"("shopGold":"0")", "DGift row 1, shopGold: "},
+        {"DGift", R"("shopTickets":"15:2,16:1")", R"("shopTickets":"15:2")", "DGift row 1, shopTickets: "},
+        {"DGift", R"("shopTickets":"15:2,16:1")", R"("shopTickets":"15:2,99:1")", "DGift row 1, shopTickets: "},
     };
     for (const auto& [table, from, to, error] : cases)
         EXPECT_THAT(bakeWith(table, from, to), ElementsAre(HasSubstr(error)));
+}
+
+TEST_F(TableStageTest, EveryTableTheGameLoadsNeedsAFileUntilItIsDerived) {
+    for (const char* table : {"DTask", "DSignIn"})
+        std::filesystem::remove(project / "content/tables" / (table + std::string(".json")));
+    EXPECT_THAT(bake(),
+                UnorderedElementsAre("content/tables/DSignIn.json: the game loads table DSignIn, but no file makes it",
+                                     "content/tables/DTask.json: the game loads table DTask, but no file makes it"));
+
+    // A table that the models will make is not missed; once it turns up, it must come off the list of those awaited.
+    writeFile(project / "content/tables/DTask.json", readFile("content/tables/DTask.json"));
+    writeFile(project / "content/tables/DSignIn.json", readFile("content/tables/DSignIn.json"));
+    writeFile(project / "content/tables/DFishSeat.json",
+              R"({"tableName":"DFishSeat","dataArray":[
+{"id":1,"position":"0,0,0","scale":1}]})");
+    EXPECT_THAT(bake(), ElementsAre(AllOf(StartsWith("content/tables/DFishSeat.json"),
+                                          HasSubstr("take it off the list of tables awaiting the fish models"))));
 }
 
 TEST_F(TableStageTest, TextKeysAndPicturesMustExist) {

@@ -9,11 +9,17 @@
 #include "engine/core/Resources.h"
 #include "framework/core/Expand.h"
 #include "framework/data/ShippedTables.h"
+#include "framework/resources/Res.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using namespace testing;
+
+/// Rows of a table that the game does not ship, so that the store's own tables stay out of the way.
+struct TestFish : DSpecialFish {
+    static constexpr std::string_view TableName = "TestFish";
+};
 
 class DataManageTest : public Test {
 protected:
@@ -21,13 +27,17 @@ protected:
         Resources::setRoot(folder.path());
         Log::setListener([this](const std::string& line) { log.push_back(line); });
     }
-    ~DataManageTest() override { Log::setListener({}); }
+    ~DataManageTest() override {
+        Log::setListener({});
+        Resources::setRoot(shippedRoot);
+    }
 
     void load(const std::string& text, std::string_view name = {}, bool several = false) {
         std::ofstream(folder / "Fish.json") << text;
-        data.laodDataTable<DSpecialFish>("Fish", name, several);
+        data.laodDataTable<TestFish>("Fish", name, several);
     }
 
+    const std::filesystem::path shippedRoot = Resources::root();
     TempFolder folder;
     std::vector<std::string> log;
     DataManage& data = DataManage::Instance();
@@ -35,15 +45,15 @@ protected:
 
 TEST_F(DataManageTest, TheFirstRowOfAnIdWinsAndMissingCellsKeepTheirDefaults) {
     load(R"({"dataArray":[{"id":2,"preId":-4,"RunSpeed":2,"other":1},{"id":2,"preId":-5},{"id":1}]})");
-    EXPECT_EQ(data.getDataCount("DSpecialFish"), 2);
-    const DSpecialFish& row = DataManage::row<DSpecialFish>(2);
+    EXPECT_EQ(data.getDataCount("TestFish"), 2);
+    const TestFish& row = DataManage::row<TestFish>(2);
     EXPECT_EQ(std::tuple(row.preId, row.RunSpeed, row.turnDelay, row.Px), std::tuple(-4, 2.f, 0.5f, 0));
-    EXPECT_EQ(DataManage::find(&DSpecialFish::preId, -4), &row);
+    EXPECT_EQ((DataManage::find<TestFish, int>(&TestFish::preId, -4)), &row);
 
-    EXPECT_EQ(data.getData<DSpecialFish>(3), nullptr);
-    EXPECT_THAT(log, ElementsAre("没有找到 DSpecialFish 3 的数据"));
-    EXPECT_THROW(DataManage::row<DSpecialFish>(0), Fault);
-    EXPECT_THROW(data.getTable<DFishSeat>("DSpecialFish"), Fault);
+    EXPECT_EQ(data.getData<TestFish>(3), nullptr);
+    EXPECT_THAT(log, ElementsAre("没有找到 TestFish 3 的数据"));
+    EXPECT_THROW(DataManage::row<TestFish>(0), Fault);
+    EXPECT_THROW(data.getTable<DFishSeat>("TestFish"), Fault);
 }
 
 TEST_F(DataManageTest, ABadTableIsDroppedWholeAndTheStoreKeepsWhatItHad) {
@@ -53,9 +63,9 @@ TEST_F(DataManageTest, ABadTableIsDroppedWholeAndTheStoreKeepsWhatItHad) {
     load(R"({"dataArray":[{"id":1},{"id":"two"}]})", "Typo");
     load(R"({"tableArray":[{"tableName":"A","dataArray":[{"id":1}]},{"tableName":"A","dataArray":[]}]})", {}, true);
     EXPECT_THAT(log, AllOf(SizeIs(3), Each(StartsWith("Fish 解析失败！   "))));
-    for (const char* name : {"Empty", "Cut", "Typo"}) EXPECT_EQ(data.getTable<DSpecialFish>(name), nullptr);
+    for (const char* name : {"Empty", "Cut", "Typo"}) EXPECT_EQ(data.getTable<TestFish>(name), nullptr);
     EXPECT_EQ(data.getDataCount("A"), 1);
-    EXPECT_THROW(data.laodDataTable<DSpecialFish>("Absent"), Fault);
+    EXPECT_THROW(data.laodDataTable<TestFish>("Absent"), Fault);
 }
 
 // Each cell method of a row, on every row the game ships with.
@@ -149,7 +159,7 @@ TEST(ShippedTablesTest, EveryTableLoadsAndEveryCellOfEveryRowReads) {
     Log::setListener([&](const std::string& line) { log.push_back(line); });
     int tables = 0;
     forEachShippedTable([&]<class Row>(std::string_view file, std::string_view name) {
-        const std::string path = "Data/" + std::string(file);
+        const std::string path = Res::getDataTablePath(std::string(file));
         if (madeWithTheModels.contains(file) && !Resources::exists(path + ".json")) return;
         DataManage::Instance().laodDataTable<Row>(path, name);
         const auto* table = DataManage::Instance().getTable<Row>(name);

@@ -67,6 +67,13 @@ TEST(DynamicPacketTest, DamagedDataFailsWithoutReservingForIt) {
         {{255, 255, 255, 127}, [](P p) { p.PackReadLongs(); }, EndOfData},
         {{255, 255, 255, 255}, [](P p) { p.PackReadString(); }, Malformed},
         {{0, 0, 0, 128}, [](P p) { p.PackReadInts(); }, Malformed},
+        {{0, 0, 0, 128},
+         [](P p) {
+             std::vector<Score> scores(1);
+             p.PackReadArray(scores);
+         },
+         Malformed},
+        {{1, 0, 0, 0, 1, 0, 0, 0, 'a', 0, 0, 0, 128}, [](P p) { p.PackReadDictionStringStrings(); }, Malformed},
         {{1, 0, 0, 0, 1, 255, 255, 255, 255, 255}, [](P p) { p.PackReadDictionByteString(); }, Malformed},
         {Bytes(16, 1), [](P p) { p.PackReadDecimal(); }, Malformed},
         {repeatedKey, [](P p) { p.PackReadSortedDictionUInt16SByte(); }, Malformed},
@@ -78,6 +85,9 @@ TEST(DynamicPacketTest, DamagedDataFailsWithoutReservingForIt) {
 
     EXPECT_THAT(DynamicPacket(repeatedKey).PackReadDictionUInt16SByte(), ElementsAre(testing::Pair(1, 6)));
     EXPECT_THAT(DynamicPacket(Bytes{0, 0, 0, 128}).PackReadListInt32(), testing::IsEmpty());
+    EXPECT_THAT(
+        DynamicPacket(Bytes{1, 0, 0, 0, 1, 0, 0, 0, 'a', 1, 0, 0, 0, 1, 0, 0, 0, 'b'}).PackReadDictionStringStrings(),
+        ElementsAre(testing::Pair("a", ElementsAre("b"))));
     EXPECT_EQ(DynamicPacket(Bytes{4, 0, 0, 0, 0xE2, 0x82, 'a', 0xFF}).PackReadString(), "\uFFFDa\uFFFD");
     EXPECT_TRUE(DynamicPacket(Bytes{'a', 0xC3, 0xA9}).PackReadChars(5) == u"aé");
 }

@@ -32,9 +32,10 @@ TEST(GameEventsTest, AHandlerEndsWithItsOwnerAndRepeatsAsOftenAsItSubscribed) {
 class EventDistributorTest : public testing::Test {
 protected:
     /// What each listener heard, as id and value.
-    void listen(short id, short runNum) {
+    void listen(short id, short runNum, Object* owner = &Object::forever()) {
         EXPECT_TRUE(events.AddListener(
-            id, [=, this](const std::any& value) { heard.emplace_back(id, std::any_cast<int>(value)); }, runNum));
+            id, owner, [=, this](const std::any& value) { heard.emplace_back(id, std::any_cast<int>(value)); },
+            runNum));
     }
 
     EventDistributor& events = *EventDistributor::Instance();
@@ -56,16 +57,33 @@ TEST_F(EventDistributorTest, AWaitingEventSwallowsItsRepeatsUnlessTheyMayRepeat)
 
 TEST_F(EventDistributorTest, AListenerLeavesAfterItsRunsAndASecondOneIsRefused) {
     listen(7, 2);
-    EXPECT_FALSE(events.AddListener(7, [](const std::any&) { ADD_FAILURE(); }));
+    EXPECT_FALSE(events.AddListener(7, &Object::forever(), [](const std::any&) { ADD_FAILURE(); }));
     for (int value = 1; value <= 3; ++value) events.TriggerEvent(7, value, true);
     Scene::runFrame(0);
     EXPECT_THAT(heard, ElementsAre(std::pair<short, int>(7, 1), std::pair<short, int>(7, 2)));
     EXPECT_FALSE(events.HasListener(7));
 }
 
+TEST_F(EventDistributorTest, AListenerEndsWithItsOwnerAndItsIdIsFreeAgain) {
+    Listener& window = Node::create("Window").add<Listener>();
+    listen(GameEvents::Reward, -1, &window);
+    window.node().destroy();
+    Scene::runFrame(0);
+    events.TriggerEvent(GameEvents::Reward, 1);
+    Scene::runFrame(0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(events.HasListener(GameEvents::Reward));
+
+    listen(GameEvents::Reward, -1);
+    events.TriggerEvent(GameEvents::Reward, 2);
+    Scene::runFrame(0);
+    EXPECT_THAT(heard, ElementsAre(std::pair<short, int>(1002, 2)));
+    EXPECT_THROW(events.AddListener(GameEvents::Inter, nullptr, [](const std::any&) {}), Fault);
+}
+
 TEST_F(EventDistributorTest, EventsQueuedDuringTheDrainOrFromAnotherThreadArriveInTheSameFrame) {
     listen(2, 0);
-    events.AddListener(1, [this](const std::any&) { events.TriggerEvent(2, 20); });
+    events.AddListener(1, &Object::forever(), [this](const std::any&) { events.TriggerEvent(2, 20); });
     std::thread([this] { events.TriggerEvent(1); }).join();
     Scene::runFrame(0);
     EXPECT_THAT(heard, ElementsAre(std::pair<short, int>(2, 20)));

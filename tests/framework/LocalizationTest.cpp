@@ -6,6 +6,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Scene.h"
 #include "framework/localization/LocalizationConfigText.h"
+#include "framework/localization/LocalizationConfigTextMesh.h"
 #include "framework/localization/LocalizationHelper.h"
 
 namespace {
@@ -127,6 +128,25 @@ TEST_F(LocalizerTest, ATextThatCannotTakeItsArgumentsIsShownAsItIs) {
     EXPECT_EQ(label.text(), "{1} is {");
     EXPECT_THAT(log, ElementsAre(testing::StartsWith("文本格式错误")));
     Log::setListener({});
+}
+
+TEST_F(LocalizerTest, ARichTextTakesItsLanguagesSpacingsAndKeepsItsFontAndMaterial) {
+    Node& rich = Node::create("RichText");
+    Label& richLabel = rich.add<Label>();
+    auto& mesh = rich.add<LocalizationConfigTextMesh>();
+    Fields(mesh).set("configList", "English:50 German:50:0:0:1:0.5:Round:Glow");
+    EXPECT_THAT(std::pair(mesh.configList[1].font, mesh.configList[1].material), std::pair("Round", "Glow"));
+    EXPECT_THAT(std::pair(mesh.configList[0].font, mesh.configList[0].material), std::pair("", ""));
+
+    mesh.SetKey("ui_Main_2");
+    const float tight = richLabel.preferredSize().y;
+    LocalizationHelper::setCurrentLanguage(Language::German);
+    EXPECT_NEAR(richLabel.preferredSize().y, tight + 25, 0.01f);
+    LocalizationHelper::setCurrentLanguage(Language::English);
+    EXPECT_NEAR(richLabel.preferredSize().y, tight, 0.01f);
+
+    Fields(text).set("configList", "English:44:Round");
+    EXPECT_EQ(text.configList[0].font, "Round");
 }
 
 TEST_F(LocalizerTest, AnEmptyListFollowsNoLanguageChangeAndADestroyedOneHearsNone) {

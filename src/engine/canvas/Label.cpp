@@ -39,6 +39,7 @@ void Label::fields(Fields& fields) {
     fields("characterSpacing", characterSpacing_);
     fields("wordSpacing", wordSpacing_);
     fields("lineSpacing", lineSpacing_);
+    fields("paragraphSpacing", paragraphSpacing_);
     fields("fit", fit_);
     fields("maxWidth", maxWidth_);
 }
@@ -60,7 +61,8 @@ TextBlock& Label::arranged() {
                    .shrink = shrink_,
                    .characterSpacing = characterSpacing_,
                    .wordSpacing = wordSpacing_,
-                   .lineSpacing = lineSpacing_});
+                   .lineSpacing = lineSpacing_,
+                   .paragraphSpacing = paragraphSpacing_});
     return block;
 }
 
@@ -146,7 +148,8 @@ Vec2 Label::preferredSize() {
                            .shrink = false,
                            .characterSpacing = characterSpacing_,
                            .wordSpacing = wordSpacing_,
-                           .lineSpacing = lineSpacing_};
+                           .lineSpacing = lineSpacing_,
+                           .paragraphSpacing = paragraphSpacing_};
     const float width = block.measure(frame).x;
     frame.wrap = wrap_;
     frame.limit.x = std::max(node().size().x, 0.f);
@@ -181,7 +184,8 @@ void Label::fitNode() {
                                .shrink = false,
                                .characterSpacing = characterSpacing_,
                                .wordSpacing = wordSpacing_,
-                               .lineSpacing = lineSpacing_})
+                               .lineSpacing = lineSpacing_,
+                               .paragraphSpacing = paragraphSpacing_})
                      .y;
     }
     if (size != node().size()) node().setSize(size);

@@ -37,6 +37,8 @@ public:
     void setWordSpacing(float extra) { wordSpacing_ = extra; }
     /// A factor on the font's own distance between lines.
     void setLineSpacing(float factor) { lineSpacing_ = factor; }
+    /// Extra room after a line break written in the text, but not after a wrap.
+    void setParagraphSpacing(float extra) { paragraphSpacing_ = extra; }
     Color outlineColor() const { return outlineColor_; }
     void setOutlineColor(Color color) { outlineColor_ = color; }
 
@@ -70,5 +72,6 @@ private:
     float characterSpacing_ = 0;
     float wordSpacing_ = 0;
     float lineSpacing_ = 1;
+    float paragraphSpacing_ = 0;
     std::unique_ptr<TextBlock> block_;
 };

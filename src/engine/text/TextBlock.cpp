@@ -179,11 +179,14 @@ TextBlock::Arrangement TextBlock::layOut(const Frame& frame, float fontSize, boo
     const Font& font = Fonts::primary();
     const float lineHeight = font.lineHeight() * fontSize * frame.lineSpacing;
     const float emMiddle = (font.ascender() + font.descender()) * 0.5f * fontSize;
+    const float paragraphGap = frame.paragraphSpacing * fontSize;
+    float paragraphsAbove = 0;
     made.clusterPlaces.resize(count + 1);
     for (const auto& [first, end] : spans) {
         Line line{.firstGlyph = made.glyphs.size()};
         const size_t index = made.lines.size();
-        line.baseline = -(static_cast<float>(index) + 0.5f) * lineHeight - emMiddle;
+        line.baseline = -(static_cast<float>(index) + 0.5f) * lineHeight - paragraphsAbove - emMiddle;
+        if (end > first && clusters_[end - 1].newline) paragraphsAbove += paragraphGap;
         for (size_t i = first; i < end; ++i) {
             const Cluster& cluster = clusters_[i];
             made.clusterPlaces[i] = {index, pens[i] - pens[first]};
@@ -201,7 +204,7 @@ TextBlock::Arrangement TextBlock::layOut(const Frame& frame, float fontSize, boo
         made.size.x = std::max(made.size.x, line.width);
         made.lines.push_back(line);
     }
-    made.size.y = static_cast<float>(made.lines.size()) * lineHeight;
+    made.size.y = static_cast<float>(made.lines.size()) * lineHeight + paragraphsAbove;
     made.fits = !overflows && (frame.limit.x <= 0 || made.size.x <= frame.limit.x + slack) &&
                 (frame.limit.y <= 0 || made.size.y <= frame.limit.y + slack);
     return made;

@@ -25,6 +25,8 @@ public:
         float wordSpacing = 0;
         /// A factor on the font's own distance between lines.
         float lineSpacing = 1;
+        /// Extra room below a line that a newline ends, but not below one that wraps.
+        float paragraphSpacing = 0;
 
         bool operator==(const Frame&) const = default;
     };

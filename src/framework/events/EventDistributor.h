@@ -24,11 +24,15 @@ public:
         /// 0 or less: for ever. Otherwise the listener leaves after that many deliveries.
         short RunNum = 0;
         std::function<void(const std::any& value)> Listener;
+        /// The listener leaves with it, and is never called once it is gone.
+        Handle<Object> Owner;
     };
 
-    /// An id has one listener at most: a second one is refused, with false and a log line, and the first stays.
-    /// Main thread only.
-    bool AddListener(short eventId, std::function<void(const std::any& value)> listener, short runNum = 0);
+    /// An id has one listener at most: while it and its owner live, a second one is refused, with false and a log
+    /// line, and the first stays. The owner must be given (`Object::forever()` for the whole run). Main thread only.
+    bool AddListener(short eventId, Object* owner, std::function<void(const std::any& value)> listener,
+                     short runNum = 0);
+    /// Whether the id has a listener whose owner lives.
     bool HasListener(short eventId) const;
 
     /// Queues the event. Unless `canRepeat`, an event of that id that is still waiting keeps its value and place,
@@ -36,7 +40,7 @@ public:
     void TriggerEvent(short eventId, std::any value = {}, bool canRepeat = false);
 
 protected:
-    /// Delivers the queue. An event with no listener is dropped.
+    /// Delivers the queue. An event with no listener, or one whose owner is gone, is dropped.
     void update() override;
 
 private:

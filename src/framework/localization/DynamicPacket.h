@@ -30,7 +30,8 @@ concept PacketRecord = std::derived_from<T, IDynamicData>;
 /// a damaged count runs into the end of the data instead of reserving memory.
 ///
 /// Texts are UTF-8 in the code. Mind that they are read with a 32-bit length but written as UTF-16 with a 16-bit one.
-/// A vector is a list and a span an array; the two differ only for floats, whose array has a 16-bit count.
+/// A vector is a list and a span an array. Their writes differ only for floats, whose array has a 16-bit count; their
+/// reads in what a count of 2^31 or more gives: an empty list, but a failure for an array.
 class DynamicPacket : public PacketStream {
 public:
     /// A 96-bit integer with a sign and a decimal scale in `flags`.
@@ -97,7 +98,14 @@ public:
     }
     template <class T>
     std::vector<T> PackReadArray() {
-        return PackReadArray<T>(readCount());
+        const int32_t count = readCount();
+        if (count < 0) throw PacketError(PacketError::Kind::Malformed, "an array counts 2^31 elements or more");
+        return PackReadArray<T>(count);
+    }
+    /// Replaces `array` with the counted array read. Unlike reading into a list, a count of 2^31 or more fails.
+    template <class T>
+    void PackReadArray(std::vector<T>& array) {
+        array = PackReadArray<T>();
     }
     template <class T>
     void PackRead(std::vector<T>& array, int count) {
@@ -217,6 +225,17 @@ private:
                 throw PacketError(PacketError::Kind::Malformed, "a map repeats a key");
             map.insert_or_assign(std::move(key), std::move(value));
         }
+    }
+    /// Texts to counted arrays of texts; a repeated key fails.
+    std::unordered_map<std::string, std::vector<std::string>> readTextArrays() {
+        std::unordered_map<std::string, std::vector<std::string>> map;
+        for (int count = readCount(); count > 0; --count) {
+            auto key = PackReadData<std::string>();
+            auto texts = PackReadArray<std::string>();
+            if (!map.try_emplace(std::move(key), std::move(texts)).second)
+                throw PacketError(PacketError::Kind::Malformed, "a map repeats a key");
+        }
+        return map;
     }
     template <class Key, class Value, TextForm Form = TextForm::Plain>
     std::unordered_map<Key, Value> readLastWins() {

@@ -19,6 +19,7 @@ void parseField(LocalizationConfigTextParams& value, std::string_view text, Node
     const std::vector<std::string> parts = split(text, ':');
     value.language = languageField(parts.front());
     value.fontSize = parts.size() > 1 ? parseInt(parts[1]) : 0;
+    value.font = parts.size() > 2 ? parts[2] : std::string();
 }
 
 std::string localizedText(const std::string& value, const std::optional<std::vector<TextParam>>& params) {

@@ -4,12 +4,15 @@
 
 class Label;
 
-/// A language's size for a text. The game has one family of fonts, which covers every language it carries.
+/// A language's font and size for a text.
 struct LocalizationConfigTextParams : LocalizationConfigParams {
+    /// Empty for none. Kept as authored but not applied: the game letters every text in one family, which covers
+    /// every language it carries, so there is no other font to switch to.
+    std::string font;
     int fontSize = 0;
 };
 
-/// In templates: "English:44".
+/// In templates: "English:44", or "English:44:font".
 void parseField(LocalizationConfigTextParams& value, std::string_view text, Node& node);
 
 /// Shows a key's text on the label of its node. "\n" breaks a line; arguments fill "{0}" and the like, and a text that

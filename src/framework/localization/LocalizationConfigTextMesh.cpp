@@ -13,8 +13,12 @@ void parseField(LocalizationConfigTextMeshParams& value, std::string_view text, 
     const std::vector<std::string> parts = split(text, ':');
     float* const spacings[] = {&value.characterSpacing, &value.wordSpacing, &value.lineSpacing,
                                &value.paragraphSpacing};
-    for (size_t index = 2; index < parts.size() && index - 2 < std::size(spacings); ++index)
-        *spacings[index - 2] = parseFloat(parts[index]);
+    constexpr size_t firstSpacing = 2;
+    for (size_t index = firstSpacing; index < parts.size() && index - firstSpacing < std::size(spacings); ++index)
+        *spacings[index - firstSpacing] = parseFloat(parts[index]);
+    const size_t fontAt = firstSpacing + std::size(spacings);
+    if (parts.size() > fontAt) value.font = parts[fontAt];
+    if (parts.size() > fontAt + 1) value.material = parts[fontAt + 1];
 }
 
 Label& LocalizationConfigTextMesh::target() {
@@ -28,6 +32,7 @@ void LocalizationConfigTextMesh::SetConfig(const LocalizationConfigTextMeshParam
     label.setCharacterSpacing(config.characterSpacing);
     label.setWordSpacing(config.wordSpacing);
     label.setLineSpacing(config.lineSpacing);
+    label.setParagraphSpacing(config.paragraphSpacing);
 }
 
 void LocalizationConfigTextMesh::OnSetText(const std::string& value) {

@@ -92,6 +92,24 @@ TEST(TextBlock, SpacingsAreSharesOfTheFontSize) {
                 0.01f);
 }
 
+TEST(TextBlock, ParagraphSpacingOpensOnlyAfterALineBreakOfTheText) {
+    const TextBlock::Frame plain{.fontSize = 50, .limit = {0, 0}};
+    TextBlock::Frame spaced = plain;
+    spaced.paragraphSpacing = 0.5f;
+    const TextBlock before = laidOut("fish\neat\nmore", plain);
+    const TextBlock after = laidOut("fish\neat\nmore", spaced);
+    EXPECT_NEAR(after.size().y, before.size().y + 2 * 25, 0.01f);
+    EXPECT_NEAR(after.lines()[1].baseline, before.lines()[1].baseline - 25, 0.01f);
+    EXPECT_NEAR(after.lines()[2].baseline, before.lines()[2].baseline - 50, 0.01f);
+
+    // Lines that wrap belong to one paragraph.
+    const std::string words = "The quick fish swallows the little shrimp whole";
+    TextBlock::Frame narrow{.fontSize = 40, .limit = {300, 0}, .shrink = false};
+    const float wrapped = laidOut(words, narrow).size().y;
+    narrow.paragraphSpacing = 0.5f;
+    EXPECT_FLOAT_EQ(laidOut(words, narrow).size().y, wrapped);
+}
+
 TEST(TextBlock, BrokenUtf8StillShowsWhatCanBeRead) {
     const TextBlock block = laidOut("ab\xff\xc3 cd\xe4\xb8", {.fontSize = 40, .limit = {0, 0}});
     EXPECT_EQ(block.lines().size(), 1u);

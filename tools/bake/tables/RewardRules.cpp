@@ -109,8 +109,9 @@ void addRewardRules(RuleBook& book) {
              const std::map<int, int> types{{1, 1}, {7, 3}, {10, 3}, {11, 4}, {12, 4}};
              return row["type"] == (types.contains(row.id()) ? types.at(row.id()) : 2);
          })}};
+    // The shop's gifts in another frame: as strict as the novice and festival gifts of DShop.
     book["DGift"] = {{text("limit", parts(':', {whole(), whole()})), integer("buff rewardDiamond", whole(0)),
-                      text("shopGold shopSkin", orNone(itemPair())), text("shopTickets", orNone(pairs))},
+                      text("shopGold shopSkin", itemPair()), text("shopTickets", list(',', itemPair(), 2, 2))},
                      {rowCount(3, 3)}};
     book["DSignIn"] = {{text("name", anything), text("reward", pairs)},
                        {rowCount(7, 7), onRow(2, "reward", matching("(.*,)?9:0(,.*)?", "a reward with fish 0")),

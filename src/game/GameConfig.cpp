@@ -1,0 +1,7 @@
+#include "game/GameConfig.h"
+#include "framework/events/GameEvents.h"
+
+void GameConfig::setUpdateStatus(int status) {
+    updateStatus_ = status;
+    GameEvents::OnUpdateStatusChange.raise();  // also for an unchanged value
+}
