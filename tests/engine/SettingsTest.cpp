@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(Settings, ValuesSurviveAReopening) {
     const TempFolder profile;
     Settings::open(profile.path());
@@ -35,6 +37,24 @@ TEST(Settings, DamagedFilesAreSetAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(readWholeFile(profile / "settings.db.damaged"), "first garbage, which is no database");
     EXPECT_EQ(readWholeFile(profile / "settings.db.damaged2"), "second garbage, which is none either");
+}
+
+TEST(Settings, ADamagedFileIsSetAsideEvenBesideTheLogOfACrash) {
+    const TempFolder profile;
+    Settings::open(profile.path());
+    Settings::setInt("coins", 7);
+    Settings::flush();
+    // A crash leaves the log behind; copying the files stands in for one.
+    for (const char* suffix : {"", "-wal"}) {
+        fs::copy_file(profile / fmt::format("settings.db{}", suffix), profile / fmt::format("kept{}", suffix));
+    }
+    Settings::close();
+    fs::rename(profile / "kept-wal", profile / "settings.db-wal");
+    std::ofstream(profile / "settings.db") << "garbage where the database was";
+    Settings::open(profile.path());
+    EXPECT_FALSE(Settings::has("coins"));
+    Settings::close();
+    EXPECT_EQ(readWholeFile(profile / "settings.db.damaged"), "garbage where the database was");
 }
 
 TEST(Settings, ABusyOrUnwritableProfileIsRefused) {

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,7 +75,19 @@ void lockProfile(const fs::path& profile) {
     store().lockFile = file;
 }
 
+/// A write-ahead log left by a crash would otherwise stand in for a main file that is no database at all, and the
+/// next checkpoint would write over what was there.
+void requireDatabaseHeader(const fs::path& file) {
+    constexpr std::string_view header{"SQLite format 3\0", 16};
+    std::error_code missing;
+    if (fs::file_size(file, missing) == 0 || missing) return;
+    std::string start(header.size(), '\0');
+    std::ifstream(file, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (start != header) throw DatabaseError{SQLITE_NOTADB, "file is not a database"};
+}
+
 void load(const fs::path& file) {
+    requireDatabaseHeader(file);
     expect(sqlite3_open(file.c_str(), &store().database));
     sqlite3_busy_timeout(store().database, 200);
     const Statement check = prepare("PRAGMA quick_check(1)");
@@ -95,7 +108,7 @@ void load(const fs::path& file) {
 }
 
 void setAside(const fs::path& file, const std::string& reason) {
-    sqlite3_db_config(store().database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (store().database) sqlite3_db_config(store().database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(std::exchange(store().database, nullptr));
     store().values.clear();
     std::string aside = file.string() + ".damaged";

@@ -95,7 +95,11 @@ public:
     std::optional<std::vector<TextParam>> TextParams;
 
 protected:
-    void start() override { Init(); }
+    /// A key that the template gave shows from the first frame, with entries per language or without.
+    void start() override {
+        Init();
+        if (configList.empty()) SetText(languageName(LocalizationHelper::CurrentLanguage()));
+    }
 
     virtual void SetConfig(const Entry& /*config*/) {}
     virtual void OnSetText(const std::string& /*value*/) {}

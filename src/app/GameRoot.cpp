@@ -1,0 +1,67 @@
+#include "app/GameRoot.h"
+
+#include <random>
+
+#include "app/FrameRate.h"
+#include "app/StartOptions.h"
+#include "engine/core/Config.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Scene.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
+
+namespace {
+
+constexpr std::string_view textsFile = "Data.bytes";
+
+/// The files without which nothing can be shown; each is checked before a window opens.
+void requireResources() {
+    for (const std::string& path :
+         {std::string("gulpmaw.json"), std::string(textsFile), "Templates/" + GameRoot::firstScene + ".xml"}) {
+        if (!Resources::exists(path))
+            fail("the game's resources are incomplete: {} is missing", Resources::file(path).string());
+    }
+}
+
+/// A key the table lacks is a mistake of the content: it is said to Resources::onMissing, and the label keeps what it
+/// showed.
+std::string textOf(const std::string& key, std::string_view language) {
+    if (!LanguageTable::Ins().Item(key)) {
+        Resources::onMissing.raise("text " + key);
+        return {};
+    }
+    return LanguageTable::Ins().text(key, language);
+}
+
+/// The language the game speaks for any the device may name: its own where the game carries it.
+Language carriedLanguage(Language language) {
+    if (std::ranges::find(CarriedLanguages, language) != CarriedLanguages.end()) return language;
+    return language == Language::Chinese ? Language::ChineseSimplified : Language::English;
+}
+
+}  // namespace
+
+void GameRoot::prepare(const StartOptions& options) {
+    requireResources();
+    // Reading the shipped configuration first makes a broken one fail here, not at its first use.
+    Config::text("");
+    if (options.config) Config::overlayFile(*options.config);
+    DataInitHelper::Deserialize(Resources::read(textsFile).value_or(""));
+    Random::seed(std::random_device()());
+    Settings::open(options.profile);
+    FrameRate::follow();
+}
+
+void GameRoot::enterFirstScene() {
+    // Only now does the device say what language it speaks, and a first start stores that choice.
+    LocalizationHelper::Init(textOf, carriedLanguage);
+    Scene::loadNow(firstScene);
+}
+
+void GameRoot::finish() {
+    Scene::quit();
+    Settings::close();
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A start that cannot work must end at once, non-zero, with one line on standard error that says why, and leave the
+# player's files alone.
+set -uo pipefail
+game=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# expect WORDS-IN-THE-LINE -- ARGUMENTS...
+expect() {
+    local wanted=$1
+    shift 2
+    local code
+    SDL_VIDEODRIVER=x11 DISPLAY= "$game" "$@" >"$scratch/out" 2>"$scratch/err"
+    code=$?
+    local lines
+    lines=$(wc -l <"$scratch/err")
+    if ((code == 0)) || ((lines != 1)) || ! grep -q -- "$wanted" "$scratch/err" || [[ -s $scratch/out ]]; then
+        echo "gulpmaw $*: exit $code, $lines lines, wanted one saying \"$wanted\":"
+        cat "$scratch/err" "$scratch/out"
+        failures=$((failures + 1))
+    fi
+}
+
+profile=$scratch/profile
+touch "$scratch/file"
+printf '{"unclosed": ' >"$scratch/broken.json"
+
+expect "not expected" -- --profile "$profile" --bogus
+expect "WIDTHxHEIGHT" -- --profile "$profile" --size 540
+expect "WIDTHxHEIGHT" -- --profile "$profile" --size 0x0
+expect "cannot read the configuration" -- --profile "$profile" --config "$scratch/none.json"
+expect "not valid JSON" -- --profile "$profile" --config "$scratch/broken.json"
+expect "cannot write to the profile" -- --profile "$scratch/file/below"
+expect "no display" -- --profile "$profile"
+
+# A second copy on the same profile is turned away before it opens anything.
+mkdir -p "$profile"
+exec 9>"$profile/lock"
+flock -n 9
+expect "in use by another copy" -- --profile "$profile"
+exec 9>&-
+
+# A damaged settings file is said to be set aside, and is, before anything else can go wrong.
+printf 'not a database' >"$profile/settings.db"
+SDL_VIDEODRIVER=x11 DISPLAY= "$game" --profile "$profile" 2>"$scratch/err"
+if ! grep -q "damaged" "$scratch/err" || [[ $(cat "$profile/settings.db.damaged" 2>/dev/null) != "not a database" ]]; then
+    echo "a damaged settings.db was not kept aside"
+    failures=$((failures + 1))
+fi
+
+exit $((failures > 0))

@@ -1,0 +1,189 @@
+#include "drive/Driver.h"
+
+#include <cxxabi.h>
+
+#include "drive/Frames.h"
+#include "drive/Shown.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/core/Input.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr double longestUntil = 60;
+/// The monkey lets this much time pass between its moves, as a restless player would.
+constexpr float monkeyPauseMin = 0.05f;
+constexpr float monkeyPauseMax = 0.6f;
+/// How far the monkey drags, in canvas units.
+constexpr float monkeyReach = 450;
+
+double seconds(const std::string& word) {
+    const std::optional<double> value = tryParseDouble(word);
+    if (!value || *value < 0) fail("\"{}\" is no number of seconds", word);
+    return *value;
+}
+
+float canvasUnits(const std::string& word) {
+    const std::optional<double> value = tryParseDouble(word);
+    if (!value) fail("\"{}\" is no distance", word);
+    return static_cast<float>(*value);
+}
+
+Label& labelOf(const Node& node) {
+    if (Label* label = node.findBelow<Label>()) return *label;
+    fail("{} holds no label", node.path());
+}
+
+std::string typeName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                           std::free);
+    return name ? name.get() : mangled;
+}
+
+/// The middle of a node that need not take touches, such as the place a drag ends.
+Vec2 middleOf(const Node& node) {
+    if (!Shown::isShown(node)) fail("{} is hidden", node.path());
+    return Canvas::localToScreen(node, node.rect().center());
+}
+
+}  // namespace
+
+Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), monkeyRandom_(seed) {}
+
+const std::vector<Driver::Command>& Driver::commands() {
+    static const std::vector<Command> all{
+        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
+        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
+        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
+        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+    };
+    return all;
+}
+
+void Driver::execute(const std::vector<std::string>& words) {
+    const auto command = std::ranges::find(commands(), words.front(), &Command::name);
+    if (command == commands().end()) fail("there is no command \"{}\"", words.front());
+    const int count = static_cast<int>(words.size()) - 1;
+    if (count < command->fewestWords || count > command->mostWords)
+        fail("{} takes {} to {} words, not {}", command->name, command->fewestWords, command->mostWords, count);
+    (this->*command->run)(Words(words).subspan(1));
+    Frames::checkResources();
+}
+
+void Driver::wait(Words words) {
+    Frames::pass(seconds(words[0]));
+}
+
+void Driver::until(Words words) {
+    const double limit = words.size() > 1 ? seconds(words[1]) : longestUntil;
+    const auto shown = [path = words[0]] {
+        const Node* node = Shown::find(path);
+        return node && Shown::isShown(*node);
+    };
+    if (!Frames::until(shown, limit)) fail("{} was not shown within {} s", words[0], limit);
+}
+
+void Driver::tap(Words words) {
+    finger_.tap(Touch::aimAt(Shown::require(words[0])));
+}
+
+void Driver::press(Words words) {
+    finger_.press(Touch::aimAt(Shown::require(words[0])));
+}
+
+void Driver::release(Words) {
+    finger_.release();
+}
+
+void Driver::drag(Words words) {
+    const Node& from = Shown::require(words[0]);
+    const Vec2 start = Touch::aimAt(from);
+    if (words.size() == 2) {
+        finger_.drag(start, middleOf(Shown::require(words[1])));
+    } else {
+        finger_.drag(start, Touch::offset(from, start, {canvasUnits(words[1]), canvasUnits(words[2])}));
+    }
+}
+
+void Driver::type(Words words) {
+    Input::push({.kind = InputEvent::Kind::Text, .text = words[0]});
+    Frames::run();
+}
+
+void Driver::focus(Words words) {
+    if (words[0] != "on" && words[0] != "off") fail("focus is on or off, not \"{}\"", words[0]);
+    Scene::notifyFocus(words[0] == "on");
+    Frames::run();
+}
+
+void Driver::monkey(Words words) {
+    const std::optional<std::int64_t> moves = tryParseInt(words[0]);
+    if (!moves || *moves < 0) fail("\"{}\" is no number of moves", words[0]);
+    for (std::int64_t move = 0; move < *moves; ++move) monkeyOnce();
+}
+
+void Driver::monkeyOnce() {
+    std::vector<Node*> touchable = Pointer::touchables();
+    std::erase_if(touchable, [](const Node* node) { return !Shown::isShown(*node); });
+    if (!touchable.empty()) {
+        const Node& node = *touchable[monkeyRandom_.range(0, static_cast<int>(touchable.size()))];
+        if (const std::optional<Vec2> point = Touch::aimSomewhere(node, monkeyRandom_)) {
+            constexpr float dragShare = 0.3f;
+            if (monkeyRandom_.value() < dragShare) {
+                const Vec2 reach = monkeyRandom_.insideUnitCircle() * monkeyReach;
+                finger_.drag(*point, Touch::offset(node, *point, reach));
+            } else {
+                finger_.tap(*point);
+            }
+        }
+    }
+    Frames::pass(monkeyRandom_.range(monkeyPauseMin, monkeyPauseMax));
+}
+
+void Driver::expect(Words words) {
+    const std::string& path = words[0];
+    const std::string& what = words[1];
+    if ((what == "shown" || what == "hidden") && words.size() == 2) {
+        const bool shown = Shown::isShown(Shown::require(path));
+        if (shown != (what == "shown")) fail("{} is {}", path, shown ? "shown" : "hidden");
+    } else if (what == "text" && words.size() == 3) {
+        const std::string& text = labelOf(Shown::require(path)).text();
+        if (text != words[2]) fail("{} says \"{}\"", path, text);
+    } else {
+        fail("expect PATH shown, expect PATH hidden or expect PATH text TEXT");
+    }
+}
+
+void Driver::print(Words words) {
+    const std::string& what = words[0];
+    if (what == "shown" && words.size() == 1) {
+        for (const Node* node : Shown::all()) out_ << node->name() << '\n';
+    } else if (what == "tree" && words.size() == 2) {
+        printTree(Shown::require(words[1]), 0);
+    } else if (what == "text" && words.size() == 2) {
+        out_ << labelOf(Shown::require(words[1])).text() << '\n';
+    } else {
+        fail("print shown, print tree PATH or print text PATH");
+    }
+    out_.flush();
+}
+
+void Driver::printTree(const Node& node, int depth) {
+    out_ << std::string(2 * depth, ' ') << node.name();
+    const char* separator = " [";
+    for (const Component* component : node.components()) out_ << std::exchange(separator, ", ") << typeName(*component);
+    if (!node.components().empty()) out_ << ']';
+    if (!node.activeSelf()) out_ << " (off)";
+    if (const Label* label = node.tryGet<Label>()) out_ << " \"" << label->text() << '"';
+    out_ << '\n';
+    for (const Node* child : node.children()) printTree(*child, depth + 1);
+}
+
+void Driver::shot(Words words) {
+    Renderer::screenshot(words[0]);
+}

@@ -1,0 +1,53 @@
+#include "drive/Shown.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Group.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+/// A canvas that only paints scenery, such as the water behind the world, holds nothing a player would call shown.
+constexpr std::string_view sceneryTag = "Scenery";
+
+std::vector<Node*> topLevelNodes() {
+    std::vector<Node*> nodes;
+    for (const Node* root : Scene::roots()) {
+        for (const Canvas* canvas : root->allBelow<Canvas>()) {
+            if (!canvas->running() || canvas->node().tag() == sceneryTag) continue;
+            nodes.insert(nodes.end(), canvas->node().children().begin(), canvas->node().children().end());
+        }
+    }
+    return nodes;
+}
+
+}  // namespace
+
+std::vector<Node*> Shown::all() {
+    std::vector<Node*> shown = topLevelNodes();
+    std::erase_if(shown, [](const Node* node) { return !isShown(*node); });
+    return shown;
+}
+
+bool Shown::isShown(const Node& node) {
+    if (!node.active()) return false;
+    for (const Node* at = &node; at; at = at->parent()) {
+        const Group* group = at->tryGet<Group>();
+        if (group && group->enabled() && group->opacity() <= 0) return false;
+    }
+    return true;
+}
+
+Node* Shown::find(std::string_view path) {
+    const std::string_view first = path.substr(0, path.find('/'));
+    const std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view();
+    for (const Node* top : topLevelNodes()) {
+        if (top->name() != first) continue;
+        if (Node* found = top->find(rest)) return found;
+    }
+    return Scene::find(path);
+}
+
+Node& Shown::require(std::string_view path) {
+    if (Node* found = find(path)) return *found;
+    fail("there is no node \"{}\"", path);
+}
