@@ -51,7 +51,8 @@ public:
     /// Works out `IsLeaveOneDay` for a player who left at this time.
     void setLastOffLineTime(DateTime leaveTime);
     void ResetLastOffLineTime();
-    /// A new day began between the last save and the load. Every save clears it.
+    /// A new day began between the last save and the load, or the daily reset last ran on an earlier day. Every save
+    /// clears it.
     bool IsLeaveOneDay() const { return isLeaveOneDay_; }
     void setIsLeaveOneDay(bool value) { isLeaveOneDay_ = value; }
     /// The seconds of offline income that had run up at the load.
@@ -60,12 +61,14 @@ public:
     /// The offline income was collected in this run.
     bool ReceiveOffLine() const { return receiveOffLine_; }
     void setReceiveOffLine(bool value);
+    /// Notes today's local date as that of the last daily reset, to be stored with the next save.
+    static void noteDailyReset();
     int SaveGameState() const { return saveGameState_; }
     void setSaveGameState(int value) { saveGameState_ = value; }
 
     // A new player and the steps of a load: UserDataSetup.cpp.
 
-    /// What a first start begins with, before the steps of the load.
+    /// What a first start begins with, before the steps of the load. Needs the fish table.
     static std::unique_ptr<UDData> newRecord();
     /// Gives a developer a far advanced player.
     void setAllData();
@@ -437,10 +440,13 @@ private:
     std::unique_ptr<UDData> readBackupOrStartOver();
     bool missedDailyReset() const;
 
-    void DefaultInitData();
-    void setDefaultData();
-    void initCountry();
+    static void DefaultInitData(UDData& record);
+    static void setDefaultData(UDData& record);
+    static void initCountry(UDData& record);
+    /// A roster entry at the fish's base price.
+    static UDFish newFish(const std::string& key, int fishId, bool isUnlock);
     void InitData();
+    void fillBoard();
     void initRoadOfEvolution();
     void initFishHead();
     void initHeadFrame();

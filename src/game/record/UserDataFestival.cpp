@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
@@ -52,9 +51,7 @@ bool UserData::getIsShowFestival() const {
 }
 
 int UserData::getFestivalSurplusTime() const {
-    const std::int64_t left = data().overFestivalTime - WallClock::unixSeconds();
-    return static_cast<int>(
-        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return secondsUntil(data().overFestivalTime);
 }
 
 int UserData::getBuyNumberForFestival(int index) const {

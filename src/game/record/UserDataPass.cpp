@@ -1,7 +1,6 @@
 // The battle pass of UserData: seasons, the three passes and their rewards.
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -16,12 +15,6 @@ namespace {
 constexpr int seasonDays = 30;
 constexpr int firstPass = 1;
 constexpr int lastPass = 3;
-
-int secondsLeft(std::int64_t end) {
-    const std::int64_t left = end - WallClock::unixSeconds();
-    return static_cast<int>(std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
 
 UDPassCheck freshPass(int index) {
     UDPassCheck pass;
@@ -84,7 +77,7 @@ bool UserData::getIsShowPassCheck() const {
 }
 
 int UserData::getPassCheckSurplusTime() const {
-    return secondsLeft(data().passCheckOverTime);
+    return secondsUntil(data().passCheckOverTime);
 }
 
 void UserData::RefreshPassCheck() {

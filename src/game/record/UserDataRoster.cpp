@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string basePrice(int fishId) {
-    return BigInt(DataManage::row<DFish>(fishId).baseConsume).ToString();
-}
-
 void addOnce(std::vector<int>& ids, int id) {
     if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
 }
@@ -40,7 +36,7 @@ void UserData::addFishData(const std::string& key, int fishId, bool isUnlock) {
         fish->isUnlocking = true;
         return;
     }
-    data().uDFishs.findOrAdd(UDFish{.key = key, .fishId = fishId, .buyNumber = basePrice(fishId), .isUnlocking = isUnlock});
+    data().uDFishs.findOrAdd(newFish(key, fishId, isUnlock));
 }
 
 void UserData::addFishSpecialData(const std::string& key, int fishId, bool isUnlock) {
@@ -153,7 +149,8 @@ void UserData::setUseSkinIdToFish(int fishId, int index, bool onlySkin) {
         return;
     }
     if (!onlySkin) return;
-    UDFish fish{.key = fishKey(fishId), .fishId = fishId, .buyNumber = basePrice(fishId), .currentUseSkin = index};
+    UDFish fish = newFish(fishKey(fishId), fishId, false);
+    fish.currentUseSkin = index;
     addOnce(fish.currentHaveSkins, index);
     data().uDFishs.findOrAdd(std::move(fish));
 }

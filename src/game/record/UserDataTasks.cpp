@@ -6,9 +6,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
-#include "engine/core/WallClock.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DShop.h"
 #include "framework/data/rows/DTask.h"
@@ -68,10 +66,6 @@ private:
     std::set<int> usedTypes_;
 };
 
-std::string localDateText(const DateTime& time) {
-    return fmt::format("{:04}-{:02}-{:02}", time.year(), time.month(), time.day());
-}
-
 }  // namespace
 
 void UserData::refresh() {
@@ -80,7 +74,7 @@ void UserData::refresh() {
         resetDailyTask();
         resetFestivalTask();
         // Noted apart from the leave time, so that a run that goes on past midnight still resets at the next start.
-        Settings::setString(LastDailyResetKey, localDateText(WallClock::now()));
+        noteDailyReset();
     } else if (data().dailyRandomTasks.empty()) {
         resetDailyTask();
     }

@@ -1,0 +1,4 @@
+#include "game/record/UDData.h"
+
+UDData::UDData() = default;
+UDData::~UDData() = default;
