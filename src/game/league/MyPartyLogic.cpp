@@ -104,7 +104,8 @@ void MyPartyLogic::OnPartySettlement() {
     for (const DPartyReward& row : DataManage::rows<DPartyReward>()) {
         if (row.type != user.partyEnrollType() || !bandHolds(row.rewardRegion, place)) continue;
         const std::vector<std::string> ticket = split(row.rewardTicket, '#');
-        user.setUDPartyReward(UDPartyReward{parseInt(ticket.at(0)), parseInt(ticket.at(1)), row.rewardMoney, row.rewardGem});
+        user.setUDPartyReward(
+            UDPartyReward{parseInt(ticket.at(0)), parseInt(ticket.at(1)), row.rewardMoney, row.rewardGem});
         return;
     }
 }

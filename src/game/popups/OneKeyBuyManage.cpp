@@ -24,8 +24,8 @@ namespace {
 /// The currencies of the first window, and the goods of the second, in the order shown.
 constexpr std::array rewardCollectionsOne{ItemId::Gold, ItemId::Diamonds, ItemId::Pearls, ItemId::SkinCards,
                                           ItemId::PassCoins};
-constexpr std::array rewardCollectionsTwo{ItemId::SpeedUp, ItemId::SpecialBox, ItemId::SilverTicket,
-                                          ItemId::GoldTicket, ItemId::PassEffect};
+constexpr std::array rewardCollectionsTwo{ItemId::SpeedUp, ItemId::SpecialBox, ItemId::SilverTicket, ItemId::GoldTicket,
+                                          ItemId::PassEffect};
 
 template <std::size_t N>
 bool listed(const std::array<ItemId::Value, N>& ids, int id) {
@@ -127,7 +127,8 @@ void OneKeyBuyManage::specificAllocation(RewardTotals rewards) {
     // What neither window names (party coins, pass experience, festival items...) is shown with the goods, so that
     // it is granted too.
     for (const auto& [id, amount] : rewards.entries()) {
-        if (!listed(rewardCollectionsOne, id) && !listed(rewardCollectionsTwo, id)) collect(oneKeyRewardTwo, id, amount);
+        if (!listed(rewardCollectionsOne, id) && !listed(rewardCollectionsTwo, id))
+            collect(oneKeyRewardTwo, id, amount);
     }
     if (!oneKeyRewardOne.showIds.empty()) popupUIs.push_back(Popup::FirstList);
     if (!oneKeyRewardTwo.showIds.empty()) popupUIs.push_back(Popup::SecondList);
@@ -157,7 +158,8 @@ void OneKeyBuyManage::popupOneKey() {
 
 void OneKeyBuyManage::grantUnshownLists() {
     const auto grant = [](const CollectionsInfo& list) {
-        for (std::size_t i = 0; i < list.showIds.size(); ++i) Global::ItemGetReward(list.showIds[i], list.showNums[i], true);
+        for (std::size_t i = 0; i < list.showIds.size(); ++i)
+            Global::ItemGetReward(list.showIds[i], list.showNums[i], true);
     };
     std::erase_if(popupUIs, [&](Popup popup) {
         if (popup == Popup::FirstList) grant(oneKeyRewardOne);

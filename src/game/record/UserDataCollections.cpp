@@ -8,7 +8,8 @@
 UDTalent& UserData::getTalentData(int id) {
     if (UDTalent* talent = data().uDTalents.find(id)) return *talent;
     const DTalent& row = DataManage::row<DTalent>(id);
-    return data().uDTalents.findOrAdd(UDTalent{.talentId = id, .talentType = row.type, .talentValue = row.initialValue});
+    return data().uDTalents.findOrAdd(
+        UDTalent{.talentId = id, .talentType = row.type, .talentValue = row.initialValue});
 }
 
 void UserData::setTalentData(int id, float value, int lvlValue) {

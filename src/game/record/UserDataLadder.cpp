@@ -52,7 +52,8 @@ void UserData::drawLadder() {
         RankData rival;
         do {
             rival.playerId = Random::range(1, names + 1);
-        } while (std::ranges::any_of(record.rankList, [&](const RankData& row) { return row.playerId == rival.playerId; }));
+        } while (
+            std::ranges::any_of(record.rankList, [&](const RankData& row) { return row.playerId == rival.playerId; }));
         rival.grade = Random::range(std::max(star - 10, 0), star + 50);
         rival.survivalTime = m < timed ? drawBetween(GameConfig::UpdateSurvivalTime) : 0;
         record.rankList.push_back(rival);

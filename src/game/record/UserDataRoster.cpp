@@ -103,9 +103,8 @@ int UserData::getFishRewardIsGet(int fishId, int index) const {
 bool UserData::getFishRewardHaveNoGet(int fishId) const {
     const UDFish* fish = findFish(fishId);
     if (!fish) return false;
-    return std::ranges::any_of(split(fish->getRewardUnlock, '#'), [](const std::string& part) {
-        return tryParseInt(part) == UDFish::Claimable;
-    });
+    return std::ranges::any_of(split(fish->getRewardUnlock, '#'),
+                               [](const std::string& part) { return tryParseInt(part) == UDFish::Claimable; });
 }
 
 void UserData::setFishRewardIsGet(int fishId, int index, const std::string& type) {

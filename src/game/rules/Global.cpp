@@ -72,7 +72,9 @@ void Global::ItemGetReward(int id, int amount, bool isSave) {
                 GameEvents::OnMainShowEffects.raise(LobbyEffect::IncomeSpeedUp, true, amount * secondsAMinute);
             }
             break;
-        case ItemId::LuckTime: user.setLuckTimeIncome((user.getLuckTimeIncome() + minutesOfIncome(amount)).ToString()); break;
+        case ItemId::LuckTime:
+            user.setLuckTimeIncome((user.getLuckTimeIncome() + minutesOfIncome(amount)).ToString());
+            break;
         case ItemId::SignInFish:
         case ItemId::SpecialFish: grantSpecialFish(amount, isSave); break;
         case ItemId::SpecialBox:

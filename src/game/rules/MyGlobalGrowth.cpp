@@ -151,7 +151,8 @@ void MyGlobal::checkFishLevel(int fishId, int fishLevel, int fishExp, const std:
     }
     const bool capped = fishLevel >= GameConfig::gameFishMaxLevel;
     if (capped) {
-        UserData::Manage().setFishExp(fishId, GameConfig::gameFishMaxLevel, std::min(GameConfig::gameFishMaxExp, fishExp));
+        UserData::Manage().setFishExp(fishId, GameConfig::gameFishMaxLevel,
+                                      std::min(GameConfig::gameFishMaxExp, fishExp));
     }
     if (callBack) callBack(capped);
 }

@@ -26,7 +26,8 @@ int idOf(const Row* row) {
 }
 
 Vec3 vectorOf(std::string_view text) {
-    return {parseFloat(cellPiece(text, ',', 0)), parseFloat(cellPiece(text, ',', 1)), parseFloat(cellPiece(text, ',', 2))};
+    return {parseFloat(cellPiece(text, ',', 0)), parseFloat(cellPiece(text, ',', 1)),
+            parseFloat(cellPiece(text, ',', 2))};
 }
 
 }  // namespace
@@ -104,7 +105,8 @@ const std::string& MyGlobal::getAniTimingInfo(const DAniTiming& dAniTiming, int 
 }
 
 AniTimingInfo MyGlobal::getAniTimingInfo(std::string_view info) {
-    return {vectorOf(cellPiece(info, ':', 0)), parseFloat(cellPiece(info, ':', 1)), parseFloat(cellPiece(info, ':', 2))};
+    return {vectorOf(cellPiece(info, ':', 0)), parseFloat(cellPiece(info, ':', 1)),
+            parseFloat(cellPiece(info, ':', 2))};
 }
 
 FishAniSpeed MyGlobal::getFishAniSpeed(int id) {

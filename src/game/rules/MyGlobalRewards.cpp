@@ -26,7 +26,7 @@ namespace {
 
 constexpr int reissueWindowKinds = 6;
 /// The currencies that the reissue window shows first, in this order.
-constexpr std::array reissueFirst{ItemId::Gold, ItemId::Diamonds, ItemId::Pearls,
+constexpr std::array reissueFirst{ItemId::Gold,    ItemId::Diamonds,  ItemId::Pearls,
                                   ItemId::SpeedUp, ItemId::SkinCards, ItemId::PassCoins};
 
 /// Appends the one item of a cell such as "6:30", unless the cell is "0".
@@ -211,7 +211,8 @@ void MyGlobal::savePushReward(const std::vector<PushData>& pushDatas) {
                 break;
             case PushId::Items:
                 if (entry.ids.size() != entry.amounts.size()) return;
-                for (std::size_t i = 0; i < entry.ids.size(); ++i) Global::ItemGetReward(entry.ids[i], entry.amounts[i]);
+                for (std::size_t i = 0; i < entry.ids.size(); ++i)
+                    Global::ItemGetReward(entry.ids[i], entry.amounts[i]);
                 break;
             case PushId::SvipFish:
                 Global::ItemGetReward(ItemId::SpecialFish, entry.otherData, true);

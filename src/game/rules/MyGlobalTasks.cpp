@@ -16,11 +16,40 @@ enum class Rule { None, Count, Add, Highest, MinutesOnline, AddWithLook };
 
 Rule ruleOf(int taskType) {
     switch (taskType) {
-        case 1: case 2: case 4: case 7: case 13: case 14: case 15: case 19: case 20: case 26: return Rule::Count;
-        case 3: case 11: case 16: case 17: case 21: case 22: case 25: case 27: case 34: return Rule::Add;
-        case 5: case 6: case 8: case 9: case 10: case 12: case 23: case 24: case 33: return Rule::Highest;
+        case 1:
+        case 2:
+        case 4:
+        case 7:
+        case 13:
+        case 14:
+        case 15:
+        case 19:
+        case 20:
+        case 26: return Rule::Count;
+        case 3:
+        case 11:
+        case 16:
+        case 17:
+        case 21:
+        case 22:
+        case 25:
+        case 27:
+        case 34: return Rule::Add;
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+        case 12:
+        case 23:
+        case 24:
+        case 33: return Rule::Highest;
         case 18: return Rule::MinutesOnline;
-        case 28: case 29: case 30: case 31: case 32: return Rule::AddWithLook;
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 32: return Rule::AddWithLook;
         default: return Rule::None;
     }
 }
