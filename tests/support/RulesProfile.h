@@ -24,8 +24,9 @@ inline void useTimeZone(const char* zone) {
     tzset();
 }
 
-/// A loaded new player over tables for the rules: every task counts a thing of its own, the pass tracks pay their
-/// level in diamonds (free) and gold (premium), and there are enough rival names for both ladders.
+/// Tables for the rules over those of RecordProfile: every task counts a thing of its own (task 28 only with fish 1 in
+/// skin 1), the pass tracks pay their level in diamonds (free) and gold (premium), there are enough rival names for
+/// both ladders, and a tutorial chain 1, 2 beside the repeatable step 18.
 class RulesProfile : public RecordProfile {
 protected:
     static constexpr int countryNames = 60;
@@ -48,6 +49,11 @@ protected:
             row.taskType = id <= 54 ? id : 1 + (id - 55) % 30;
             row.param = 3;
         }
+        // Of the daily tasks drawn second, only 12 is open to a new player's segment.
+        for (int id = 13; id <= 16; ++id) taskRows[id - 1].limit = 5;
+        // Counted only while the player plays fish 1 in skin 1, as a new player does.
+        taskRows[27].fishType = 1;
+        taskRows[27].fishTypeSkin = 1;
         data.cacheTable("DTask", taskRows);
 
         DShop videoOffer;
@@ -68,6 +74,23 @@ protected:
         std::vector<DCountryName> names(countryNames);
         for (int id = 1; id <= countryNames; ++id) names[id - 1].id = id;
         data.cacheTable("DCountryName", names);
+
+        std::vector<DGuide> guide(3);
+        guide[0].id = 1;
+        guide[0].next = 2;
+        guide[1].id = 2;
+        guide[2].id = 18;
+        data.cacheTable("DGuide", guide);
+
+        std::vector<DPartyReward> bands(2);
+        for (int i = 0; i < 2; ++i) {
+            bands[i].id = i + 1;
+            bands[i].type = 2;
+            bands[i].rewardRegion = i == 0 ? "1#10" : "11#50";
+            bands[i].rewardTicket = i == 0 ? "2#3" : "1#1";
+            bands[i].rewardGem = i == 0 ? 50 : 0;
+        }
+        data.cacheTable("DPartyReward", bands);
 
         for (int season = 1; season <= DPassCheck::Seasons; ++season) {
             for (int track = 1; track <= DPassCheck::Tracks; ++track) {
