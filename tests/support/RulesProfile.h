@@ -100,6 +100,8 @@ protected:
                     levels[level - 1].freeReward = fmt::format("2:{}", level);
                     levels[level - 1].PayReward = fmt::format("1:{}", level);
                 }
+                // The second season's first track starts with a skin and an adornment.
+                if (season == 2 && track == 1) levels[0].PayReward = "23:5,2;27:7,1";
                 data.cacheTable(DPassCheck::tableOf(season, track), levels);
             }
         }

@@ -18,7 +18,9 @@ std::vector<RewardEntry> RewardEntry::readAll(std::string_view text, char separa
 }
 
 int RewardEntry::first() const {
-    return parseInt(value.at(0));
+    // A pass adornment carries a second number, after "," or ":".
+    const std::string& text = value.at(0);
+    return parseInt(text.substr(0, text.find(':')));
 }
 
 int RewardEntry::drawnAmount() const {
