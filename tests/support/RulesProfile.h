@@ -14,6 +14,7 @@
 #include "framework/data/rows/DPartyReward.h"
 #include "framework/data/rows/DPassCheck.h"
 #include "framework/data/rows/DShop.h"
+#include "framework/data/rows/DSkin.h"
 #include "framework/data/rows/DTask.h"
 #include "support/RecordProfile.h"
 #include "support/RecordingScreens.h"
@@ -26,7 +27,7 @@ inline void useTimeZone(const char* zone) {
 
 /// Tables for the rules over those of RecordProfile: every task counts a thing of its own (task 28 only with fish 1 in
 /// skin 1), the pass tracks pay their level in diamonds (free) and gold (premium), there are enough rival names for
-/// both ladders, and a tutorial chain 1, 2 beside the repeatable step 18.
+/// both ladders, a tutorial chain 1, 2 beside the repeatable step 18, and a special fish -5 that grows.
 class RulesProfile : public RecordProfile {
 protected:
     static constexpr int countryNames = 60;
@@ -74,6 +75,15 @@ protected:
         std::vector<DCountryName> names(countryNames);
         for (int id = 1; id <= countryNames; ++id) names[id - 1].id = id;
         data.cacheTable("DCountryName", names);
+
+        // Special fish -5 takes 10 experience a level up to its cap of level 20 with 50.
+        DSkin skin;
+        skin.id = 1;
+        skin.preId = -5;
+        skin.levelExp = "5:10,10:10,15:10,20:10";
+        skin.levelReward = "5:1:1,10:1:1,15:1:1,20:1:1";
+        skin.maxLevel = "20:50";
+        data.cacheTable("DSkin", std::vector{skin});
 
         std::vector<DGuide> guide(3);
         guide[0].id = 1;
