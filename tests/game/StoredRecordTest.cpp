@@ -4,7 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "framework/data/rows/DGuide.h"
 #include "game/record/DataStorageHelper.h"
+#include "game/record/RecordOverlay.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "support/RecordProfile.h"
@@ -156,6 +158,46 @@ TEST_F(StoredRecordTest, TextsThatDoNotDecodeGiveNoRecordAndChangeNothing) {
     EXPECT_THAT(log, IsEmpty());
     EXPECT_EQ(DataStorageHelper::ConductEncryption("sixteen bytes!!!", key).size(), 32u);
     EXPECT_THROW(DataStorageHelper::ConductEncryption("{}", "short"), Fault);
+}
+
+}  // namespace
+
+namespace {
+
+using StoredOverlayTest = RecordProfile;
+
+TEST_F(StoredOverlayTest, ARecordLaidOverANewOneIsStoredWithTheTutorialDone) {
+    std::vector<DGuide> guide(2);
+    guide[0].id = 1;
+    guide[1].id = 4;
+    DataManage::Instance().cacheTable("DGuide", guide);
+
+    overlayStoredRecord(R"({"diamonds":77,"name":"Tess","uDSignInfo":{"todaySignDay":3},)"
+                        R"("uDStarLevels":[{"starLevelId":2,"isReceive":true}]})");
+    const auto record = stored("UserData");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->diamonds, 77);
+    EXPECT_EQ(record->name, "Tess");
+    EXPECT_EQ(record->uDSignInfo.todaySignDay, 3);
+    EXPECT_EQ(record->uDSignInfo.todayDefaultSign, false);
+    ASSERT_NE(record->uDStarLevels.find(2), nullptr);
+    EXPECT_TRUE(record->uDStarLevels.find(2)->isReceive);
+    EXPECT_THAT(record->overGuide, ElementsAre(1, 4));
+    EXPECT_EQ(record->money, "30000");
+    EXPECT_EQ(Settings::getInt("FirstGame"), 1);
+    EXPECT_EQ(stored("BackupsData")->diamonds, 77);
+
+    overlayStoredRecord(R"({"pearlNumber":5})");
+    EXPECT_EQ(stored("UserData")->diamonds, 77);
+    EXPECT_EQ(stored("UserData")->pearlNumber, 5);
+}
+
+TEST_F(StoredOverlayTest, AnUnknownOrMistypedMemberStoresNothing) {
+    for (const char* json : {R"({"diamond":1})", R"({"diamonds":"1"})", R"({"diamonds":1.5})",
+                             R"({"uDSignInfo":{"todaySignDay":true}})", R"({"uDFishs":{}})", "[]", "{"}) {
+        EXPECT_THROW(overlayStoredRecord(json), Fault) << json;
+        EXPECT_FALSE(Settings::has("UserData")) << json;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 
 #include "engine/core/Config.h"
 #include "engine/core/Device.h"
+#include "game/record/SaveKeys.h"
 #include "game/record/UserAdorn.h"
 #include "support/RecordProfile.h"
 
@@ -126,11 +129,17 @@ TEST_F(UserDataLoadTest, ASaveUnderAnotherKeyIsNeverTakenForNoSave) {
     store(*savedYesterday("Keyed"), UserData::PlayerBackupsKey);
     const std::string before = Settings::getString("UserData");
 
-    for (const char* key : {R"("")", R"("31 bytes 0123456789012345678901")"}) {
-        Config::overlayText(fmt::format(R"({{"saveKeys":{{"BackupsData":{}}}}})", key));
-        EXPECT_THROW(user.Init(), Fault) << key;
+    // Missing, empty or of the wrong length: each stops the load before anything is read or written.
+    const std::pair<std::string, const char*> badKeys[] = {
+        {"BackupsData", R"("")"}, {"BackupsData", R"("31 bytes 0123456789012345678901")"}, {"UserAdorn", "null"}};
+    for (const auto& [name, key] : badKeys) {
+        const std::string good = SaveKeys::of(name);
+        Config::overlayText(fmt::format(R"({{"saveKeys":{{"{}":{}}}}})", name, key));
+        EXPECT_THROW(user.Init(), Fault) << name << " " << key;
         EXPECT_FALSE(user.isLoaded());
         EXPECT_EQ(Settings::getString("UserData"), before);
+        EXPECT_FALSE(Settings::has("UserAdorn"));
+        Config::overlayText(fmt::format(R"({{"saveKeys":{{"{}":"{}"}}}})", name, good));
     }
 
     // A well-formed but wrong key reads neither, and the save it would overwrite is kept aside first.
@@ -208,6 +217,7 @@ TEST_F(UserDataLoadTest, ADayIsNewWhenTheLastSaveOrTheLastDailyResetLiesOnAnEarl
         {noon - 400 * day, {}, true},
         {noon + 400 * day, {}, true},  // A clock set back by a year.
         {0, {}, true},
+        {std::numeric_limits<std::int64_t>::max(), {}, true},
         {noon - 60, yesterday, true},  // Played past midnight: the save is today's, the reset yesterday's.
         {noon - 60, today, false},
         {noon - 60, "2031-01-01", false},
@@ -308,6 +318,53 @@ TEST_F(UserDataLoadTest, AnAvatarWonByAClaimedLevelRewardIsGrantedAtTheLoad) {
     const std::vector<UDNest>& board = reread->uDNests;
     ASSERT_EQ(board.size(), 12u);
     EXPECT_EQ(board[11].key, "FishNest_12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserDataKilled, AProcessKilledWhileSavingLeavesTheLastOrTheNewSave) {
+    const TempFolder profile;
+    int lastSeen = -1;
+    for (int round = 1; round <= 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Settings::open(profile.path());
+            UserData& user = UserData::Manage();
+            user.Init();
+            const int from = user.Name() == "Player" ? 0 : std::stoi(user.Name());
+            for (int count = from + 1;; ++count) {
+                user.setName(std::to_string(count));
+                user.Save();
+                if (count == from + 1) (void)!write(ready[1], "s", 1);
+            }
+        }
+        char saved = 0;
+        ASSERT_EQ(read(ready[0], &saved, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        // Some saves in, at a different moment of a save each round.
+        usleep(static_cast<useconds_t>(20'000 + round * 7'300));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        Settings::open(profile.path());
+        const auto main = DataStorageHelper::ReadData<UDData>("UserData", UserData::SecretKey());
+        const auto backup = DataStorageHelper::ReadData<UDData>("BackupsData", UserData::BackupsKey());
+        ASSERT_NE(main, nullptr) << round;
+        ASSERT_NE(backup, nullptr) << round;
+        const int count = std::stoi(main->name);
+        EXPECT_GT(count, lastSeen) << round;
+        EXPECT_GE(std::stoi(backup->name), count - 1) << round;
+        lastSeen = count;
+        Settings::close();
+    }
+    EXPECT_GT(lastSeen, 0);
 }
 
 }  // namespace

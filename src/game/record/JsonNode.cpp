@@ -40,6 +40,12 @@ std::optional<JsonNode> JsonNode::member(std::string_view name) const {
     return JsonNode(document_, &*found);
 }
 
+void JsonNode::forEachMember(const std::function<void(std::string_view name, const JsonNode&)>& visit) const {
+    const Json& object = json(value_);
+    if (!object.is_object()) return;
+    for (const auto& [name, member] : object.items()) visit(name, JsonNode(document_, &member));
+}
+
 void JsonNode::forEachElement(const std::function<void(const JsonNode&)>& visit) const {
     const Json& array = json(value_);
     if (!array.is_array()) return;

@@ -18,6 +18,8 @@ public:
     bool isArray() const;
     /// Nothing when this is no object or has no such member.
     std::optional<JsonNode> member(std::string_view name) const;
+    /// Each member of an object, in the text's order; nothing for anything else.
+    void forEachMember(const std::function<void(std::string_view name, const JsonNode&)>& visit) const;
     /// Each element of an array, in order; nothing for anything else.
     void forEachElement(const std::function<void(const JsonNode&)>& visit) const;
 

@@ -9,6 +9,7 @@
 #include "game/record/DataStorageHelper.h"
 #include "game/record/MyData.h"
 #include "game/record/SaveKeys.h"
+#include "game/record/UserAdorn.h"
 
 UserData::UserData() = default;
 UserData::~UserData() = default;
@@ -40,9 +41,10 @@ bool UserData::canDecode(const std::string& dataSource) {
 }
 
 void UserData::Init(const std::string& dataSource, const std::function<void()>& onInitComplete) {
-    // Both keys are checked before anything is read, so a bad build setting never passes for a missing save.
+    // The keys are checked before anything is read, so a bad build setting never passes for a missing save.
     const std::string key = SecretKey();
     const std::string backupKey = BackupsKey();
+    UserAdorn::SecretKey();
 
     std::unique_ptr<UDData> record;
     if (!dataSource.empty()) {

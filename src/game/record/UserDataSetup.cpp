@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Device.h"
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
@@ -23,6 +25,13 @@ constexpr int frameByRoadStep = 8;
 constexpr int frameByStarLevel = 4;
 constexpr int freeFrame = 0;
 constexpr int freeAvatar = 0;
+
+/// A stored time as a local date. A spoilt one far outside the calendar is held at its last second, so that no
+/// arithmetic on it overflows.
+DateTime localTime(std::int64_t unixSeconds) {
+    constexpr std::int64_t lastSecondOfTheCalendar = 253'402'300'799;  // 9999-12-31T23:59:59 UTC.
+    return DateTime::local(std::min(unixSeconds, lastSecondOfTheCalendar));
+}
 
 }  // namespace
 
@@ -114,11 +123,10 @@ void UserData::InitData() {
     initRoadOfEvolution();
 
     const DateTime now = WallClock::now();
-    setLastOffLineTime(record.lastOffLineTime < 1 ? DateTime() : DateTime::local(record.lastOffLineTime));
+    setLastOffLineTime(record.lastOffLineTime < 1 ? DateTime() : localTime(record.lastOffLineTime));
     // A save made after midnight hides a day whose reset never ran; the noted date of the last reset does not.
     if (missedDailyReset()) isLeaveOneDay_ = true;
-    offlineRevenueTime_ =
-        record.offlineRevenueStartTime < 1 ? 0 : now - DateTime::local(record.offlineRevenueStartTime);
+    offlineRevenueTime_ = record.offlineRevenueStartTime < 1 ? 0 : now - localTime(record.offlineRevenueStartTime);
 
     // The lists are their own lookup tables. The board always has its twelve slots, whatever was stored.
     fillBoard();
