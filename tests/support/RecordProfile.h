@@ -60,6 +60,7 @@ protected:
         avatars[2].avatarId = 1;  // Fish 1's own, won by its first level reward.
         avatars[2].getType = 1;
         avatars[2].avatarConsume = 1;
+        avatars[2].forFishSkin = "5_2";  // Also the avatar of fish 5 in skin 2.
         data.cacheTable("DAvatar", avatars);
 
         std::vector<DFrame> frames(3);

@@ -67,8 +67,9 @@ public:
     static Vec3 GetLiveBossCreatePositon(Vec3 rolePos, Vec3 roleDir, float limit, float radius);
     /// Forgets the rival names of the last match, keeping their places.
     static void ClearCountryName();
-    static std::vector<int> getRoleScaleAni(int id);
-    static std::vector<int> getRoleScaleHornAni(int id);
+    /// The scales of the growth animation of a battle row; none when the match has not filled them in.
+    static std::vector<float> getRoleScaleAni(int id);
+    static std::vector<float> getRoleScaleHornAni(int id);
 
     /// The canvas the windows live on and the camera it is seen through; the root object sets them as it starts.
     static inline Handle<Canvas> MainCanvas;

@@ -1,0 +1,47 @@
+#include "game/rules/RewardTotals.h"
+
+#include <algorithm>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+
+std::vector<RewardEntry> RewardEntry::readAll(std::string_view text, char separator) {
+    std::vector<RewardEntry> entries;
+    for (const std::string& item : split(text, separator)) {
+        if (trimmed(item).empty() || trimmed(item) == "0") continue;
+        const auto colon = item.find(':');
+        if (colon == std::string::npos) fail("the reward \"{}\" has no amount", item);
+        entries.push_back({parseInt(item.substr(0, colon)), split(item.substr(colon + 1), ',')});
+    }
+    return entries;
+}
+
+int RewardEntry::first() const {
+    // A pass adornment carries a second number, after "," or ":".
+    const std::string& text = value.at(0);
+    return parseInt(text.substr(0, text.find(':')));
+}
+
+int RewardEntry::drawnAmount() const {
+    if (value.size() < 2) return first();
+    return Random::range(parseInt(value[0]), parseInt(value[1]));
+}
+
+void RewardTotals::add(int id, int amount) {
+    const auto found = std::ranges::find(totals_, id, &std::pair<int, int>::first);
+    if (found == totals_.end()) {
+        totals_.emplace_back(id, amount);
+    } else {
+        found->second += amount;
+    }
+}
+
+bool RewardTotals::has(int id) const {
+    return std::ranges::find(totals_, id, &std::pair<int, int>::first) != totals_.end();
+}
+
+int RewardTotals::amountOf(int id) const {
+    const auto found = std::ranges::find(totals_, id, &std::pair<int, int>::first);
+    return found == totals_.end() ? 0 : found->second;
+}
