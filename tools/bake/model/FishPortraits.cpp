@@ -15,8 +15,9 @@ constexpr glm::ivec2 avatarSize{128, 128};
 constexpr float eatingPhase = 0.2f;
 
 Model eating(const Model& model) {
-    return std::ranges::find(model.clips, "Attack", &Clip::name) == model.clips.end() ? model
-                                                                                      : model.posed("Attack", eatingPhase);
+    return std::ranges::find(model.clips, "Attack", &Clip::name) == model.clips.end()
+               ? model
+               : model.posed("Attack", eatingPhase);
 }
 
 /// Flat fish, as rays, are seen from above, or they would be a line.
@@ -33,8 +34,8 @@ Bitmap card(const Model& model) {
 }
 
 Bitmap icon(const Model& model) {
-    return Portrait{.size = iconSize, .yaw = 60, .pitch = pitchFor(model, 18), .margin = 4, .inkScale = 1.3f,
-                    .border = 2}
+    return Portrait{
+        .size = iconSize, .yaw = 60, .pitch = pitchFor(model, 18), .margin = 4, .inkScale = 1.3f, .border = 2}
         .paint(eating(model));
 }
 
@@ -44,8 +45,8 @@ Bitmap avatar(const Model& model) {
     const float length = bounds.size().z;
     const glm::vec3 focus{0, bounds.centre().y + bounds.size().y * 0.05f, bounds.high.z - length * 0.28f};
     const float span = std::max(bounds.size().y * 0.95f, length * 0.5f);
-    return Portrait{.size = avatarSize, .yaw = 60, .pitch = 8, .span = span, .focus = focus, .inkScale = 1.4f}
-        .paint(eating(model));
+    return Portrait{.size = avatarSize, .yaw = 60, .pitch = 8, .span = span, .focus = focus, .inkScale = 1.4f}.paint(
+        eating(model));
 }
 
 }  // namespace bake::fishPortraits

@@ -13,14 +13,29 @@
 namespace bake {
 namespace {
 
-enum JointId { Root, Head, Jaw, Tail1, Tail2, Tail3, FinL, FinR, HeadSeat, PendantSeat, Harpoon1, Harpoon2, Harpoon3, Mouth };
+enum JointId {
+    Root,
+    Head,
+    Jaw,
+    Tail1,
+    Tail2,
+    Tail3,
+    FinL,
+    FinR,
+    HeadSeat,
+    PendantSeat,
+    Harpoon1,
+    Harpoon2,
+    Harpoon3,
+    Mouth
+};
 
 /// The joints of a fish recipe, as fractions of the length from the middle, tail to head; they must agree with it.
 constexpr std::array<std::pair<JointId, float>, 5> spine{
     {{Tail3, -0.42f}, {Tail2, -0.28f}, {Tail1, -0.12f}, {Root, 0}, {Head, 0.18f}}};
 
-const std::set<std::string, std::less<>> fishWords{"body", "palette", "pattern", "tail",  "fin",
-                                                    "jaw",  "eyes",    "outline", "swim", "bite"};
+const std::set<std::string, std::less<>> fishWords{"body", "palette", "pattern", "tail", "fin",
+                                                   "jaw",  "eyes",    "outline", "swim", "bite"};
 /// A fish recipe paints its body on this share of the skin's width; the rest is white, for vertex colours.
 constexpr float paintedShare = 15.0f / 16.0f;
 const glm::vec2 plainSkin{0.98f, 0.5f};
@@ -281,10 +296,8 @@ Mesh RoleRecipe::wings(const RecipeLine& line) const {
     if (tip <= root) line.fail("wings must reach beyond the body");
     const float z = body_.zAt(along);
     // Drawn flat: x runs out from the body and y along it; then laid in the water's plane.
-    const std::vector<glm::vec2> outline{{0, chord * 0.5f},
-                                         {tip - root, -chord * 0.05f},
-                                         {(tip - root) * 0.9f, -chord * 0.3f},
-                                         {0, -chord * 0.5f}};
+    const std::vector<glm::vec2> outline{
+        {0, chord * 0.5f}, {tip - root, -chord * 0.05f}, {(tip - root) * 0.9f, -chord * 0.3f}, {0, -chord * 0.5f}};
     const float thickness = std::max(body_.height * 0.06f, 0.03f);
     Mesh mesh;
     for (const float side : {1.0f, -1.0f}) {
@@ -306,7 +319,8 @@ Mesh RoleRecipe::lure(const RecipeLine& line) const {
                                       {0, y + length * 0.8f, z + length * 0.55f, stalk * 0.8f},
                                       {0, y + length * 0.62f, z + length * 0.9f, stalk * 0.6f}};
     Mesh mesh = plain(shapes::tube(path, 4), fin_);
-    mesh.append(plain(shapes::ellipsoid(glm::vec3(size), 6, 3), colour).move(glm::vec3(path.back()) - glm::vec3(0, size * 0.8f, 0)));
+    mesh.append(plain(shapes::ellipsoid(glm::vec3(size), 6, 3), colour)
+                    .move(glm::vec3(path.back()) - glm::vec3(0, size * 0.8f, 0)));
     return mesh.bind(Head);
 }
 
@@ -325,9 +339,8 @@ Mesh RoleRecipe::spikes(const RecipeLine& line) const {
         const glm::vec3 point{std::sin(angle) * half.x, -std::cos(angle) * half.y, body_.zAt(along)};
         const glm::vec3 normal =
             glm::normalize(glm::vec3(std::sin(angle) / half.x, -std::cos(angle) / half.y, 0) * half.y);
-        Mesh one = plain(spike(length * 0.28f, length, point - normal * length * 0.15f,
-                               normal - glm::vec3(0, 0, 0.45f), 3),
-                         colour);
+        Mesh one = plain(
+            spike(length * 0.28f, length, point - normal * length * 0.15f, normal - glm::vec3(0, 0, 0.45f), 3), colour);
         mesh.append(one.edit([&](Vertex& vertex) { vertex.binding = bindingAt(point.z); }));
     }
     return mesh;
@@ -347,7 +360,8 @@ Mesh RoleRecipe::crest(const RecipeLine& line) const {
         const float start = from + (to - from) * float(i) / float(count);
         const float step = (to - from) / float(count);
         const glm::vec2 base = backAt(start + step * 0.25f);
-        outline.push_back(base + glm::vec2(-step * body_.length * 0.15f, size * body_.halfAt(start).y / body_.halfAt(0.5f).y));
+        outline.push_back(base +
+                          glm::vec2(-step * body_.length * 0.15f, size * body_.halfAt(start).y / body_.halfAt(0.5f).y));
         outline.push_back(backAt(start + step) + glm::vec2(0, size * 0.15f));
     }
     outline.pop_back();
@@ -424,7 +438,8 @@ Mesh RoleRecipe::frills(const RecipeLine& line) const {
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 root{side * half.x * 0.85f, half.y * (0.5f * rise - 0.1f), body_.zAt(0.68f)};
             const glm::vec3 out = glm::normalize(glm::vec3(side * 0.8f, 0.5f * rise, -0.6f));
-            mesh.append(plain(blob({size * 0.22f, size * 0.5f, size * 0.12f}, root + out * size * 0.45f, out, 5, 3), colour));
+            mesh.append(
+                plain(blob({size * 0.22f, size * 0.5f, size * 0.12f}, root + out * size * 0.45f, out, 5, 3), colour));
         }
     }
     return mesh.bind(Head);
@@ -462,7 +477,9 @@ Mesh RoleRecipe::shell(const RecipeLine& line) const {
     const glm::vec3 radii{half.x * 1.3f * size, half.y * 0.95f * size, body_.length * 0.3f * size};
     Mesh mesh = plain(shapes::ellipsoid(radii, 7, 4), colour).smooth(0).move({0, half.y * 0.3f, body_.zAt(0.48f)});
     mesh.edit([&](Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, half.y * 0.1f); });
-    mesh.append(plain(shapes::torus(1, 0.08f, 10, 4), rim).scale({radii.x, 1, radii.z}).move({0, half.y * 0.12f, body_.zAt(0.48f)}));
+    mesh.append(plain(shapes::torus(1, 0.08f, 10, 4), rim)
+                    .scale({radii.x, 1, radii.z})
+                    .move({0, half.y * 0.12f, body_.zAt(0.48f)}));
     return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z * 0.5f); });
 }
 
@@ -494,10 +511,12 @@ Mesh RoleRecipe::extra(const RecipeLine& line) const {
         mesh.append(plain(shapes::cone(height * 0.16f, height * 0.12f, 7, height * 0.2f), gold).move(crown));
         for (int i = 0; i < 5; ++i) {
             const float angle = tau * float(i) / 5;
-            const glm::vec3 base = crown + glm::vec3(std::sin(angle) * height * 0.17f, height * 0.1f, std::cos(angle) * height * 0.17f);
+            const glm::vec3 base =
+                crown + glm::vec3(std::sin(angle) * height * 0.17f, height * 0.1f, std::cos(angle) * height * 0.17f);
             mesh.append(plain(spike(height * 0.05f, height * 0.12f, base, {0, 1, 0}, 3), gold));
         }
-        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.045f), 5, 2), rgb(0xff3d6e)).move(crown + glm::vec3(0, height * 0.06f, height * 0.19f)));
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.045f), 5, 2), rgb(0xff3d6e))
+                        .move(crown + glm::vec3(0, height * 0.06f, height * 0.19f)));
     } else if (kind == "hat") {
         const glm::vec4 red = colour(0xe8393f);
         mesh.append(plain(spike(height * 0.2f, height * 0.5f, crown, {0, 1, -0.7f}, 6), red));
@@ -528,14 +547,19 @@ Mesh RoleRecipe::extra(const RecipeLine& line) const {
         for (int i = 0; i < 5; ++i) {
             const float angle = tau * float(i) / 5;
             const glm::vec3 out{std::cos(angle), 0.15f, std::sin(angle)};
-            mesh.append(plain(blob({height * 0.06f, height * 0.09f, height * 0.025f}, centre + out * height * 0.08f, out, 5, 2), colour(0xff8fc8)));
+            mesh.append(
+                plain(blob({height * 0.06f, height * 0.09f, height * 0.025f}, centre + out * height * 0.08f, out, 5, 2),
+                      colour(0xff8fc8)));
         }
-        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.045f), 5, 2), rgb(0xffe14d)).move(centre + glm::vec3(0, height * 0.02f, 0)));
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.045f), 5, 2), rgb(0xffe14d))
+                        .move(centre + glm::vec3(0, height * 0.02f, 0)));
     } else if (kind == "bow") {
         const glm::vec4 pink = colour(0xff5fa2);
         const glm::vec3 knot = crown + glm::vec3(0, height * 0.04f, -height * 0.05f);
         for (const float side : {-1.0f, 1.0f}) {
-            mesh.append(plain(spike(height * 0.09f, height * 0.16f, knot + glm::vec3(side * height * 0.16f, 0, 0), {-side, 0, 0}, 4), pink));
+            mesh.append(plain(
+                spike(height * 0.09f, height * 0.16f, knot + glm::vec3(side * height * 0.16f, 0, 0), {-side, 0, 0}, 4),
+                pink));
         }
         mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.05f), 5, 2), pink).move(knot));
     } else if (kind == "key") {
@@ -578,14 +602,17 @@ Mesh RoleRecipe::extra(const RecipeLine& line) const {
         for (int i = 0; i < 3; ++i) {
             const float along = 0.4f + 0.15f * float(i);
             Mesh one = shapes::extrude(leaf, 0.02f).scale(glm::vec3(height * 1.4f));
-            one.rotate({0, 0, 70}).rotate({0, float(i) * 50 - 50, 0}).move({0, body_.halfAt(along).y * 0.85f, body_.zAt(along)});
+            one.rotate({0, 0, 70})
+                .rotate({0, float(i) * 50 - 50, 0})
+                .move({0, body_.halfAt(along).y * 0.85f, body_.zAt(along)});
             mesh.append(plain(one, green));
         }
         return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z); });
     } else {
-        line.fail(fmt::format("an extra is crown, hat, patch, bandana, flower, bow, key, bolts, crystals, gem or "
-                              "leaves, not '{}'",
-                              kind));
+        line.fail(
+            fmt::format("an extra is crown, hat, patch, bandana, flower, bow, key, bolts, crystals, gem or "
+                        "leaves, not '{}'",
+                        kind));
     }
     return mesh.bind(kind == "key" || kind == "bolts" ? Root : Head);
 }
@@ -606,8 +633,10 @@ void RoleRecipe::paintMarks(Bitmap& skin, const RecipeLine& line) const {
     } else if (kind == "checks") {
         marked = [=](float around, float along) {
             const float cells = float(count) * 2;
-            const glm::vec2 cell = glm::fract(glm::vec2(around * cells * 2, along * cells) + glm::vec2(0.5f * std::floor(along * cells), 0));
-            return glm::length(cell - glm::vec2(0.5f, 0.15f)) < 0.55f && glm::length(cell - glm::vec2(0.5f, 0.15f)) > 0.4f;
+            const glm::vec2 cell = glm::fract(glm::vec2(around * cells * 2, along * cells) +
+                                              glm::vec2(0.5f * std::floor(along * cells), 0));
+            return glm::length(cell - glm::vec2(0.5f, 0.15f)) < 0.55f &&
+                   glm::length(cell - glm::vec2(0.5f, 0.15f)) > 0.4f;
         };
     } else if (kind == "cracks") {
         marked = [=](float around, float along) {
@@ -632,7 +661,8 @@ void RoleRecipe::paintMarks(Bitmap& skin, const RecipeLine& line) const {
             const bool onSide = std::abs(around - 0.5f) > 0.12f && std::abs(around - 0.5f) < 0.4f;
             const bool spine = std::abs(around - 0.5f) < width * 0.6f && along > 0.12f && along < 0.8f;
             bool rib = false;
-            for (int i = 0; i < count; ++i) rib |= std::abs(along - (0.3f + 0.4f * float(i) / float(count))) < width * 0.4f;
+            for (int i = 0; i < count; ++i)
+                rib |= std::abs(along - (0.3f + 0.4f * float(i) / float(count))) < width * 0.4f;
             return spine || (onSide && rib);
         };
     } else if (kind == "saddles") {
