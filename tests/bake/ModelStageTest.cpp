@@ -55,7 +55,8 @@ TEST_F(ModelStageTest, AFaultyRecipeFailsWithItsLineAndReason) {
 }
 
 TEST_F(ModelStageTest, AFishHasItsSkeletonItsClipsAndItsSkin) {
-    ASSERT_THAT(bakeRecipe("body\npattern spots count=2\ntail\nfin top\njaw\neyes\n"), testing::IsEmpty());
+    ASSERT_THAT(bakeRecipe("body\npattern spots count=2\ntail\nfin top\njaw teeth=2\neyes\nsword\nlure\n"),
+                testing::IsEmpty());
     const tinygltf::Model model = readModel(folder / "build/resources/Models/Test/a.glb");
     ASSERT_EQ(model.skins.size(), 1u);
     std::vector<std::string> joints;
@@ -71,6 +72,8 @@ TEST_F(ModelStageTest, AFishHasItsSkeletonItsClipsAndItsSkin) {
     EXPECT_EQ(end.Get("name").Get<std::string>(), "finishAction");
     EXPECT_EQ(end.Get("value").GetNumberAsInt(), 1);
     EXPECT_EQ(model.images.size(), 1u);
+    ASSERT_EQ(model.materials.size(), 2u) << "the skin, and the lure's glow";
+    EXPECT_EQ(model.materials[1].extras.Get("look").Get<std::string>(), "glow");
 }
 
 TEST_F(ModelStageTest, SceneryIsRigidAndCarriesItsLook) {

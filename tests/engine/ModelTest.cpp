@@ -120,9 +120,12 @@ TEST_F(ModelTest, APictureHoldsItsModelsPixelsAndTheScreenDoesNot) {
           <Node component="Model" model="Sample/Fish" rotation="0,90,0"/>
         </Node>)");
     ModelPicture& picture = stage.get<ModelPicture>();
+    // What the canvas will show is there before anything is drawn.
+    const Picture& shown = picture.picture();
+    EXPECT_EQ(shown.size, Vec2(64, 48));
     const Snapshot screen = Renderer::capture();
     EXPECT_TRUE(isWater(screen.at(pixelOf({0, 0, 0}))));
-    EXPECT_EQ(picture.picture().size, Vec2(64, 48));
+    EXPECT_EQ(&picture.picture(), &shown);
     const std::vector<std::uint8_t> pixels = picture.read();
     ASSERT_EQ(pixels.size(), 64u * 48 * 4);
     const auto alphaAt = [&](int x, int y) { return pixels[(y * 64 + x) * 4 + 3]; };
@@ -130,6 +133,15 @@ TEST_F(ModelTest, APictureHoldsItsModelsPixelsAndTheScreenDoesNot) {
     EXPECT_EQ(alphaAt(1, 1), 0);
     EXPECT_EQ(alphaAt(62, 46), 0);
     EXPECT_GT(pixels[(24 * 64 + 32) * 4], 100) << "the orange of the fish";
+    EXPECT_GT(Renderer::stats().drawCalls, 0);
+
+    picture.setLive(false);
+    Renderer::capture();
+    EXPECT_EQ(Renderer::stats().drawCalls, 0) << "a still picture keeps what it has";
+    EXPECT_EQ(picture.read(), pixels);
+    picture.redraw();
+    Renderer::capture();
+    EXPECT_GT(Renderer::stats().drawCalls, 0);
 }
 
 TEST_F(ModelTest, AMissingModelDrawsNothingAndSaysSo) {

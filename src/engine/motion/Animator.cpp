@@ -14,7 +14,7 @@ constexpr std::string_view usualState = "Swim";
 
 void Animator::fields(Fields& fields) {
     Component::fields(fields);
-    fields("model", model_);
+    fields("target", model_);
     fields("state", startState_);
     fields("speed", speed_);
     fields("fade", fadeSeconds_);
@@ -22,8 +22,8 @@ void Animator::fields(Fields& fields) {
 
 void Animator::wake() {
     if (!model_) model_ = node().findBelow<Model>();
+    if (model_) model_->setPoser(*this, [this] { pose(); });
     asset();
-    pose();
 }
 
 const ModelAsset* Animator::asset() {
@@ -38,14 +38,15 @@ const ModelAsset* Animator::asset() {
         return model;
     }
     std::string state = current_.name;
-    if (state.empty() || !model->clip(state)) state = defaultState();
+    if (state.empty() || !model->clip(state)) state = startState_.empty() ? defaultState() : startState_;
     const float time = current_.name == state ? current_.time : 0;
     current_ = {state, &clipFor(state), time};
     return model;
 }
 
 std::string Animator::defaultState() const {
-    if (!startState_.empty()) return startState_;
+    const ModelAsset::Clip* start = startState_.empty() ? nullptr : asset_->clip(startState_);
+    if (start && start->loops) return startState_;
     if (asset_->clip(usualState)) return std::string(usualState);
     const auto loop = std::ranges::find_if(asset_->clips(), &ModelAsset::Clip::loops);
     return loop == asset_->clips().end() ? asset_->clips().front().name : loop->name;
@@ -66,7 +67,7 @@ void Animator::play(std::string_view state, float fade) {
     current_ = {std::string(state), &clip, 0};
     fade_ = std::max(fade, 0.f);
     fadeTime_ = 0;
-    pose();
+    if (model_) model_->markPoseStale();
 }
 
 void Animator::setTrigger(std::string_view trigger) {
@@ -120,7 +121,7 @@ void Animator::update() {
         if (!takeTrigger()) play(asset_->clip(returnState_) ? returnState_ : defaultState(), fadeSeconds_);
         onEnd.raise(finished);
     }
-    pose();
+    if (model_) model_->markPoseStale();
 }
 
 void Animator::advance(Playing& playing, float seconds, bool raise) {
@@ -151,6 +152,7 @@ void Animator::raiseEvents(const Playing& playing, float from, float to) {
 }
 
 void Animator::pose() {
+    asset();
     if (!asset_ || !current_.clip || !model_) return;
     poses_.resize(asset_->joints().size());
     asset_->sample(*current_.clip, current_.time, poses_);

@@ -13,12 +13,15 @@ class Model;
 /// Plays a model's clips as named states, cross-fading from one to the next, and poses the Model on its node or the
 /// first one below. A state is a clip of the same name. A looping state plays until told otherwise; one that does
 /// not loop plays once, says so through `onEnd` and goes back to the state it interrupted. It runs on game time
-/// whether or not the model is drawn, so game logic can wait for its events; it stops while it is switched off.
+/// whether or not the model is drawn, so game logic can wait for its events, but works out the pose only when it is
+/// read; it stops while it is switched off.
 ///
 /// A trigger is latched: it stays set until a state change takes it, so a bite asked for in the middle of a bite
 /// plays once, right after, and asking three times in one frame still plays it once.
 ///
 ///     <Node component="Model" model="Sample/Fish"><Add component="Animator" state="Swim"/></Node>
+///
+/// Its field `target` names the node of the Model when that is neither its own nor the first below.
 ///     animator.setTrigger("Bite");
 class Animator : public Component {
 public:
@@ -63,6 +66,7 @@ private:
     };
 
     const ModelAsset* asset();
+    /// The looping state to fall back on.
     std::string defaultState() const;
     const ModelAsset::Clip& clipFor(std::string_view state);
     bool takeTrigger();

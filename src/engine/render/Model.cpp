@@ -40,6 +40,20 @@ void Model::onEnable() {
     joinList();
 }
 
+const std::vector<Mat4>& Model::skinning() const {
+    if (poseStale_ && poserOwner_) {
+        poseStale_ = false;
+        poser_();
+    }
+    return skinning_;
+}
+
+void Model::setPoser(const Component& owner, std::function<void()> pose) {
+    poserOwner_ = &owner;
+    poser_ = std::move(pose);
+    poseStale_ = true;
+}
+
 const ModelPicture* Model::picture() const {
     return picture_.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,16 @@ public:
     /// Multiplies every colour; the alpha is not used.
     Color tint() const { return tint_; }
     void setTint(Color tint) { tint_ = tint; }
-    /// The soft shadow's radius on the floor, in model radii; 0 for none.
+    /// The soft shadow's size on the floor, as a share of the model's own outline seen from above; 0 for none.
     float shadow() const { return shadow_; }
     void setShadow(float size) { shadow_ = size; }
 
-    /// What each joint's vertices are placed by, as the Animator last left them; empty for the rest pose.
-    const std::vector<Mat4>& skinning() const { return skinning_; }
+    /// What each joint's vertices are placed by, as the Animator left them; empty for the rest pose.
+    const std::vector<Mat4>& skinning() const;
     void setSkinning(const std::vector<Mat4>& matrices) { skinning_ = matrices; }
+    /// An Animator poses the model only when the pose is read, so that a fish nobody sees costs no posing.
+    void setPoser(const Component& owner, std::function<void()> pose);
+    void markPoseStale() { poseStale_ = true; }
 
     /// The picture that draws it, if any.
     const ModelPicture* picture() const;
@@ -54,6 +58,9 @@ private:
     Color tint_ = Color::white();
     float shadow_ = 0;
     mutable std::vector<Mat4> skinning_;
+    Handle<const Component> poserOwner_;
+    std::function<void()> poser_;
+    mutable bool poseStale_ = false;
     Handle<ModelPicture> picture_;
     long drawnFrame_ = -1;
 };

@@ -57,7 +57,7 @@ public:
         for (size_t i = 0; i < count; ++i) {
             const Model& model = *group.models[first + i];
             Vec4* row = &rows_[i * rowWidth];
-            row[0] = model.tint().vec();
+            row[0] = Vec4(Vec3(model.tint().vec()), 1);
             const Mat4 place = model.node().drawnMatrix();
             std::copy_n(&place[0], 4, row + 1);
             const std::vector<Mat4>& skin = model.skinning();
@@ -180,7 +180,12 @@ public:
                 if (height < 0) continue;
                 const Vec3 at = Vec3(center.x, light.floorHeight, center.z) - Vec3(slant.x, 0, slant.z) * height;
                 const auto [right, forward] = shadowAxes(*model);
-                batch.picture(Picture{.texture = &blob()}, at, right, forward, light.shadowColor, SpriteMode::Normal);
+                // Far shadows fade with the floor they lie on.
+                const Camera::Haze& haze = camera_.haze();
+                const float depth = (view_ * Vec4(at, 1)).z;
+                const float hidden = glm::smoothstep(haze.range.x, haze.range.y, depth) * haze.color.a;
+                const Color color = light.shadowColor.withAlpha(light.shadowColor.a * (1 - hidden));
+                batch.picture(Picture{.texture = &blob()}, at, right, forward, color, SpriteMode::Normal);
             }
         }
         glDisable(GL_CULL_FACE);

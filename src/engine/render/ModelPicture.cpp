@@ -7,6 +7,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelPass.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 
 REGISTER_COMPONENT(ModelPicture);
@@ -21,25 +22,29 @@ constexpr int largestSide = 2048;
 void ModelPicture::fields(Fields& fields) {
     Component::fields(fields);
     fields("pixels", size_);
+    fields("live", live_);
 }
 
 void ModelPicture::setSize(glm::ivec2 size) {
     if (size == this->size()) return;
     size_ = size;
     target_.reset();
+    stale_ = true;
+    // At once, so that the picture the canvas holds never points at a freed texture.
+    if (texture_) makeTexture();
 }
 
 const Picture& ModelPicture::picture() {
-    if (!target_) makeTarget();
+    if (!texture_) makeTexture();
     return picture_;
 }
 
-void ModelPicture::makeTarget() {
+void ModelPicture::makeTexture() {
     const glm::ivec2 pixels = size();
     if (pixels.x < 1 || pixels.y < 1 || pixels.x > largestSide || pixels.y > largestSide)
         fail("{}: a picture of {} x {} pixels cannot be drawn", node().path(), pixels.x, pixels.y);
-    target_ = std::make_unique<RenderTarget>(pixels, samples);
-    picture_ = {.path = node().path(), .texture = &target_->texture(), .size = Vec2(pixels)};
+    texture_ = std::make_unique<Texture>(pixels, Texture::Format::Rgba);
+    picture_ = {.path = node().path(), .texture = texture_.get(), .size = Vec2(pixels)};
 }
 
 std::vector<std::uint8_t> ModelPicture::read() const {
@@ -47,7 +52,10 @@ std::vector<std::uint8_t> ModelPicture::read() const {
 }
 
 void ModelPicture::render() {
-    if (!target_) makeTarget();
+    if (!live_ && !stale_) return;
+    stale_ = false;
+    if (!texture_) makeTexture();
+    if (!target_) target_ = std::make_unique<RenderTarget>(*texture_, samples);
     Camera* camera = node().findBelow<Camera>();
     target_->bind();
     const Color ground = camera && camera->clearColor() ? *camera->clearColor() : Color::clear();
@@ -67,4 +75,5 @@ void ModelPicture::render() {
 
 void ModelPicture::onDestroy() {
     target_.reset();
+    texture_.reset();
 }

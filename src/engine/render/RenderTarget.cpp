@@ -4,10 +4,20 @@
 
 #include "engine/core/Fault.h"
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : texture_(size, Texture::Format::Rgba) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples)
+    : owned_(std::make_unique<Texture>(size, Texture::Format::Rgba)), texture_(owned_.get()) {
+    attachBuffers(samples);
+}
+
+RenderTarget::RenderTarget(const Texture& texture, int samples) : texture_(&texture) {
+    attachBuffers(samples);
+}
+
+void RenderTarget::attachBuffers(int samples) {
+    const glm::ivec2 size = this->size();
     glGenFramebuffers(1, &textureFrame_);
     glBindFramebuffer(GL_FRAMEBUFFER, textureFrame_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.glName(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
     if (samples > 1) {
         glGenFramebuffers(1, &sampledFrame_);
         glBindFramebuffer(GL_FRAMEBUFFER, sampledFrame_);

@@ -18,7 +18,8 @@ struct Snapshot {
     std::vector<std::uint8_t> pixels;
 };
 
-/// Draws the scene as it stands through every running camera. Drawing never changes the course of the game.
+/// Draws the scene as it stands: first each running ModelPicture, then every running camera in its order, with its
+/// world of models under its overlays. Drawing never changes the course of the game.
 class Renderer {
 public:
     /// Into the window.

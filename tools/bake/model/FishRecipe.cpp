@@ -57,7 +57,8 @@ FishRecipe::FishRecipe(const RecipeLine& recipe) : recipe_(recipe) {
             biteSeconds_ = line.number("seconds", biteSeconds_);
         } else if (word == "jaw") {
             jawOpen_ = line.number("open", jawOpen_);
-        } else if (word != "pattern" && word != "tail" && word != "fin" && word != "eyes") {
+        } else if (word != "pattern" && word != "tail" && word != "fin" && word != "eyes" && word != "sword" &&
+                   word != "lure") {
             line.fail(fmt::format("unknown part '{}'", word));
         }
     }
@@ -148,7 +149,7 @@ Mesh FishRecipe::jaw(const RecipeLine& line) const {
     const glm::vec3 hinge{0, -height_ * 0.12f, length_ * 0.28f};
     Mesh chin = shapes::ellipsoid(glm::vec3(width_ * 0.3f, height_ * 0.11f, length_ * size * 0.55f), 8, 4)
                     .move(hinge + glm::vec3(0, -height_ * 0.04f, length_ * size * 0.3f));
-    Mesh mesh = plain(chin, palette_.belly).bind(Jaw);
+    Mesh mesh = plain(chin, palette_.belly).bind(Jaw).outline(outline_);
     // Teeth hang from the upper lip and show when the jaw drops.
     const int teeth = line.whole("teeth", 0, 0, 8);
     const float tooth = height_ * 0.09f;
@@ -183,6 +184,36 @@ Mesh FishRecipe::eyes(const RecipeLine& line) const {
         }
     }
     return pair.bind(Head);
+}
+
+Mesh FishRecipe::sword(const RecipeLine& line) const {
+    const float reach = line.number("length", 0.5f) * length_;
+    const float thickness = line.number("thickness", 0.12f) * height_;
+    const glm::vec4 colour = line.colour("colour", palette_.belly);
+    return plain(shapes::cone(thickness, reach, 6).rotate({90, 0, 0}).move({0, 0, zAt(1) - thickness}), colour)
+        .bind(Head)
+        .outline(outline_ * 0.8f);
+}
+
+glm::vec3 FishRecipe::lureTip(const RecipeLine& line) const {
+    const float reach = line.number("length", 0.6f) * height_;
+    return {0, height_ * 0.5f * radiusAt(0.8f) + reach * 0.8f, zAt(1) + reach * 0.3f};
+}
+
+Mesh FishRecipe::lureStalk(const RecipeLine& line) const {
+    const glm::vec3 root{0, height_ * 0.45f * radiusAt(0.8f), zAt(0.8f)};
+    const glm::vec3 tip = lureTip(line);
+    const float thickness = height_ * 0.025f;
+    const glm::vec3 bend = (root + tip) / 2.0f + glm::vec3(0, (tip.y - root.y) * 0.4f, -(tip.z - root.z) * 0.2f);
+    std::vector<glm::vec4> path;
+    for (const glm::vec3& point : shapes::curve(std::vector{root, bend, tip}, 5)) path.emplace_back(point, thickness);
+    return plain(shapes::tube(path, 4), palette_.fin).bind(Head).outline(outline_ * 0.6f);
+}
+
+Mesh FishRecipe::lureBulb(const RecipeLine& line) const {
+    const float size = line.number("size", 0.12f) * height_;
+    const glm::vec4 colour = line.colour("colour", rgb(0xfff27a));
+    return plain(shapes::ellipsoid(glm::vec3(size), 8, 4), colour).move(lureTip(line)).bind(Head);
 }
 
 void FishRecipe::paintPattern(Bitmap& skin, const RecipeLine& line) const {
@@ -236,6 +267,7 @@ Model FishRecipe::build() const {
     }
 
     Mesh parts = body().paint(glm::vec4(1)).outline(outline_);
+    Mesh glowing;
     for (const RecipeLine& line : recipe_.children()) {
         const std::string& word = line.word();
         if (word == "pattern") {
@@ -245,7 +277,7 @@ Model FishRecipe::build() const {
         } else if (word == "fin") {
             parts.append(fin(line).outline(outline_));
         } else if (word == "jaw") {
-            parts.append(jaw(line).outline(outline_));
+            parts.append(jaw(line));
             const glm::vec3 mouthAt{0, -height_ * 0.14f, length_ * 0.41f};
             parts.append(plain(shapes::ellipsoid(glm::vec3(width_ * 0.24f, height_ * 0.12f, length_ * 0.1f), 6, 3),
                                palette_.mouth)
@@ -253,6 +285,11 @@ Model FishRecipe::build() const {
                              .bind(Head));
         } else if (word == "eyes") {
             parts.append(eyes(line));
+        } else if (word == "sword") {
+            parts.append(sword(line));
+        } else if (word == "lure") {
+            parts.append(lureStalk(line));
+            glowing.append(lureBulb(line));
         }
     }
     // What no part bound itself takes its joints from where it lies along the fish.
@@ -263,6 +300,7 @@ Model FishRecipe::build() const {
     Material material;
     material.texture = std::move(skin);
     model.primitives.push_back({std::move(parts), std::move(material)});
+    if (!glowing.triangles.empty()) model.primitives.push_back({std::move(glowing), {.unlit = true, .look = "glow"}});
     addClips(model);
     recipe_.rejectUnreadKeys();
     return model;

@@ -14,6 +14,8 @@ namespace bake {
 ///     fin top at=0.55 size=0.45                                (top, bottom or side; `at` runs tail 0 to nose 1)
 ///     jaw size=0.3 open=35 teeth=4
 ///     eyes at=0.78 height=0.15 size=0.16 shine=true
+///     sword length=0.5 thickness=0.12 colour=#ffe2b0         (a swordfish's bill, out of the nose)
+///     lure length=0.6 size=0.12 colour=#fff27a                (an angler's glowing bait, over the head)
 ///     outline width=0.035
 ///     swim seconds=0.8 sway=22
 ///     bite seconds=0.45
@@ -41,6 +43,10 @@ private:
     Mesh fin(const RecipeLine& line) const;
     Mesh jaw(const RecipeLine& line) const;
     Mesh eyes(const RecipeLine& line) const;
+    Mesh sword(const RecipeLine& line) const;
+    glm::vec3 lureTip(const RecipeLine& line) const;
+    Mesh lureStalk(const RecipeLine& line) const;
+    Mesh lureBulb(const RecipeLine& line) const;
     void paintPattern(Bitmap& skin, const RecipeLine& line) const;
     void addClips(Model& model) const;
 
