@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "bake/Bake.h"
 #include "bake/model/Bitmap.h"
 #include "bake/model/Colour.h"
@@ -103,6 +105,42 @@ TEST_F(RoleRecipeTest, ACardIsInkedAllRoundOnAClearGround) {
         }
     }
     EXPECT_GT(edges, 200) << "a fish's outline, not a speck";
+}
+
+TEST_F(RoleRecipeTest, TheCapsulesMouthsAndSeatsFollowFromTheShapes) {
+    writeFile(folder / "content/tables/DAdorn.json",
+              R"({"dataArray":[{"type":1,"toDataId":1},{"type":1,"toDataId":2},{"type":2,"toDataId":1}]})");
+    ASSERT_THAT(bake("Fish/1", "body length=1 height=0.5 width=0.35\njaw\nrole\nskin 1"), testing::IsEmpty());
+    ASSERT_THAT(bake("Fish/0", "body length=3 height=1.2 width=0.9\njaw\nrole\nskin 1"), testing::IsEmpty());
+    const auto table = [&](const std::string& name) {
+        return nlohmann::json::parse(readFile(folder / "build/generated/tables" / (name + ".json"))).at("dataArray");
+    };
+    const auto timing = table("DAniTiming");
+    ASSERT_EQ(timing.size(), 2u) << "one row a fish; the carnival boss borrows the shape of fish 20, missing here";
+    const auto& small = timing[0];
+    const auto& big = timing[1];
+    EXPECT_EQ(small["fishId"], 1);
+    EXPECT_EQ(big["fishId"], 0);
+    EXPECT_GT(big["colliderHeight"].get<double>(), small["colliderHeight"].get<double>() * 2.5);
+    EXPECT_GT(big["colliderRadius"].get<double>(), small["colliderRadius"].get<double>() * 2);
+    for (const auto* fish : {&small, &big}) {
+        // The mouth reaches out past the nose, half a body length from the middle.
+        const std::string mouth = (*fish)["levelInfo_1"];
+        const double reach = std::stod(mouth.substr(mouth.rfind(',', mouth.find(':')) + 1));
+        EXPECT_GT(reach, (*fish)["colliderHeight"].get<double>() * 0.3) << mouth;
+    }
+
+    // Every adornment sits on its seat joint, HeadSeat (9) or PendantSeat (10), and grows with the fish.
+    const auto seats = table("DAdornSeat");
+    using testing::MatchesRegex;
+    const std::string size = "[0-9.]+,[0-9.]+,[0-9.]+";
+    EXPECT_THAT(seats[0]["headdressInfo"].get<std::string>(),
+                MatchesRegex("1:" + size + ":0,0,0:0,0,0:9#2:" + size + ":0,0,0:0,0,0:9"));
+    EXPECT_THAT(seats[0]["pendantInfo"].get<std::string>(), MatchesRegex("1:" + size + ":0,0,0:0,0,0:10"));
+    const auto scaleOf = [](const std::string& cell) { return std::stod(cell.substr(cell.find(':') + 1)); };
+    EXPECT_GT(scaleOf(seats[1]["headdressInfo"]), scaleOf(seats[0]["headdressInfo"]) * 1.5);
+    EXPECT_EQ(table("DFishOffset").size(), 1u) << "the showcase has ordinary fish only";
+    EXPECT_EQ(table("DSpecialFish")[0]["preId"], 0);
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ float pitchFor(const Model& model, float side) {
 }  // namespace
 
 Bitmap card(const Model& model) {
-    return Portrait{.size = cardSize, .yaw = 90, .pitch = pitchFor(model, 12), .margin = 6, .border = 3}.paint(
+    return Portrait{.size = cardSize, .yaw = 74, .pitch = pitchFor(model, 16), .margin = 6, .border = 3}.paint(
         eating(model));
 }
 
 Bitmap icon(const Model& model) {
     return Portrait{
-        .size = iconSize, .yaw = 60, .pitch = pitchFor(model, 18), .margin = 4, .inkScale = 1.3f, .border = 2}
+        .size = iconSize, .yaw = 50, .pitch = pitchFor(model, 20), .margin = 4, .inkScale = 1.3f, .border = 2}
         .paint(eating(model));
 }
 

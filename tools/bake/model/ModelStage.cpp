@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "bake/Stage.h"
 #include "bake/model/FishPortraits.h"
+#include "bake/model/FishTables.h"
 #include "bake/model/GlbWriter.h"
 #include "bake/model/RoleRecipe.h"
 #include "bake/model/SceneryRecipe.h"
@@ -16,20 +19,25 @@ namespace fs = std::filesystem;
 
 /// The table that says which avatars show which look, beyond each fish's own one.
 const fs::path avatarTable = "content/tables/DAvatar.json";
+/// The table of adornments, each of which needs a seat on every fish.
+const fs::path adornTable = "content/tables/DAdorn.json";
+
+nlohmann::json rowsOf(const Source& table) {
+    try {
+        return nlohmann::json::parse(table.read()).at("dataArray");
+    } catch (const nlohmann::json::exception& error) {
+        throw BakeError(table.at(0), error.what());  // the table stage says more
+    }
+}
 
 using AvatarsByLook = std::map<std::string, std::vector<int>>;
 
 AvatarsByLook avatarsByLook(const Source& table) {
     AvatarsByLook avatars;
     if (!fs::exists(table.file)) return avatars;
-    try {
-        const nlohmann::json rows = nlohmann::json::parse(table.read()).at("dataArray");
-        for (const auto& row : rows) {
-            const std::string look = row.value("forFishSkin", "0");
-            if (look != "0") avatars[look].push_back(row.value("avatarId", 0));
-        }
-    } catch (const nlohmann::json::exception& error) {
-        throw BakeError(table.at(0), error.what());  // the table stage says more
+    for (const auto& row : rowsOf(table)) {
+        const std::string look = row.value("forFishSkin", "0");
+        if (look != "0") avatars[look].push_back(row.value("avatarId", 0));
     }
     return avatars;
 }
@@ -62,8 +70,42 @@ void bakeLooks(Job& job, const Source& recipe, const RecipeLine& lines, const st
     }
 }
 
+/// The fish are the recipes in the Fish folder named by their id.
+std::optional<int> fishId(const Source& recipe) {
+    const std::string name = fs::path(recipe.name).filename().string();
+    int id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (!recipe.name.starts_with("Fish/") || error != std::errc() || end != name.data() + name.size()) return {};
+    return id;
+}
+
+void bakeFishTables(Job& job, const std::vector<Source>& recipes, const Source& adorn) {
+    std::vector<fishTables::Fish> fish;
+    for (const Source& recipe : recipes) {
+        const RecipeLine lines = RecipeLine::read(recipe);
+        const std::vector<int> skins = RoleRecipe::skins(lines);
+        fish.push_back({*fishId(recipe), RoleRecipe(lines, skins.empty() ? 0 : skins.front()).build()});
+    }
+    std::map<int, std::vector<int>> adornments;
+    if (fs::exists(adorn.file)) {
+        for (const auto& row : rowsOf(adorn)) adornments[row.value("type", 0)].push_back(row.value("toDataId", 0));
+    }
+    fishTables::write(job, fish, adornments);
+}
+
 /// Every recipe below content/models, a fish or a piece of scenery, becomes Models/<its path>.glb.
 void plan(Stage& stage) {
+    std::vector<Source> fish;
+    for (const Source& recipe : stage.sources("models", ".model")) {
+        if (fishId(recipe)) fish.push_back(recipe);
+    }
+    if (!fish.empty()) {
+        const Source adorn = stage.file(adornTable);
+        std::vector<Source> inputs = fish;
+        if (fs::exists(adorn.file)) inputs.push_back(adorn);
+        stage.add("Fish tables", inputs, [fish, adorn](Job& job) { bakeFishTables(job, fish, adorn); });
+    }
+
     const Source avatarSource = stage.file(avatarTable);
     const auto avatars = std::make_shared<AvatarsByLook>(avatarsByLook(avatarSource));
     for (const Source& recipe : stage.sources("models", ".model")) {

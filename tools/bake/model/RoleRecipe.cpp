@@ -34,8 +34,8 @@ enum JointId {
 constexpr std::array<std::pair<JointId, float>, 5> spine{
     {{Tail3, -0.42f}, {Tail2, -0.28f}, {Tail1, -0.12f}, {Root, 0}, {Head, 0.18f}}};
 
-const std::set<std::string, std::less<>> fishWords{"body", "palette", "pattern", "tail", "fin",
-                                                   "jaw",  "eyes",    "outline", "swim", "bite"};
+const std::set<std::string, std::less<>> fishWords{"body", "palette", "pattern", "tail", "fin",  "jaw",
+                                                   "eyes", "outline", "swim",    "bite", "lure", "sword"};
 /// A fish recipe paints its body on this share of the skin's width; the rest is white, for vertex colours.
 constexpr float paintedShare = 15.0f / 16.0f;
 const glm::vec2 plainSkin{0.98f, 0.5f};
@@ -225,7 +225,6 @@ void RoleRecipe::addPart(Model& model, const RecipeLine& line) const {
     if (word == "snout") return add(snout(line));
     if (word == "hammer") return add(hammer(line));
     if (word == "wings") return add(wings(line));
-    if (word == "lure") return add(lure(line));
     if (word == "spikes") return add(spikes(line));
     if (word == "crest") return add(crest(line));
     if (word == "horns") return add(horns(line));
@@ -306,22 +305,6 @@ Mesh RoleRecipe::wings(const RecipeLine& line) const {
         mesh.append(plain(wing.move({0, 0, z}), colour).bind(side > 0 ? FinL : FinR));
     }
     return mesh;
-}
-
-Mesh RoleRecipe::lure(const RecipeLine& line) const {
-    const float length = line.number("length", 0.8f) * body_.height;
-    const float size = line.number("size", 0.12f) * body_.height;
-    const glm::vec4 colour = line.colour("colour", rgb(0xfff27a));
-    const float z = body_.zAt(0.8f), y = body_.halfAt(0.8f).y * 0.9f;
-    const float stalk = body_.height * 0.025f;
-    const std::vector<glm::vec4> path{{0, y, z, stalk},
-                                      {0, y + length * 0.55f, z + length * 0.15f, stalk},
-                                      {0, y + length * 0.8f, z + length * 0.55f, stalk * 0.8f},
-                                      {0, y + length * 0.62f, z + length * 0.9f, stalk * 0.6f}};
-    Mesh mesh = plain(shapes::tube(path, 4), fin_);
-    mesh.append(plain(shapes::ellipsoid(glm::vec3(size), 6, 3), colour)
-                    .move(glm::vec3(path.back()) - glm::vec3(0, size * 0.8f, 0)));
-    return mesh.bind(Head);
 }
 
 Mesh RoleRecipe::spikes(const RecipeLine& line) const {

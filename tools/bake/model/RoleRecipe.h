@@ -13,7 +13,6 @@ namespace bake {
 ///     snout length=0.3 width=0.2                          a beak or a tube mouth
 ///     hammer width=1.6                                    a crest across the head, its eyes at the ends
 ///     wings span=2 at=0.55 size=0.6 flap=25              flapping wings or flippers (joints FinL and FinR)
-///     lure length=0.8 size=0.12 colour=#fff27a            a glowing bait on a stalk from the brow
 ///     spikes count=12 length=0.2 from=0.2 to=0.8 spread=1 colour=#...   spread 1 all round, small along the back
 ///     crest count=5 size=0.3 from=0.3 to=0.8 colour=#...  a row of blades along the back
 ///     horns count=2 length=0.4 colour=#...                on the brow, swept back
@@ -69,7 +68,6 @@ private:
     Mesh snout(const RecipeLine& line) const;
     Mesh hammer(const RecipeLine& line) const;
     Mesh wings(const RecipeLine& line) const;
-    Mesh lure(const RecipeLine& line) const;
     Mesh spikes(const RecipeLine& line) const;
     Mesh crest(const RecipeLine& line) const;
     Mesh horns(const RecipeLine& line) const;
