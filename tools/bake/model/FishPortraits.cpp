@@ -49,4 +49,12 @@ Bitmap avatar(const Model& model) {
         eating(model));
 }
 
+Bitmap frame(const Model& model, std::string_view clip, float phase) {
+    const Bounds bounds = model.bounds();
+    const float span = std::max(bounds.size().z, bounds.size().y) * 1.35f;
+    // From above and a little behind, as the match camera sees it, so the swing of the tail shows.
+    return Portrait{.size = cardSize, .yaw = 110, .pitch = 55, .span = span, .focus = bounds.centre()}
+        .paint(model.posed(clip, phase));
+}
+
 }  // namespace bake::fishPortraits

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "bake/model/Model.h"
 
 namespace bake {
@@ -13,6 +15,9 @@ Bitmap card(const Model& model);
 Bitmap icon(const Model& model);
 /// The head, close, for the player's avatar.
 Bitmap avatar(const Model& model);
+
+/// The fish at a phase of one of its clips, seen from above and always framed alike, so that frames line up in a strip.
+Bitmap frame(const Model& model, std::string_view clip, float phase);
 
 }  // namespace fishPortraits
 }  // namespace bake

@@ -755,11 +755,11 @@ void RoleRecipe::addClips(Model& model) const {
                                    const float curl = std::sin(glm::pi<float>() * phase);
                                    JointPose pose;
                                    switch (joint) {
-                                       case Root: pose.degrees.y = 10 * curl; break;
-                                       case Head: pose.degrees.y = -18 * curl; break;
-                                       case Tail1: pose.degrees.y = 25 * curl; break;
-                                       case Tail2: pose.degrees.y = 35 * curl; break;
-                                       case Tail3: pose.degrees.y = 45 * curl; break;
+                                       case Root: pose.degrees.y = 8 * curl; break;
+                                       case Head: pose.degrees.y = -12 * curl; break;
+                                       case Tail1: pose.degrees.y = 15 * curl; break;
+                                       case Tail2: pose.degrees.y = 22 * curl; break;
+                                       case Tail3: pose.degrees.y = 28 * curl; break;
                                        case FinL: pose.degrees.z = flap * curl; break;
                                        case FinR: pose.degrees.z = -flap * curl; break;
                                        default: break;
