@@ -28,9 +28,10 @@ void writeFrames(const std::string& recipe, int skin, const std::filesystem::pat
 int main(int argc, char** argv) {
     const bool frames = argc == 5 && std::string(argv[1]) == "--frames";
     if (argc != 3 && !frames) {
-        std::fputs("usage: gulpmaw-bake PROJECT_FOLDER BUILD_FOLDER\n"
-                   "       gulpmaw-bake --frames RECIPE SKIN OUT_FOLDER\n",
-                   stderr);
+        std::fputs(
+            "usage: gulpmaw-bake PROJECT_FOLDER BUILD_FOLDER\n"
+            "       gulpmaw-bake --frames RECIPE SKIN OUT_FOLDER\n",
+            stderr);
         return 2;
     }
     try {

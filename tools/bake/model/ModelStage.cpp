@@ -54,10 +54,11 @@ void bakeLooks(Job& job, const Source& recipe, const RecipeLine& lines, const st
     const std::string fish = fs::path(recipe.name).filename().string();
     for (const int skin : skins) {
         const std::string look = fmt::format("{}_{}", fish, skin);
-        const Model model = RoleRecipe(lines, skin).build();
+        const RoleRecipe fishRecipe(lines, skin);
+        const Model model = fishRecipe.build();
         writeModel(job, fmt::format("{}_{}", recipe.name, skin), model);
         if (!isFish) continue;
-        writePicture(job, "FishCards/Card_" + look, fishPortraits::card(model));
+        writePicture(job, "FishCards/Card_" + look, fishPortraits::card(model, fishRecipe.cardTurn()));
         writePicture(job, "FishIcons/Fish_" + look, fishPortraits::icon(model));
         std::vector<std::string> heads;
         if (skin == 1) heads.push_back(fish);
