@@ -44,7 +44,9 @@ Bitmap avatar(const Model& model) {
     const Bounds bounds = model.bounds();
     const float length = bounds.size().z;
     const glm::vec3 focus{0, bounds.centre().y + bounds.size().y * 0.05f, bounds.high.z - length * 0.28f};
-    const float span = std::max(bounds.size().y * 0.95f, length * 0.5f);
+    // Seen from above, a flat fish shows its wings too.
+    const bool flat = pitchFor(model, 0) != 0;
+    const float span = std::max({bounds.size().y * 0.95f, length * (flat ? 0.75f : 0.5f)});
     return Portrait{
         .size = avatarSize, .yaw = 60, .pitch = pitchFor(model, 8), .span = span, .focus = focus, .inkScale = 1.4f}
         .paint(eating(model));
