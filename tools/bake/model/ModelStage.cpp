@@ -116,6 +116,7 @@ void plan(Stage& stage) {
             const RecipeLine lines = RecipeLine::read(recipe);
             if (SceneryRecipe::describes(lines)) return writeModel(job, recipe.name, SceneryRecipe(lines).build());
             const std::vector<int> skins = RoleRecipe::skins(lines);
+            if (skins.empty() && fishId(recipe)) lines.fail("a fish of the game lists its skins, from `skin 1`");
             if (skins.empty()) return writeModel(job, recipe.name, RoleRecipe(lines).build());
             bakeLooks(job, recipe, lines, skins, *avatars);
         });
