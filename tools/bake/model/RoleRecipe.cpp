@@ -151,7 +151,6 @@ RoleRecipe::RoleRecipe(const RecipeLine& recipe, int skin) : recipe_(recipe) {
         } else if (line.word() == "card") {
             cardTurn_ = glm::vec2(line.number("yaw", 74), line.number("pitch", 26));
         } else if (line.word() == "wings") {
-            hasWings_ = true;
             flap_ = line.number("flap", flap_);
         }
     }

@@ -98,7 +98,6 @@ private:
     glm::vec4 fin_{1};
     glm::vec4 eye_{1};
     bool isRole_ = false;
-    bool hasWings_ = false;
     bool kicksUp_ = false;
     float attackSeconds_ = 0.45f, wrestleSeconds_ = 0.5f, turnSeconds_ = 0.45f;
     std::optional<glm::vec2> cardTurn_;
