@@ -1,0 +1,75 @@
+// Takes a picture of baked models, for the contact sheets that the artist looks over:
+//
+//     gulpmaw-shoot RESOURCES model OUT.png MODEL [YAW [PITCH]]   one model, from a little above and to its side
+//     gulpmaw-shoot RESOURCES top OUT.png TEMPLATE HEIGHT   an object template from straight above, +z at the top
+//
+// Draws offscreen through the game's own renderer, so what it shows is what a match shows.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/Device.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/ModelAsset.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
+namespace {
+
+constexpr const char* water = "#2f86c8";
+constexpr float fieldOfView = 30;
+constexpr float defaultPitch = 22;
+
+void shootModel(const std::string& out, const std::string& path, float yaw, float modelPitch) {
+    Device::current().screenSize = {256, 256};
+    const ModelAsset* asset = ModelAsset::load(path);
+    if (!asset) throw std::runtime_error("there is no model " + path);
+    const float distance = asset->radius() / std::sin(glm::radians(fieldOfView / 2)) * 1.05f;
+    const float pitch = glm::radians(modelPitch);
+    const Vec3 centre = asset->center();
+    Template::parse(
+        fmt::format(R"(<Node component="Camera" at="0,{},{}" rotation="{},0,0" fieldOfView="{}" clear="{}"/>)",
+                    distance * std::sin(pitch), -distance * std::cos(pitch), modelPitch, fieldOfView, water))
+        .instantiate();
+    Node& holder = Template::parse(fmt::format(R"(<Node rotation="0,{},0"/>)", yaw)).instantiate();
+    Node& model = Template::parse(fmt::format(R"(<Node component="Model" model="{}"/>)", path)).instantiate(&holder);
+    model.setLocalPosition(-centre);
+    Renderer::screenshot(out);
+}
+
+void shootFromAbove(const std::string& out, const std::string& path, float height) {
+    Device::current().screenSize = {540, 960};
+    Template::parse(
+        fmt::format(
+            R"(<Node component="Camera" at="0,{},0" rotation="90,0,0" clear="{}" haze="{}c0" hazeRange="10,70"/>)",
+            height, water, water))
+        .instantiate();
+    Template::require(path).instantiate();
+    Renderer::screenshot(out);
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    try {
+        if (count < 5) throw std::runtime_error("usage: gulpmaw-shoot RESOURCES model|top OUT.png PATH [YAW|HEIGHT]");
+        Resources::setRoot(words[1]);
+        GameWindow::requireContext();
+        const std::string mode = words[2];
+        const float extra = count > 5 ? std::stof(words[5]) : 0;
+        if (mode == "model") {
+            shootModel(words[3], words[4], extra, count > 6 ? std::stof(words[6]) : defaultPitch);
+        } else if (mode == "top") {
+            shootFromAbove(words[3], words[4], count > 5 ? extra : 32);
+        } else {
+            throw std::runtime_error("the mode is model or top, not " + mode);
+        }
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "gulpmaw-shoot: {}\n", fault.what());
+        return 1;
+    }
+}
