@@ -48,8 +48,16 @@ void shootFromAbove(const std::string& out, const std::string& path, float heigh
             R"(<Node component="Camera" at="0,{},0" rotation="90,0,0" clear="{}" haze="{}c0" hazeRange="10,70"/>)",
             height, water, water))
         .instantiate();
-    Template::require(path).instantiate();
+    Node& scene = Template::require(path).instantiate();
     Renderer::screenshot(out);
+    fmt::print("{}: {} triangles in {} draw calls\n", path, Renderer::stats().triangles, Renderer::stats().drawCalls);
+    // The same view from over an edge and a corner of the arena, where the walls come into sight.
+    for (const Vec3 at : {Vec3(0, 0, -62), Vec3(-62, 0, 0), Vec3(-60, 0, -55)}) {
+        scene.setPosition(at);
+        Renderer::capture();
+        fmt::print("  seen from {},{}: {} triangles in {} draw calls\n", -at.x, -at.z, Renderer::stats().triangles,
+                   Renderer::stats().drawCalls);
+    }
 }
 
 }  // namespace

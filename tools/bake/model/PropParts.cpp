@@ -270,7 +270,8 @@ Mesh ripples(const RecipeLine& line) {
             const float swell = std::sin(glm::pi<float>() * along);
             path.emplace_back(x, 0, z + std::sin(along * 5 + seed + float(i)) * spacing * 0.18f, width * swell + 0.01f);
         }
-        all.append(shapes::tube(path, 5));
+        // Three sides make a ridge with a crest, which is all that shows of a ripple.
+        all.append(shapes::tube(path, 3));
     }
     return all.scale({1, height / width, 1}).smooth(60);
 }
