@@ -197,7 +197,7 @@ Mesh coral(const RecipeLine& line) {
             path.emplace_back(point, radius);
         }
         path.back().w = radius * 0.8f;
-        all.append(shapes::tube(path, 4));
+        all.append(shapes::tube(path, 5));
         all.append(shapes::ellipsoid(glm::vec3(radius * 1.3f), 5, 3).move(to));
     };
     const glm::vec3 fork{0, height * 0.35f, 0};
