@@ -9,13 +9,17 @@
 namespace bake {
 namespace {
 
-/// What every shipped model of a kind must have: a name prefix, the most triangles it may cost and the clips the game
-/// plays on it. Every row must match at least one model.
+/// What every shipped model of a kind must have: a name prefix, the most triangles it may cost, the clips the game
+/// plays on it and the joints it carries things at. Every row must match at least one model.
 struct Kind {
     std::string prefix;
     size_t mostTriangles;
     std::vector<std::string> clips;
+    std::vector<std::string> joints = {};
 };
+
+/// The bosses that play as rivals wear adornments and carry harpoons and trophies like any fish.
+const std::vector<std::string> rivalSeats{"HeadSeat", "PendantSeat", "Harpoon1", "Harpoon2", "Harpoon3", "Mouth"};
 
 const std::vector<Kind> kinds{
     {"Prey/School", 100, {"Swim"}},
@@ -23,8 +27,8 @@ const std::vector<Kind> kinds{
     {"Creatures/Shark", 1000, {"Swim", "Wrestle"}},
     {"Creatures/SurvivalBoss", 1000, {"Swim", "Wrestle"}},
     {"Creatures/Boss", 1000, {"Swim", "Attack", "Wrestle"}},
-    {"Creatures/CarnivalBoss", 1000, {"Swim", "Attack", "Wrestle", "Turn"}},
-    {"Creatures/HarpoonBoss", 1000, {"Swim", "Attack", "Wrestle", "Turn"}},
+    {"Creatures/CarnivalBoss", 1000, {"Swim", "Attack", "Wrestle", "Turn"}, rivalSeats},
+    {"Creatures/HarpoonBoss", 1000, {"Swim", "Attack", "Wrestle", "Turn"}, rivalSeats},
     {"Creatures/GemFish", 1000, {"Swim"}},
     {"Props/", 500, {}},
     {"Harpoons/", 400, {}},
@@ -80,6 +84,14 @@ TEST_F(SeaModelsTest, EveryModelHasTheClipsAndEventsItsKindNeedsWithinItsBudget)
         for (const tinygltf::Primitive& part : model.meshes.at(0).primitives)
             triangles += model.accessors.at(part.indices).count / 3;
         EXPECT_LE(triangles, kind->mostTriangles);
+
+        std::set<std::string> joints;
+        for (const tinygltf::Skin& skin : model.skins) {
+            for (const int joint : skin.joints) joints.insert(model.nodes.at(size_t(joint)).name);
+        }
+        for (const std::string& needed : kind->joints) {
+            EXPECT_TRUE(joints.contains(needed)) << needed;
+        }
 
         std::map<std::string, const tinygltf::Animation*> clips;
         for (const tinygltf::Animation& clip : model.animations) clips[clip.name] = &clip;
