@@ -2,6 +2,7 @@
 //
 //     gulpmaw-shoot RESOURCES model OUT.png MODEL [YAW [PITCH]]   one model, from a little above and to its side
 //     gulpmaw-shoot RESOURCES top OUT.png TEMPLATE HEIGHT   an object template from straight above, +z at the top
+//     gulpmaw-shoot RESOURCES front OUT.png TEMPLATE        an object template from the front, as the lobby shows it
 //
 // Draws offscreen through the game's own renderer, so what it shows is what a match shows.
 #include <fmt/format.h>
@@ -60,21 +61,34 @@ void shootFromAbove(const std::string& out, const std::string& path, float heigh
     }
 }
 
+void shootFromTheFront(const std::string& out, const std::string& path) {
+    Device::current().screenSize = {540, 960};
+    Template::parse(fmt::format(R"(<Node component="Camera" at="0,2.5,-10" rotation="12,0,0" clear="{}" haze="{}80"/>)",
+                                water, water))
+        .instantiate();
+    Template::require(path).instantiate();
+    Renderer::screenshot(out);
+}
+
 }  // namespace
 
 int main(int count, char** words) {
     try {
-        if (count < 5) throw std::runtime_error("usage: gulpmaw-shoot RESOURCES model|top OUT.png PATH [YAW|HEIGHT]");
+        if (count < 5)
+            throw std::runtime_error(
+                "usage: gulpmaw-shoot RESOURCES model|top|front OUT.png PATH [YAW [PITCH]|HEIGHT]");
         Resources::setRoot(words[1]);
         GameWindow::requireContext();
         const std::string mode = words[2];
         const float extra = count > 5 ? std::stof(words[5]) : 0;
         if (mode == "model") {
             shootModel(words[3], words[4], extra, count > 6 ? std::stof(words[6]) : defaultPitch);
+        } else if (mode == "front") {
+            shootFromTheFront(words[3], words[4]);
         } else if (mode == "top") {
             shootFromAbove(words[3], words[4], count > 5 ? extra : 32);
         } else {
-            throw std::runtime_error("the mode is model or top, not " + mode);
+            throw std::runtime_error("the mode is model, top or front, not " + mode);
         }
     } catch (const std::exception& fault) {
         fmt::print(stderr, "gulpmaw-shoot: {}\n", fault.what());
