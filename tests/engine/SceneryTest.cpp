@@ -21,7 +21,7 @@ TEST(Scenery, EachArenaCostsNoMoreThanItsShareOfAFrameWhereverTheCameraIs) {
     for (const char* map : {"Scenery/Ocean", "Scenery/Volcano", "Scenery/Survival", "Scenery/Party"}) {
         Node& scenery = Template::require(map).instantiate();
         // The middle, an edge where the walls come into sight and a corner where two rows of them meet.
-        for (const Vec3 over : {Vec3(0, 0, 0), Vec3(20, 0, -30), Vec3(0, 0, 64), Vec3(-64, 0, 10), Vec3(62, 0, 60)}) {
+        for (const Vec3 over : {Vec3(0, 0, 0), Vec3(20, 0, -30), Vec3(0, 0, 64), Vec3(-64, 0, 10), Vec3(67, 0, 64)}) {
             SCOPED_TRACE(fmt::format("{} seen from above {},{}", map, over.x, over.z));
             scenery.setPosition(-over);
             Renderer::capture();

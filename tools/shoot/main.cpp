@@ -1,7 +1,8 @@
 // Takes a picture of baked models, for the contact sheets that the artist looks over:
 //
 //     gulpmaw-shoot RESOURCES model OUT.png MODEL [YAW [PITCH]]   one model, from a little above and to its side
-//     gulpmaw-shoot RESOURCES top OUT.png TEMPLATE HEIGHT   an object template from straight above, +z at the top
+//     gulpmaw-shoot RESOURCES top OUT.png TEMPLATE HEIGHT   an object template from straight above, +z at the top,
+//                                                         and from over a corner of the arena into OUT-corner.png
 //     gulpmaw-shoot RESOURCES front OUT.png TEMPLATE        an object template from the front, as the lobby shows it
 //
 // Draws offscreen through the game's own renderer, so what it shows is what a match shows.
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Device.h"
@@ -46,16 +48,22 @@ void shootFromAbove(const std::string& out, const std::string& path, float heigh
     Device::current().screenSize = {540, 960};
     Template::parse(
         fmt::format(
-            R"(<Node component="Camera" at="0,{},0" rotation="90,0,0" clear="{}" haze="{}c0" hazeRange="10,70"/>)",
+            R"(<Node component="Camera" at="0,{},0" rotation="90,0,0" clear="{}" haze="{}a0" hazeRange="12,80"/>)",
             height, water, water))
         .instantiate();
     Node& scene = Template::require(path).instantiate();
     Renderer::screenshot(out);
     fmt::print("{}: {} triangles in {} draw calls\n", path, Renderer::stats().triangles, Renderer::stats().drawCalls);
     // The same view from over an edge and a corner of the arena, where the walls come into sight.
-    for (const Vec3 at : {Vec3(0, 0, -62), Vec3(-62, 0, 0), Vec3(-60, 0, -55)}) {
+    // The corner's picture is saved beside the first, as OUT-corner.png.
+    const Vec3 corner(-67, 0, -64);
+    for (const Vec3 at : {Vec3(0, 0, -62), Vec3(-62, 0, 0), corner}) {
         scene.setPosition(at);
-        Renderer::capture();
+        if (at.z == corner.z) {
+            Renderer::screenshot(std::filesystem::path(out).replace_extension().string() + "-corner.png");
+        } else {
+            Renderer::capture();
+        }
         fmt::print("  seen from {},{}: {} triangles in {} draw calls\n", -at.x, -at.z, Renderer::stats().triangles,
                    Renderer::stats().drawCalls);
     }
