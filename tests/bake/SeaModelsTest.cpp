@@ -34,7 +34,6 @@ const std::vector<Kind> kinds{
     {"Harpoons/", 400, {}},
     {"Adorn/Trailing/", 400, {"Swim"}},
     {"Adorn/", 400, {}},
-    {"Scenery/Lobby/", 2000, {}},
     {"Scenery/", 1000, {}},
 };
 
