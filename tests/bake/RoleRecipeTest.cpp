@@ -59,6 +59,8 @@ TEST_F(RoleRecipeTest, AFaultyRecipeFailsWithItsLineAndReason) {
     for (const auto& [recipe, error] : cases) {
         EXPECT_THAT(bake("Test/a", recipe), testing::ElementsAre("content/models/Test/a.model:" + error)) << recipe;
     }
+    EXPECT_THAT(bake("Fish/7", "body\nrole"),
+                testing::Contains("content/models/Fish/7.model: a fish of the game lists its skins, from `skin 1`"));
 }
 
 TEST_F(RoleRecipeTest, EachSkinIsALookWithItsOwnModelCardIconAndAvatars) {

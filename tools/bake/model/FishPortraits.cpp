@@ -28,9 +28,9 @@ float pitchFor(const Model& model, float side) {
 
 }  // namespace
 
-Bitmap card(const Model& model) {
-    return Portrait{.size = cardSize, .yaw = 74, .pitch = pitchFor(model, 16), .margin = 6, .border = 3}.paint(
-        eating(model));
+Bitmap card(const Model& model, std::optional<glm::vec2> turn) {
+    const glm::vec2 view = turn.value_or(glm::vec2(74, pitchFor(model, 26)));
+    return Portrait{.size = cardSize, .yaw = view.x, .pitch = view.y, .margin = 6, .border = 3}.paint(eating(model));
 }
 
 Bitmap icon(const Model& model) {
@@ -44,9 +44,12 @@ Bitmap avatar(const Model& model) {
     const Bounds bounds = model.bounds();
     const float length = bounds.size().z;
     const glm::vec3 focus{0, bounds.centre().y + bounds.size().y * 0.05f, bounds.high.z - length * 0.28f};
-    const float span = std::max(bounds.size().y * 0.95f, length * 0.5f);
-    return Portrait{.size = avatarSize, .yaw = 60, .pitch = 8, .span = span, .focus = focus, .inkScale = 1.4f}.paint(
-        eating(model));
+    // Seen from above, a flat fish shows its wings too.
+    const bool flat = pitchFor(model, 0) != 0;
+    const float span = std::max({bounds.size().y * 0.95f, length * (flat ? 0.75f : 0.5f)});
+    return Portrait{
+        .size = avatarSize, .yaw = 60, .pitch = pitchFor(model, 8), .span = span, .focus = focus, .inkScale = 1.4f}
+        .paint(eating(model));
 }
 
 Bitmap frame(const Model& model, std::string_view clip, float phase) {

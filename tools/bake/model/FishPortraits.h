@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "bake/model/Model.h"
@@ -10,7 +11,8 @@ namespace bake {
 namespace fishPortraits {
 
 /// Side on, facing right, a little from above: the collection's card, whose outline also serves as a silhouette.
-Bitmap card(const Model& model);
+/// `turn`, the yaw and pitch, overrides the usual view.
+Bitmap card(const Model& model, std::optional<glm::vec2> turn = {});
 /// Turned a little towards the viewer, for lists and the board.
 Bitmap icon(const Model& model);
 /// The head, close, for the player's avatar.

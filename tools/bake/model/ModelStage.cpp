@@ -56,10 +56,11 @@ void bakeLooks(Job& job, const Source& recipe, const RecipeLine& lines, const st
     const std::string fish = fs::path(recipe.name).filename().string();
     for (const int skin : skins) {
         const std::string look = fmt::format("{}_{}", fish, skin);
-        const Model model = RoleRecipe(lines, skin).build();
+        const RoleRecipe fishRecipe(lines, skin);
+        const Model model = fishRecipe.build();
         writeModel(job, fmt::format("{}_{}", recipe.name, skin), model);
         if (!isFish) continue;
-        writePicture(job, "FishCards/Card_" + look, fishPortraits::card(model));
+        writePicture(job, "FishCards/Card_" + look, fishPortraits::card(model, fishRecipe.cardTurn()));
         writePicture(job, "FishIcons/Fish_" + look, fishPortraits::icon(model));
         std::vector<std::string> heads;
         if (skin == 1) heads.push_back(fish);
@@ -124,6 +125,7 @@ void plan(Stage& stage) {
             if (SceneryRecipe::describes(lines)) return finish(SceneryRecipe(lines).build());
             if (PropRecipe::describes(lines)) return finish(PropRecipe(lines).build());
             const std::vector<int> skins = RoleRecipe::skins(lines);
+            if (skins.empty() && fishId(recipe)) lines.fail("a fish of the game lists its skins, from `skin 1`");
             if (skins.empty()) return finish(RoleRecipe(lines).build());
             if (!clips.children().empty()) clips.children().front().fail("a fish with skins takes no further clips");
             bakeLooks(job, recipe, lines, skins, *avatars);

@@ -148,8 +148,9 @@ RoleRecipe::RoleRecipe(const RecipeLine& recipe, int skin) : recipe_(recipe) {
             kicksUp_ = kick == "up";
             if (std::min({attackSeconds_, wrestleSeconds_, turnSeconds_}) <= 0)
                 line.fail("clips must last longer than 0 seconds");
+        } else if (line.word() == "card") {
+            cardTurn_ = glm::vec2(line.number("yaw", 74), line.number("pitch", 26));
         } else if (line.word() == "wings") {
-            hasWings_ = true;
             flap_ = line.number("flap", flap_);
         }
     }
@@ -219,7 +220,7 @@ void RoleRecipe::addPart(Model& model, const RecipeLine& line) const {
     const std::string& word = line.word();
     Mesh& mesh = model.primitives.front().mesh;
     const auto add = [&](Mesh part) { mesh.append(part.outline(outline_)); };
-    if (word == "role" || word == "bend") return;
+    if (word == "role" || word == "bend" || word == "card") return;
     if (word == "marks") return paintMarks(model.primitives.front().material.texture, line);
     if (word == "bill") return add(bill(line));
     if (word == "snout") return add(snout(line));
@@ -275,7 +276,7 @@ Mesh RoleRecipe::hammer(const RecipeLine& line) const {
     const float half = line.number("width", 1.6f) * body_.height / 2;
     const glm::vec4 colour = line.colour("colour", fin_);
     const float z = body_.zAt(0.86f), y = body_.height * 0.05f;
-    Mesh mesh = plain(shapes::ellipsoid({half, body_.height * 0.11f, body_.length * 0.09f}, 10, 3), colour);
+    Mesh mesh = plain(shapes::ellipsoid({half, body_.height * 0.14f, body_.length * 0.11f}, 10, 3), colour);
     const float eye = body_.height * 0.1f;
     for (const float side : {-1.0f, 1.0f}) {
         const glm::vec3 centre{side * half * 0.95f, 0, 0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "bake/model/Model.h"
 #include "bake/model/RecipeLine.h"
 
@@ -26,6 +28,7 @@ namespace bake {
 ///     bend tail=0.3 nose=0                                curls the tail (and nose) down, or up when negative
 ///     marks band|checks|cracks|stars|ribs|saddles|swirl count=4 width=0.05 colour=#...
 ///     extra crown|hat|patch|bandana|flower|bow|key|bolts|crystals|gem|leaves colour=#...
+///     card yaw=74 pitch=50                               turns the fish for its card, where a side view hides it
 ///
 /// A recipe may list skins. Each `skin <n>` line's children replace the recipe's lines of the same word, or add to
 /// them when the recipe has none, and `drop <word>...` takes the recipe's lines of those words away, so one recipe
@@ -46,6 +49,9 @@ public:
     RoleRecipe(const RecipeLine& recipe, int skin = 0);
 
     Model build() const;
+
+    /// The yaw and pitch the recipe asks its card to be drawn at, if it asks.
+    std::optional<glm::vec2> cardTurn() const { return cardTurn_; }
 
 private:
     struct Body {
@@ -92,9 +98,9 @@ private:
     glm::vec4 fin_{1};
     glm::vec4 eye_{1};
     bool isRole_ = false;
-    bool hasWings_ = false;
     bool kicksUp_ = false;
     float attackSeconds_ = 0.45f, wrestleSeconds_ = 0.5f, turnSeconds_ = 0.45f;
+    std::optional<glm::vec2> cardTurn_;
     float swimSeconds_ = 0.8f, sway_ = 22, flap_ = 25, jawOpen_ = 35;
 };
 
