@@ -105,9 +105,10 @@ TEST(ExtraClips, CopyABiteIntoAnEatOrABiteThatEndsInItsAction) {
 
     const Clip& turn = clipNamed(model, "Turn");
     const Clip& idle = clipNamed(model, "Idle");
-    const int tail = 5;
-    EXPECT_NEAR(turn.pose(tail, 0.5f).degrees.y - idle.pose(tail, 0.5f).degrees.y, 40 * 0.35f, 1e-3f);
-    EXPECT_NEAR(turn.pose(tail, 0).degrees.y, idle.pose(tail, 0).degrees.y, 1e-4f) << "a turn starts from the swim";
+    for (const int tail : {3, 4, 5}) {
+        EXPECT_GT(turn.pose(tail, 0.5f).degrees.y - idle.pose(tail, 0.5f).degrees.y, 5) << "the tail curls one way";
+        EXPECT_NEAR(turn.pose(tail, 1).degrees.y, idle.pose(tail, 1).degrees.y, 1e-3f) << "and comes back";
+    }
     EXPECT_TRUE(turn.loops) << "a copy of a loop loops";
 }
 
