@@ -212,19 +212,35 @@ Mesh coral(const RecipeLine& line) {
     return all;
 }
 
-/// A scallop lying on the floor, its ribs fanning out towards +z from the hinge at the origin.
+/// A scallop lying on the floor, its ribs fanning out towards +z from the hinge at the origin, light and dark in turn.
 Mesh shell(const RecipeLine& line) {
     const float radius = positive(line, "radius", 0.5f);
     const int ribs = line.whole("ribs", 7, 3, 12);
+    const glm::vec4 light = line.colour("light", rgb(0xffe2cc));
+    const glm::vec4 dark = line.colour("dark", rgb(0xf29a7a));
     Mesh all;
     for (int i = 0; i < ribs; ++i) {
         const float fan = (float(i) / float(ribs - 1) - 0.5f) * 130;
         const float long_ = radius * (0.85f + 0.15f * std::cos(glm::radians(fan)));
-        all.append(shapes::ellipsoid({radius * 0.2f, radius * 0.22f, long_ / 2}, 5, 3)
+        all.append(shapes::ellipsoid({radius * 0.22f, radius * 0.2f, long_ / 2}, 5, 3)
                        .move({0, radius * 0.12f, long_ / 2})
-                       .rotate({0, fan, 0}));
+                       .rotate({0, fan, 0})
+                       .paint(i % 2 ? dark : light));
     }
-    all.append(shapes::box({radius * 0.5f, radius * 0.16f, radius * 0.2f}).move({0, radius * 0.08f, -radius * 0.05f}));
+    // A fan beneath the ribs closes the gaps between them, so the shell reads as one piece with a scalloped rim.
+    std::vector<glm::vec2> fan{{0, -radius * 0.05f}};
+    constexpr int rimSteps = 8;
+    for (int i = 0; i <= rimSteps; ++i) {
+        const float angle = glm::radians((float(i) / rimSteps - 0.5f) * 140);
+        fan.emplace_back(std::sin(angle) * radius * 0.92f, std::cos(angle) * radius * 0.92f);
+    }
+    all.append(shapes::pillow(fan, {0, radius * 0.4f}, radius * 0.12f)
+                   .rotate({90, 0, 0})
+                   .move({0, radius * 0.06f, 0})
+                   .paint(dark));
+    all.append(shapes::box({radius * 0.5f, radius * 0.16f, radius * 0.2f})
+                   .move({0, radius * 0.08f, -radius * 0.05f})
+                   .paint(light));
     return all;
 }
 
