@@ -244,24 +244,30 @@ Mesh shell(const RecipeLine& line) {
     return all;
 }
 
-/// A ridge of stones in a row along x, to close the edge of an arena.
+/// A ridge of stones along x, in one row or more, to close the edge of an arena; the last row, towards +z, is tallest.
 Mesh wall(const RecipeLine& line) {
     const float length = positive(line, "length", 10);
     const float height = positive(line, "height", 2);
     const float depth = positive(line, "depth", 2);
     const int stones = line.whole("rocks", 5, 1, 16);
+    const int rows = line.whole("rows", 1, 1, 3);
     const float seed = line.number("seed", 1);
     Mesh all;
-    for (int i = 0; i < stones; ++i) {
+    // Each row further out is taller and shifted half a stone, so that the ridge reads as a heap and not a string.
+    for (int i = 0; i < stones * rows; ++i) {
+        const int row = i / stones;
+        const float rowHeight = height * (1 - 0.35f * float(rows - 1 - row));
         const float step = length / float(stones);
-        const glm::vec3 size{step * (0.6f + 0.25f * chance(i, seed)), height * (0.6f + 0.5f * chance(i + 5, seed)),
-                             depth * (0.4f + 0.2f * chance(i + 9, seed))};
-        Mesh stone = shapes::ellipsoid(glm::vec3(1), 6, 4).edit([&](Vertex& vertex) {
+        const glm::vec3 size{step * (0.6f + 0.25f * chance(i, seed)), rowHeight * (0.6f + 0.5f * chance(i + 5, seed)),
+                             depth * (0.4f + 0.2f * chance(i + 9, seed)) / float(rows) * 1.4f};
+        Mesh stone = shapes::ellipsoid(glm::vec3(1), 6, 3).edit([&](Vertex& vertex) {
             const glm::vec3 direction = vertex.position;
             vertex.position = direction * size * (1 + 0.22f * lumpiness(direction, seed + float(i)));
             vertex.position.y = std::max(vertex.position.y, -size.y * 0.3f) + size.y * 0.3f;
         });
-        all.append(stone.move({(float(i) + 0.5f) * step - length / 2, 0, (chance(i + 3, seed) - 0.5f) * depth * 0.4f}));
+        const float across = rows == 1 ? 0 : (float(row) / float(rows - 1) - 0.5f) * depth * 0.6f;
+        const float along = (float(i % stones) + 0.5f + 0.5f * float(row % 2)) * step - length / 2;
+        all.append(stone.move({along, 0, across + (chance(i + 3, seed) - 0.5f) * depth * 0.3f}));
     }
     return all.smooth(0);
 }
