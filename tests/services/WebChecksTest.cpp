@@ -177,7 +177,12 @@ TEST(ServicesWebChecks, TheIdentityCheckStoresAVerdictOnlyForAMatch) {
     for (const auto& failing :
          {answering(500, verified("1990-01-02")), answering(200, R"({"error_code":3})"),
           answering(200, R"({"error_code":0,"result":{"isok":false}})"), answering(200, "{not json"),
-          answering(200, ""), answering(200, std::string(100 << 10, ' ') + verified("1990-01-02"))}) {
+          answering(200, ""), answering(200, std::string(100 << 10, ' ') + verified("1990-01-02")),
+          // Fields of the wrong type count as absent.
+          answering(200, R"({"error_code":"0","result":{"isok":true,"IdCardInfor":{"birthday":"1990-01-02"}}})"),
+          answering(200, R"({"error_code":0,"result":{"isok":"yes","IdCardInfor":{"birthday":"1990-01-02"}}})"),
+          answering(200, R"({"error_code":0,"result":{"isok":true,"IdCardInfor":{"birthday":19900102}}})"),
+          answering(200, R"({"error_code":0,"result":[true]})")}) {
         EXPECT_EQ(identityVerdict(failing), RealNameAuth::Unknown);
     }
 
