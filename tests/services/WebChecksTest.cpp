@@ -204,4 +204,40 @@ TEST(ServicesWebChecks, QuittingWithARequestUnderWayEndsIt) {
     EXPECT_FALSE(WebClient::send(request)->answer().succeeded);
 }
 
+/// A port on 127.0.0.1 that takes connections into its queue and never reads or answers them.
+struct SilentPort {
+    SilentPort() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listening, 8);
+        socklen_t length = sizeof address;
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+    ~SilentPort() { close(listening); }
+
+    int listening = socket(AF_INET, SOCK_STREAM, 0);
+    std::string url;
+};
+
+TEST(ServicesWebChecks, APortThatNeverAnswersFailsTheProbeAndQuittingEndsWhatIsUnderWay) {
+    SilentPort silent;
+    EXPECT_FALSE(probe({silent.url}));
+
+    WebClient::Request request;
+    request.url = silent.url;
+    request.timeoutMs = 60000;
+    std::vector<WebClient::Ticket> tickets;
+    for (int i = 0; i < 3; ++i) tickets.push_back(WebClient::send(request));
+    // Let the connections be made, so that quitting finds them under way.
+    runFramesUntil([] { return false; }, 20);
+    Scene::quit();
+    for (const WebClient::Ticket& ticket : tickets) {
+        ASSERT_TRUE(ticket->done());
+        EXPECT_FALSE(ticket->answer().succeeded);
+    }
+}
+
 }  // namespace
