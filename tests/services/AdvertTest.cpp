@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <thread>
 
 #include "ServiceFrames.h"
 
@@ -15,7 +16,9 @@
 #include "services/GameLink.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
+#include "services/adverts/ZelAdsPlugin.h"
 #include "services/analytics/AnalyticsSink.h"
+#include "services/standins/StandInNative.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 
@@ -180,6 +183,48 @@ TEST_F(ServicesAdverts, AfterVideoGrantsOnceAndNotForADeadCaller) {
     afterVideo(nullptr, "rarebox", [&] { ++granted; });
     EXPECT_EQ(granted, 2);
     EXPECT_EQ(std::ranges::count(game.log, "counted"), 4);
+}
+
+/// An advert library that always has a video and lets the test report for it, from a thread of its own.
+struct ScriptedLibrary : StandInClass {
+    NativeValue callStatic(const std::string& method, const NativeArgs& args) override {
+        if (method == "setZelAdsRewardedVideoListener")
+            rewardListener = arg<std::shared_ptr<NativeProxy>>(args, 0, method);
+        if (method == "isRewardLoad" || method == "isInterLoad") return true;
+        return {};
+    }
+    void report(const std::vector<std::string>& methods) {
+        std::thread([&] {
+            for (const std::string& method : methods) rewardListener->invoke(method, {});
+        }).join();
+    }
+    std::shared_ptr<NativeProxy> rewardListener;
+};
+
+TEST_F(ServicesAdverts, TwoClosesBeforeTheNextFrameDeliverOneAnswer) {
+    auto library = std::make_shared<ScriptedLibrary>();
+    Config::overlayText(R"({"standIns":{"advertsReady":1}})");
+    StandIns::install(StandIns::Pace::Free);
+    dynamic_cast<StandInNative&>(NativeBridge::current()).add(ZelAdsPlugin::ClassPath, library);
+    GameLink::install(&game);
+    AnalyticsSink::install(&game);
+    OvraGlogbal::Instance()->Init();
+    frame();
+    ASSERT_TRUE(library->rewardListener);
+
+    std::vector<bool> answers;
+    ASSERT_TRUE(
+        OvraGlogbal::Instance()->ShowReward("luckytime", false, [&](bool watched) { answers.push_back(watched); }));
+    library->report({"onRewardedVideoCompleted", "onRewardedVideoClosed", "onRewardedVideoClosed"});
+    EXPECT_TRUE(answers.empty());
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(std::ranges::count(game.log, "counted"), 1);
+
+    // Once delivered, the next close is a new answer.
+    library->report({"onRewardedVideoClosed"});
+    frame();
+    EXPECT_THAT(answers, ElementsAre(true, true));
 }
 
 TEST_F(ServicesAdverts, EverySecondInterstitialOffersVipWhileOffersAreLeft) {

@@ -178,6 +178,34 @@ TEST_F(ServicesAnalytics, TheBoardTheTierAndEveryUnlockedSystemHaveTheirEvents) 
     EXPECT_EQ(recorder->product.size(), systems.size());
 }
 
+TEST_F(ServicesAnalytics, LeavingAndVideosCarryTheirProperties) {
+    struct Played : GameLink {
+        int onlineSecondsThisRun() override { return 754; }
+    } played;
+    GameLink::install(&played);
+    GameLink::AnalyticsRecord gifts = record();
+    gifts.playerFristLoginDay = installed;
+    gifts.cumulativeOnLineGift = 6;
+    played.setAnalyticsRecord(gifts);
+    at(installed + 3 * day + 60);
+    MyAnalytic::OutGameAnalytic();
+    const AnalyticsProperties& logout = recorder->properties["logout"];
+    EXPECT_EQ(std::get<int>(logout.at("add_day")), 3);
+    EXPECT_EQ(std::get<int>(logout.at("online_time")), 754);
+    EXPECT_EQ(std::get<int>(logout.at("add_time")), 6);
+    EXPECT_EQ(logout.size(), 3u);
+    GameLink::install(nullptr);
+
+    MyAnalytic::ShowAdAnalytics("criticalmerge");
+    MyAnalytic::AdCompleteAnalytics("");
+    for (const auto& [event, placement] : {std::pair("qd_ad_show", "criticalmerge"), std::pair("qd_ad_show_end", "")}) {
+        const AnalyticsProperties& shown = recorder->properties[event];
+        EXPECT_EQ(std::get<std::string>(shown.at("ad_position_type")), "激励视频") << event;
+        EXPECT_EQ(std::get<std::string>(shown.at("ad_position")), placement) << event;
+        EXPECT_EQ(shown.size(), 2u) << event;
+    }
+}
+
 TEST_F(ServicesAnalytics, TheHostedServiceDropsEventsBeforeItStarts) {
     CloudConnect::LogEvent("early", {{"level", "3"}});
     EXPECT_FALSE(recorder->properties.contains("early"));
