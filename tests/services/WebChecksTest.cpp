@@ -5,6 +5,7 @@
 #include "LoopbackServer.h"
 #include "ServiceFrames.h"
 #include "engine/core/Config.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "services/web/AppStoreVersion.h"
 #include "services/web/CheckNetWork.h"
@@ -130,7 +131,11 @@ TEST(ServicesWebChecks, TheStorePageGivesTheVersionAtItsPathOnly) {
     EXPECT_EQ(storeVersion(storePage("1.4.2")), "1.4.2");
     EXPECT_EQ(storeVersion("<html><body><div><span>1.4.2</span></div></body></html>"), std::nullopt);
     EXPECT_EQ(storeVersion("<<<>>&&<c-wiz"), std::nullopt);
+    std::vector<std::string> log;
+    Log::setListener([&](const std::string& line) { log.push_back(line); });
     EXPECT_EQ(storeVersion(""), std::nullopt);
+    Log::setListener(nullptr);
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith(Log::warningMark)));
     EXPECT_EQ(storeVersion(hugeBody), std::nullopt);
     EXPECT_EQ(storeVersion(storePage("1.4.2"), "/elsewhere"), std::nullopt);
 
