@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include "ServiceFrames.h"
 
@@ -11,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "services/GameLink.h"
@@ -135,6 +140,40 @@ TEST_F(ServicesAdverts, TheCardTakesEveryTouchWhileItIsOpen) {
     ASSERT_TRUE(untilCardOpens());
     frame();
     for (Vec2 point : points) EXPECT_TRUE(isOnTheCard(Pointer::hitTest(point))) << point.x << "," << point.y;
+}
+
+TEST_F(ServicesAdverts, TheCardIsDrawnOverTheGameDuringAVideo) {
+    start();
+    Node& screen = Node::create("Screen");
+    screen.add<Canvas>();
+    Template::parse(R"(<Node name="Lobby" component="Image" picture="Theme/White" color="#3aa0e0" anchor="fill"/>)")
+        .instantiate(&screen);
+    frame();
+    const Snapshot before = Renderer::capture();
+    const glm::ivec2 middle = before.size / 2;
+    const glm::ivec2 corner{4, 4};
+    ASSERT_EQ(before.at(middle), before.at(corner));
+
+    OvraGlogbal::Instance()->ShowReward("revive", false, [](bool) {});
+    ASSERT_TRUE(untilCardOpens());
+    for (int i = 0; i < 90; ++i) frame();
+    ASSERT_TRUE(UIAdCard::instance().isOpen());
+    const Snapshot during = Renderer::capture();
+    if (const char* folder = std::getenv("GULPMAW_SHOTS"))
+        Renderer::screenshot(std::filesystem::path(folder) / "advert-card.png");
+    // The card stands in the middle, and the game around it is dimmed, not hidden.
+    EXPECT_NE(during.at(middle), before.at(middle));
+    EXPECT_NE(during.at(corner), before.at(corner));
+    EXPECT_NE(during.at(corner), Color::black());
+    // The card's picture of a fish has many colours; a blank card would have few.
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = middle.y; y < middle.y + before.size.y / 4; y += 3) {
+        for (int x = middle.x - before.size.x / 4; x < middle.x + before.size.x / 4; x += 3) {
+            const Color c = during.at({x, y});
+            colours.emplace(int(c.r * 255), int(c.g * 255), int(c.b * 255));
+        }
+    }
+    EXPECT_GT(colours.size(), 50u);
 }
 
 TEST_F(ServicesAdverts, WithNoVideoTheAnswerIsFalseAtOnceWithAToast) {
