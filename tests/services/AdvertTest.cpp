@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <set>
+#include <thread>
+#include <tuple>
 
 #include "ServiceFrames.h"
 
@@ -10,12 +15,15 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "services/GameLink.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
+#include "services/adverts/ZelAdsPlugin.h"
 #include "services/analytics/AnalyticsSink.h"
+#include "services/standins/StandInNative.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 
@@ -134,6 +142,40 @@ TEST_F(ServicesAdverts, TheCardTakesEveryTouchWhileItIsOpen) {
     for (Vec2 point : points) EXPECT_TRUE(isOnTheCard(Pointer::hitTest(point))) << point.x << "," << point.y;
 }
 
+TEST_F(ServicesAdverts, TheCardIsDrawnOverTheGameDuringAVideo) {
+    start();
+    Node& screen = Node::create("Screen");
+    screen.add<Canvas>();
+    Template::parse(R"(<Node name="Lobby" component="Image" picture="Theme/White" color="#3aa0e0" anchor="fill"/>)")
+        .instantiate(&screen);
+    frame();
+    const Snapshot before = Renderer::capture();
+    const glm::ivec2 middle = before.size / 2;
+    const glm::ivec2 corner{4, 4};
+    ASSERT_EQ(before.at(middle), before.at(corner));
+
+    OvraGlogbal::Instance()->ShowReward("revive", false, [](bool) {});
+    ASSERT_TRUE(untilCardOpens());
+    for (int i = 0; i < 90; ++i) frame();
+    ASSERT_TRUE(UIAdCard::instance().isOpen());
+    const Snapshot during = Renderer::capture();
+    if (const char* folder = std::getenv("GULPMAW_SHOTS"))
+        Renderer::screenshot(std::filesystem::path(folder) / "advert-card.png");
+    // The card stands in the middle, and the game around it is dimmed, not hidden.
+    EXPECT_NE(during.at(middle), before.at(middle));
+    EXPECT_NE(during.at(corner), before.at(corner));
+    EXPECT_NE(during.at(corner), Color::black());
+    // The card's picture of a fish has many colours; a blank card would have few.
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = middle.y; y < middle.y + before.size.y / 4; y += 3) {
+        for (int x = middle.x - before.size.x / 4; x < middle.x + before.size.x / 4; x += 3) {
+            const Color c = during.at({x, y});
+            colours.emplace(int(c.r * 255), int(c.g * 255), int(c.b * 255));
+        }
+    }
+    EXPECT_GT(colours.size(), 50u);
+}
+
 TEST_F(ServicesAdverts, WithNoVideoTheAnswerIsFalseAtOnceWithAToast) {
     start(false);
     std::vector<bool> answers;
@@ -180,6 +222,48 @@ TEST_F(ServicesAdverts, AfterVideoGrantsOnceAndNotForADeadCaller) {
     afterVideo(nullptr, "rarebox", [&] { ++granted; });
     EXPECT_EQ(granted, 2);
     EXPECT_EQ(std::ranges::count(game.log, "counted"), 4);
+}
+
+/// An advert library that always has a video and lets the test report for it, from a thread of its own.
+struct ScriptedLibrary : StandInClass {
+    NativeValue callStatic(const std::string& method, const NativeArgs& args) override {
+        if (method == "setZelAdsRewardedVideoListener")
+            rewardListener = arg<std::shared_ptr<NativeProxy>>(args, 0, method);
+        if (method == "isRewardLoad" || method == "isInterLoad") return true;
+        return {};
+    }
+    void report(const std::vector<std::string>& methods) {
+        std::thread([&] {
+            for (const std::string& method : methods) rewardListener->invoke(method, {});
+        }).join();
+    }
+    std::shared_ptr<NativeProxy> rewardListener;
+};
+
+TEST_F(ServicesAdverts, TwoClosesBeforeTheNextFrameDeliverOneAnswer) {
+    auto library = std::make_shared<ScriptedLibrary>();
+    Config::overlayText(R"({"standIns":{"advertsReady":1}})");
+    StandIns::install(StandIns::Pace::Free);
+    dynamic_cast<StandInNative&>(NativeBridge::current()).add(ZelAdsPlugin::ClassPath, library);
+    GameLink::install(&game);
+    AnalyticsSink::install(&game);
+    OvraGlogbal::Instance()->Init();
+    frame();
+    ASSERT_TRUE(library->rewardListener);
+
+    std::vector<bool> answers;
+    ASSERT_TRUE(
+        OvraGlogbal::Instance()->ShowReward("luckytime", false, [&](bool watched) { answers.push_back(watched); }));
+    library->report({"onRewardedVideoCompleted", "onRewardedVideoClosed", "onRewardedVideoClosed"});
+    EXPECT_TRUE(answers.empty());
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(std::ranges::count(game.log, "counted"), 1);
+
+    // Once delivered, the next close is a new answer.
+    library->report({"onRewardedVideoClosed"});
+    frame();
+    EXPECT_THAT(answers, ElementsAre(true, true));
 }
 
 TEST_F(ServicesAdverts, EverySecondInterstitialOffersVipWhileOffersAreLeft) {

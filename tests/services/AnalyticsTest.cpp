@@ -151,6 +151,61 @@ TEST_F(ServicesAnalytics, FishAndTutorialMilestones) {
     EXPECT_EQ(std::get<int>(recorder->properties["qd_guide"].at("guide_id")), 102);
 }
 
+TEST_F(ServicesAnalytics, TheBoardTheTierAndEveryUnlockedSystemHaveTheirEvents) {
+    MyAnalytic::levelUpAnalytics(17);
+    EXPECT_EQ(std::get<int>(recorder->properties["qd_levelup"].at("type")), 1);
+    EXPECT_EQ(std::get<int>(recorder->properties["qd_levelup"].at("aflev")), 17);
+    MyAnalytic::tierLevelUpAnalytics(4, 35);
+    EXPECT_EQ(std::get<int>(recorder->properties["qd_tier_lvup"].at("type")), 4);
+    EXPECT_EQ(std::get<std::string>(recorder->properties["qd_tier_lvup"].at("aflev")), "get_exp:35");
+    clear();
+
+    const std::map<int, std::string> systems = {{1, "task"},      {2, "7-days"}, {3, "talent"},    {4, "rankinglist"},
+                                                {5, "turntable"}, {6, "live"},   {9, "boulder"},   {10, "star"},
+                                                {11, "rocket"},   {12, "scene"}, {13, "removeADS"}};
+    for (int kind = -1; kind <= 15; ++kind) {
+        recorder->properties.erase("qd_unlock_system");
+        MyAnalytic::unlockSystemAnalytics(kind);
+        const auto named = systems.find(kind);
+        if (named == systems.end()) {
+            EXPECT_FALSE(recorder->properties.contains("qd_unlock_system")) << kind;
+            continue;
+        }
+        const AnalyticsProperties& sent = recorder->properties.at("qd_unlock_system");
+        EXPECT_EQ(std::get<int>(sent.at("system_id")), kind);
+        EXPECT_EQ(std::get<std::string>(sent.at("system_name")), named->second);
+    }
+    EXPECT_EQ(recorder->product.size(), systems.size());
+}
+
+TEST_F(ServicesAnalytics, LeavingAndVideosCarryTheirProperties) {
+    struct Played : GameLink {
+        int onlineSecondsThisRun() override { return 754; }
+    } played;
+    GameLink::install(&played);
+    GameLink::AnalyticsRecord gifts = record();
+    gifts.playerFristLoginDay = installed;
+    gifts.cumulativeOnLineGift = 6;
+    played.setAnalyticsRecord(gifts);
+    at(installed + 3 * day + 60);
+    MyAnalytic::OutGameAnalytic();
+    const AnalyticsProperties& logout = recorder->properties["logout"];
+    EXPECT_EQ(std::get<int>(logout.at("add_day")), 3);
+    EXPECT_EQ(std::get<int>(logout.at("online_time")), 754);
+    EXPECT_EQ(std::get<int>(logout.at("add_time")), 6);
+    EXPECT_EQ(logout.size(), 3u);
+    GameLink::install(nullptr);
+
+    MyAnalytic::ShowAdAnalytics("criticalmerge");
+    MyAnalytic::AdCompleteAnalytics("");
+    for (const auto& [event, placement] : {std::pair("qd_ad_show", "criticalmerge"), std::pair("qd_ad_show_end", "")}) {
+        const AnalyticsProperties& shown = recorder->properties[event];
+        EXPECT_EQ(std::get<std::string>(shown.at("ad_position_type")), "激励视频") << event;
+        EXPECT_EQ(std::get<std::string>(shown.at("ad_position")), placement) << event;
+        EXPECT_EQ(shown.size(), 2u) << event;
+    }
+}
+
 TEST_F(ServicesAnalytics, TheHostedServiceDropsEventsBeforeItStarts) {
     CloudConnect::LogEvent("early", {{"level", "3"}});
     EXPECT_FALSE(recorder->properties.contains("early"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -101,6 +102,66 @@ TEST(ServicesCloudSave, ATextUploadedFromOneProfileComesBackWholeInAnother) {
     EXPECT_EQ(status, StatusCodes::Success);
     EXPECT_EQ(text, awkwardText());
     StandInThread::instance().stop();
+}
+
+/// One copy of the game for the next test, in a process of its own: it signs in on the profile that
+/// GULPMAW_CLOUD_PROFILE names, with the cloud folder GULPMAW_CLOUD_FOLDER, and uploads the awkward text, or, when
+/// GULPMAW_CLOUD_OUT names a file, downloads and writes what came into it.
+TEST(ServicesCloudSaveMachine, DISABLED_OneProfile) {
+    const char* profile = std::getenv("GULPMAW_CLOUD_PROFILE");
+    const char* shared = std::getenv("GULPMAW_CLOUD_FOLDER");
+    const char* out = std::getenv("GULPMAW_CLOUD_OUT");
+    ASSERT_TRUE(profile && shared);
+    Config::overlayText("{\"cloud\":{\"folder\":" + quoted(shared) + "}}");
+    Profile player(profile, "reef");
+    StandIns::install(StandIns::Pace::Free);
+    CloudGameCenter center;
+    ASSERT_EQ(player.signIn(center), StatusCodes::Success);
+    if (!out) {
+        EXPECT_EQ(Profile::upload(center, awkwardText()), StatusCodes::Success);
+    } else {
+        const auto [status, text] = Profile::download(center);
+        EXPECT_EQ(status, StatusCodes::Success);
+        ASSERT_TRUE(text);
+        std::ofstream(out, std::ios::binary) << *text;
+    }
+    StandInThread::instance().stop();
+}
+
+/// Runs the case above in a new process of this test program; its exit status.
+int runMachine(const fs::path& profile, const fs::path& shared, const std::optional<fs::path>& out) {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::string command = "GULPMAW_CLOUD_PROFILE=" + quoted(profile) + " GULPMAW_CLOUD_FOLDER=" + quoted(shared);
+    if (out) command += " GULPMAW_CLOUD_OUT=" + quoted(*out);
+    command += " " + quoted(self) +
+               " --gtest_also_run_disabled_tests --gtest_filter=ServicesCloudSaveMachine.DISABLED_OneProfile"
+               " > /dev/null";
+    return std::system(command.c_str());
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ServicesCloudSave, TwoProcessesOnTwoProfilesCarryATextThroughTheSharedFolder) {
+    TempFolder shared;
+    TempFolder first;
+    TempFolder second;
+    TempFolder results;
+    ASSERT_EQ(runMachine(first.path(), shared.path(), std::nullopt), 0);
+    // One whole save and nothing half written beside it.
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(shared / "UserData")) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(contentsOf(saved.front()), awkwardText());
+
+    ASSERT_EQ(runMachine(second.path(), shared.path(), results / "downloaded"), 0);
+    ASSERT_TRUE(fs::exists(results / "downloaded"));
+    EXPECT_EQ(contentsOf(results / "downloaded"), awkwardText());
+    // Each machine kept its own profile.
+    EXPECT_FALSE(fs::is_empty(first.path()));
+    EXPECT_FALSE(fs::is_empty(second.path()));
 }
 
 TEST(ServicesCloudSave, UserIdsThatCouldLeadOutsideTheFolderAreRefused) {

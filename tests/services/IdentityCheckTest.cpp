@@ -7,12 +7,14 @@
 #include "ServiceFrames.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/Config.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Template.h"
 #include "services/GameLink.h"
+#include "services/web/IdRequestResult.h"
 #include "services/web/RealNameAuth.h"
 #include "services/web/UIrenzhen.h"
 
@@ -45,6 +47,30 @@ TEST(ServicesIdentityCheck, ThePlayTimeIsResetOnALaterDayOfTheYearOnly) {
     EXPECT_FALSE(resetBetween(DateTime(2026, 12, 31, 1), DateTime(2027, 1, 1, 9)));
     EXPECT_FALSE(resetBetween(DateTime(2027, 5, 3, 1), DateTime(2027, 5, 3, 23)));
     EXPECT_EQ(RealNameAuth::playTime(), 125.5f);
+}
+
+TEST(ServicesIdentityCheck, TheAnswerIsReadFieldByFieldAndAWrongTypeCountsAsAbsent) {
+    const auto full = IdRequestResult::read(R"({"error_code":0,"result":{"realname":"A","idcard":"B","isok":true,
+        "IdCardInfor":{"province":"P","city":"C","district":"D","area":"R","sex":"F","birthday":"2001-02-03"}}})");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->errorCode, 0);
+    EXPECT_TRUE(full->result.isOk);
+    EXPECT_EQ(full->result.realName + full->result.idCard, "AB");
+    const IdCardInfo& card = full->result.cardInfo;
+    EXPECT_EQ(card.province + card.city + card.district + card.area + card.sex, "PCDRF");
+    EXPECT_EQ(card.birthday, "2001-02-03");
+
+    const auto odd = IdRequestResult::read(
+        R"({"error_code":"0","result":{"realname":7,"isok":"yes","IdCardInfor":{"birthday":20010203}}})");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->errorCode, std::nullopt);
+    EXPECT_FALSE(odd->result.isOk);
+    EXPECT_EQ(odd->result.realName, "");
+    EXPECT_EQ(odd->result.cardInfo.birthday, "");
+    for (const char* outOfRange : {R"({"error_code":4294967296})", R"({"error_code":0.5})", R"({"error_code":null})"})
+        EXPECT_EQ(IdRequestResult::read(outOfRange)->errorCode, std::nullopt) << outOfRange;
+    EXPECT_FALSE(IdRequestResult::read("[0]"));
+    EXPECT_FALSE(IdRequestResult::read("{\"error_code\":0"));
 }
 
 struct Lobby : GameLink {
@@ -80,10 +106,20 @@ TEST(ServicesIdentityCheck, TheWindowLeadsToTheLobbyOnceAVerdictIsStoredAndStays
         return runFramesUntil([&] { return !lobby.shown.empty(); });
     };
 
+    const auto hint = [&](const char* field) -> Label& {
+        return window.child<Label>(std::string("Window/") + field + "/Placeholder");
+    };
+    EXPECT_EQ(hint("NameInput").text(), "Enter your legal name...");
+    hint("NameInput").setText("");
+    hint("IdInput").setText("");
     ASSERT_TRUE(verify());
     EXPECT_THAT(lobby.shown, testing::ElementsAre("toast ui_Prompt_28"));
     EXPECT_TRUE(window.IsShow());
-    EXPECT_EQ(window.child<InputField>("Window/NameInput").text(), "");
+    // The hints come back; what was typed stays to be mended.
+    EXPECT_EQ(hint("NameInput").text(), "Enter your legal name...");
+    EXPECT_EQ(hint("IdInput").text(), "Enter your ID card number...");
+    EXPECT_EQ(window.child<InputField>("Window/NameInput").text(), "Han Meimei");
+    EXPECT_EQ(window.child<InputField>("Window/IdInput").text(), "110105201506010000");
 
     matches = true;
     ASSERT_TRUE(verify());

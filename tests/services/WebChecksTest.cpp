@@ -5,6 +5,7 @@
 #include "LoopbackServer.h"
 #include "ServiceFrames.h"
 #include "engine/core/Config.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "services/web/AppStoreVersion.h"
 #include "services/web/CheckNetWork.h"
@@ -130,7 +131,11 @@ TEST(ServicesWebChecks, TheStorePageGivesTheVersionAtItsPathOnly) {
     EXPECT_EQ(storeVersion(storePage("1.4.2")), "1.4.2");
     EXPECT_EQ(storeVersion("<html><body><div><span>1.4.2</span></div></body></html>"), std::nullopt);
     EXPECT_EQ(storeVersion("<<<>>&&<c-wiz"), std::nullopt);
+    std::vector<std::string> log;
+    Log::setListener([&](const std::string& line) { log.push_back(line); });
     EXPECT_EQ(storeVersion(""), std::nullopt);
+    Log::setListener(nullptr);
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith(Log::warningMark)));
     EXPECT_EQ(storeVersion(hugeBody), std::nullopt);
     EXPECT_EQ(storeVersion(storePage("1.4.2"), "/elsewhere"), std::nullopt);
 
@@ -177,7 +182,12 @@ TEST(ServicesWebChecks, TheIdentityCheckStoresAVerdictOnlyForAMatch) {
     for (const auto& failing :
          {answering(500, verified("1990-01-02")), answering(200, R"({"error_code":3})"),
           answering(200, R"({"error_code":0,"result":{"isok":false}})"), answering(200, "{not json"),
-          answering(200, ""), answering(200, std::string(100 << 10, ' ') + verified("1990-01-02"))}) {
+          answering(200, ""), answering(200, std::string(100 << 10, ' ') + verified("1990-01-02")),
+          // Fields of the wrong type count as absent.
+          answering(200, R"({"error_code":"0","result":{"isok":true,"IdCardInfor":{"birthday":"1990-01-02"}}})"),
+          answering(200, R"({"error_code":0,"result":{"isok":"yes","IdCardInfor":{"birthday":"1990-01-02"}}})"),
+          answering(200, R"({"error_code":0,"result":{"isok":true,"IdCardInfor":{"birthday":19900102}}})"),
+          answering(200, R"({"error_code":0,"result":[true]})")}) {
         EXPECT_EQ(identityVerdict(failing), RealNameAuth::Unknown);
     }
 
@@ -197,6 +207,42 @@ TEST(ServicesWebChecks, QuittingWithARequestUnderWayEndsIt) {
     EXPECT_TRUE(ticket->done());
     EXPECT_FALSE(ticket->answer().succeeded);
     EXPECT_FALSE(WebClient::send(request)->answer().succeeded);
+}
+
+/// A port on 127.0.0.1 that takes connections into its queue and never reads or answers them.
+struct SilentPort {
+    SilentPort() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listening, 8);
+        socklen_t length = sizeof address;
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+    ~SilentPort() { close(listening); }
+
+    int listening = socket(AF_INET, SOCK_STREAM, 0);
+    std::string url;
+};
+
+TEST(ServicesWebChecks, APortThatNeverAnswersFailsTheProbeAndQuittingEndsWhatIsUnderWay) {
+    SilentPort silent;
+    EXPECT_FALSE(probe({silent.url}));
+
+    WebClient::Request request;
+    request.url = silent.url;
+    request.timeoutMs = 60000;
+    std::vector<WebClient::Ticket> tickets;
+    for (int i = 0; i < 3; ++i) tickets.push_back(WebClient::send(request));
+    // Let the connections be made, so that quitting finds them under way.
+    runFramesUntil([] { return false; }, 20);
+    Scene::quit();
+    for (const WebClient::Ticket& ticket : tickets) {
+        ASSERT_TRUE(ticket->done());
+        EXPECT_FALSE(ticket->answer().succeeded);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,20 @@ constexpr std::array guideSteps{1, 4, 6, 7};
 constexpr int guideEventOffset = 100;
 constexpr int lastMilestoneFish = 20;
 const std::string rewardedVideo = "激励视频";
+constexpr int boardLevelUp = 1;
+
+/// The systems the reward pop-up unlocks, by its kind; 7 and 8 are pop-ups of other things.
+constexpr std::array<std::pair<int, const char*>, 11> unlockedSystems{{{1, "task"},
+                                                                       {2, "7-days"},
+                                                                       {3, "talent"},
+                                                                       {4, "rankinglist"},
+                                                                       {5, "turntable"},
+                                                                       {6, "live"},
+                                                                       {9, "boulder"},
+                                                                       {10, "star"},
+                                                                       {11, "rocket"},
+                                                                       {12, "scene"},
+                                                                       {13, "removeADS"}}};
 
 bool contains(const auto& values, int value) {
     for (int v : values)
@@ -163,5 +177,22 @@ void MyAnalytic::atLineAnalytics() {
     } else {
         record.isAtLineOver = true;
         game.setAnalyticsRecord(record);
+    }
+}
+
+void MyAnalytic::levelUpAnalytics(int fishId) {
+    OvraThinking::Instance()->Analytic("qd_levelup", {{"type", boardLevelUp}, {"aflev", fishId}});
+}
+
+void MyAnalytic::tierLevelUpAnalytics(int segmentLevel, int experienceGained) {
+    OvraThinking::Instance()->Analytic(
+        "qd_tier_lvup", {{"type", segmentLevel}, {"aflev", fmt::format("get_exp:{}", experienceGained)}});
+}
+
+void MyAnalytic::unlockSystemAnalytics(int kind) {
+    for (const auto& [id, name] : unlockedSystems) {
+        if (id != kind) continue;
+        OvraThinking::Instance()->Analytic("qd_unlock_system", {{"system_id", id}, {"system_name", std::string(name)}});
+        return;
     }
 }

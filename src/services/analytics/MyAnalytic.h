@@ -27,4 +27,12 @@ public:
     static void guideAnalytics(int guideId);
     /// Once per second of play, until `UserData::isAtLineOver`.
     static void atLineAnalytics();
+
+    /// When the merge board reaches a new highest fish.
+    static void levelUpAnalytics(int fishId);
+    /// When the battle's settlement shows the segment experience a match brought.
+    static void tierLevelUpAnalytics(int segmentLevel, int experienceGained);
+    /// When the reward pop-up announces a system unlocked. Kinds that are not a system (7, 8 and unknown) send
+    /// nothing.
+    static void unlockSystemAnalytics(int kind);
 };

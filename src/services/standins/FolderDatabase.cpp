@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* table = "UserData/";
 constexpr std::size_t longestUserId = 128;
+constexpr std::size_t hostNameRoom = 256;
 
 bool isPlainName(const std::string& id) {
     if (id.empty() || id.size() > longestUserId || id.front() == '.') return false;
@@ -26,10 +28,26 @@ bool isPlainName(const std::string& id) {
     return true;
 }
 
-bool writeWhole(const fs::path& file, const std::string& text) {
+/// This machine's name as a plain file-name part.
+std::string hostName() {
+    std::array<char, hostNameRoom> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0) return "host";
+    std::string plain;
+    for (const unsigned char c : std::string(name.data())) plain += std::isalnum(c) || c == '-' ? char(c) : '_';
+    return plain.empty() ? "host" : plain;
+}
+
+/// A name for the text on its way in that no other writer uses, even on another machine sharing the folder:
+/// machine, process and a count of this process's writes.
+fs::path partOf(const fs::path& file) {
+    static const std::string host = hostName();
     static std::atomic<unsigned> made{0};
-    const fs::path part = file.parent_path() / (".part-" + std::to_string(getpid()) + "-" +
-                                                std::to_string(made.fetch_add(1)) + "-" + file.filename().string());
+    return file.parent_path() / (".part-" + host + "-" + std::to_string(getpid()) + "-" +
+                                 std::to_string(made.fetch_add(1)) + "-" + file.filename().string());
+}
+
+bool writeWhole(const fs::path& file, const std::string& text) {
+    const fs::path part = partOf(file);
     const int out = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) return false;
     std::size_t written = 0;

@@ -68,7 +68,7 @@ Routine AppStoreVersion::GetVersion(std::string /*storeAppId*/,
         if (!answer.succeeded) {
             Log::error("读取商店页面失败: {}", answer.error);
         } else if (answer.body.empty()) {
-            Log::info("商店页面是空的");
+            Log::warning("商店页面是空的");
         } else {
             version = versionIn(answer.body);
         }

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
+#include "services/web/IdRequestResult.h"
 #include "services/web/WebClient.h"
 
 namespace {
@@ -35,24 +35,20 @@ std::optional<int> number(std::string_view text) {
 
 /// The verdict in a service's answer, or Unknown with the reason logged.
 int verdictIn(const std::string& body) {
-    const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
-    if (!answer.is_object()) {
+    const std::optional<IdRequestResult> answer = IdRequestResult::read(body);
+    if (!answer) {
         Log::error("实名认证: 回答无法解析");
         return RealNameAuth::Unknown;
     }
-    const int errorCode = answer.value("error_code", -1);
-    if (errorCode != 0) {
-        Log::error("实名认证失败: {}", errorCode);
+    if (answer->errorCode != 0) {
+        Log::error("实名认证失败: {}", answer->errorCode ? std::to_string(*answer->errorCode) : "没有错误码");
         return RealNameAuth::Unknown;
     }
-    const nlohmann::json result = answer.value("result", nlohmann::json::object());
-    if (!result.is_object() || !result.value("isok", false)) {
+    if (!answer->result.isOk) {
         Log::error("实名认证: 信息不匹配");
         return RealNameAuth::Unknown;
     }
-    const nlohmann::json card = result.value("IdCardInfor", nlohmann::json::object());
-    const std::string birthday = card.is_object() ? card.value("birthday", std::string()) : std::string();
-    return RealNameAuth::verdictFor(birthday, WallClock::now());
+    return RealNameAuth::verdictFor(answer->result.cardInfo.birthday, WallClock::now());
 }
 
 }  // namespace

@@ -18,18 +18,19 @@ void UIrenzhen::init() {
 void UIrenzhen::show() {
     UIWindow::show();
     // A localizer with no per-language entries waits for its key to be given; these are the template's own.
-    for (const char* path : {"Window/Title/Text", "Window/QuitBtn/Text", "Window/RenzhengBtn/Text",
-                             "Window/NameInput/Placeholder", "Window/IdInput/Placeholder"}) {
+    for (const char* path : {"Window/Title/Text", "Window/QuitBtn/Text", "Window/RenzhengBtn/Text"}) {
         auto& text = child<LocalizationConfigText>(path);
         text.SetKey(text.localizationKey);
     }
-    resetFields();
+    resetPlaceholders();
 }
 
-void UIrenzhen::resetFields() {
-    // An empty field shows its placeholder.
-    nameInput_->setText("");
-    idInput_->setText("");
+void UIrenzhen::resetPlaceholders() {
+    // Only the hints: what the player typed stays, so that a mistyped digit is mended and not typed again.
+    for (const char* path : {"Window/NameInput/Placeholder", "Window/IdInput/Placeholder"}) {
+        auto& hint = child<LocalizationConfigText>(path);
+        hint.SetKey(hint.localizationKey);
+    }
 }
 
 void UIrenzhen::verify() {
@@ -43,6 +44,6 @@ void UIrenzhen::answer() {
         GameLink::current().showLobbyAfterIdentityCheck();
         return;
     }
-    resetFields();
+    resetPlaceholders();
     GameLink::current().showToast("ui_Prompt_28");
 }

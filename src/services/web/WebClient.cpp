@@ -121,6 +121,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A name lookup runs on a thread of the library's own that cannot be cut short. Without this, ending a
+        // transfer whose lookup is stuck (a time-out, or quitting) waits for the lookup, and the game would hang.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, r.timeoutMs);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, r.timeoutMs);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
