@@ -7,7 +7,7 @@ failures=0
 # fails SCRIPT-LINE WORDS-OF-THE-MESSAGE
 fails() {
     local output code
-    output=$(printf 'wait 0.5\n%s\nwait 1\n' "$1" | "$drive" --seed 3 2>&1 >/dev/null)
+    output=$(printf 'wait 0.5\n%s\nwait 1\n' "$1" | "$drive" --seed 3 --scene Sample 2>&1 >/dev/null)
     code=$?
     if ((code == 0)) || [[ $output != *"<stdin>:2: $1: "*"$2"* ]]; then
         echo "\"$1\" gave exit $code and: $output"
@@ -25,5 +25,7 @@ fails 'expect UISample hidden' 'UISample is shown'
 fails 'expect UISample/Window/Title/Text text "The Sea"' 'says "The Reef"'
 fails 'until UIToast 0.5' 'not shown within'
 fails 'focus sideways' 'on or off'
+fails 'print record' 'not loaded yet'
+fails 'expect record diamonds' 'expect record FIELD JSON'
 
 exit $((failures > 0))
