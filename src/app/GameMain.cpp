@@ -105,6 +105,8 @@ UIWindow* GameMain::windowLoader(const std::string& windowClass) {
     if (!made || !MyTools::MainCanvas) return nullptr;
     Node& parent = *MyTools::MainCanvas->node().children().front();
     Node& window = made->instantiate(&parent);
+    // Named after its class, as scripts and windows find it.
+    window.setName(windowClass);
     return window.tryGet<UIWindow>();
 }
 

@@ -7,12 +7,14 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/GameEvents.h"
+#include "framework/windows/WindowManage.h"
 #include "game/popups/OneKeyBuyManage.h"
 #include "game/popups/PushData.h"
 #include "game/record/DataStorageHelper.h"
 #include "game/record/RecordOverlay.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
+#include "services/web/UIrenzhen.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -82,6 +84,16 @@ TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1));
     EXPECT_EQ(Scene::name(), "Map_1");
+}
+
+TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
+    prepare();
+    enter();
+    Scene::runFrame(1.0 / 60);
+    UIrenzhen* window = WindowManage::Instance().getWindow<UIrenzhen>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->node().path(), "Main/MainCanvas/Windows/UIrenzhen");
+    EXPECT_EQ(WindowManage::Instance().getWindow<UIrenzhen>(), window);
 }
 
 TEST_F(AppBoot, LeavingBeforeTheDataIsLoadedWritesNothing) {
