@@ -8,6 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
+#include <fstream>
+#include <sstream>
+
+#include "game/ServiceCalls.h"
 #include "game/popups/OneKeyBuyManage.h"
 #include "game/popups/PushData.h"
 #include "game/record/DataStorageHelper.h"
@@ -73,6 +77,8 @@ TEST_F(AppBoot, AFirstRunAsksForTheBattleMapWithNoOpponentsAndHasItsDataBeforeTh
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(recordReadyAtHandOver, testing::ElementsAre(true));
     EXPECT_FALSE(loading.node().active());
+    // The developer's panel ships switched off, and starting the game does not switch it on.
+    EXPECT_FALSE(Scene::require("Main/MainCanvas/GMButtons").activeSelf());
 }
 
 TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
@@ -94,6 +100,20 @@ TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->node().path(), "Main/MainCanvas/Windows/UIrenzhen");
     EXPECT_EQ(WindowManage::Instance().getWindow<UIrenzhen>(), window);
+}
+
+TEST_F(AppBoot, ANewHighestFishAndAFinishedTutorialStepReachTheAnalytics) {
+    prepare();
+    enter();
+    Scene::runFor(untilTheLobby);
+    UserData::Manage().setCurremtMaxRoleId(4);
+    ServiceCalls::guideStepDone(3);
+    Scene::runFrame(1.0 / 60);
+    std::ifstream file(profile / "analytics.jsonl");
+    std::stringstream events;
+    events << file.rdbuf();
+    EXPECT_THAT(events.str(), testing::HasSubstr("\"qd_Lv4\""));
+    EXPECT_THAT(events.str(), testing::HasSubstr("\"guide_id\":103"));
 }
 
 TEST_F(AppBoot, LeavingBeforeTheDataIsLoadedWritesNothing) {
