@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/DevicePerformanceUtil.h"
 #include "framework/core/MyTools.h"
@@ -63,6 +64,8 @@ void GameMain::fields(Fields& fields) {
 void GameMain::wake() {
     root = Handle<GameMain>(this);
     node().setPersistent();
+    // The match's role holders outlive every map, as the role manager that finds them once does.
+    Scene::require("GameScenes").setPersistent();
     findParts();
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());

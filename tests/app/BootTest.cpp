@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
 #include "app/GameRoot.h"
 #include "app/Loading.h"
 #include "app/StartOptions.h"
@@ -8,8 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
-#include <fstream>
-#include <sstream>
 
 #include "game/ServiceCalls.h"
 #include "game/popups/OneKeyBuyManage.h"
@@ -90,6 +90,9 @@ TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1));
     EXPECT_EQ(Scene::name(), "Map_1");
+    // The lobby's scene came in without taking the root object or the match's role holders away.
+    EXPECT_TRUE(Scene::find("Main/MainCanvas/Loading"));
+    EXPECT_TRUE(Scene::find("GameScenes/Roles"));
 }
 
 TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
