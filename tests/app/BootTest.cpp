@@ -95,6 +95,21 @@ TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
     EXPECT_TRUE(Scene::find("GameScenes/Roles"));
 }
 
+TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    Loading& loading = *Loading::load();
+    loading.loadMap(0);
+    Scene::runFrame(1.0 / 60);
+    EXPECT_TRUE(loading.node().child("SceneToMain").active());
+    EXPECT_FALSE(loading.node().child("LoadIcon").active());
+    Scene::runFor(untilTheLobby);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
+    EXPECT_FALSE(loading.node().active());
+}
+
 TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
     prepare();
     enter();
