@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <sstream>
 
 #include "bake/Bake.h"
 #include "support/TempFolder.h"
@@ -9,7 +10,7 @@
 namespace bake {
 namespace {
 
-/// A baked WAV file's first channel.
+/// A baked WAV file, channel by channel.
 struct Clip {
     explicit Clip(const std::filesystem::path& file) {
         const std::string bytes = readFile(file);
@@ -18,9 +19,14 @@ struct Clip {
             std::memcpy(&value, &bytes.at(at), sizeof value);
             return value;
         };
+        const size_t channelCount = word(22);
         rate = static_cast<uint16_t>(word(24));
-        const size_t frameSize = word(32);
-        for (size_t at = 44; at < bytes.size(); at += frameSize) samples.push_back(word(at) / 32768.0);
+        channels.resize(channelCount);
+        for (size_t at = 44; at + 2 * channelCount <= bytes.size(); at += 2 * channelCount) {
+            for (size_t channel = 0; channel < channelCount; ++channel)
+                channels[channel].push_back(word(at + 2 * channel) / 32768.0);
+        }
+        samples = channels.front();
     }
 
     double peak(size_t from, size_t to) const {
@@ -30,8 +36,36 @@ struct Clip {
     }
 
     size_t rate;
+    std::vector<std::vector<double>> channels;
     std::vector<double> samples;
 };
+
+double decibels(double gain) {
+    return 20 * std::log10(std::max(gain, 1e-9));
+}
+
+/// The root mean square of a stretch of one channel.
+double loudnessOf(const std::vector<double>& samples, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += samples[i] * samples[i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+/// The largest change from one sample to the next in a stretch.
+double steepest(const std::vector<double>& samples, size_t from, size_t to) {
+    double most = 0;
+    for (size_t i = from + 1; i < to; ++i) most = std::max(most, std::abs(samples[i] - samples[i - 1]));
+    return most;
+}
+
+/// A recipe's own `level`, by which it is meant to stand out from the others.
+double levelOf(const std::filesystem::path& recipe) {
+    std::istringstream lines(readFile(recipe));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("level ")) return std::stod(line.substr(6));
+    }
+    return 0;
+}
 
 class SoundStageTest : public testing::Test {
 protected:
@@ -91,6 +125,45 @@ TEST_F(SoundStageTest, ShippedClipsAreAudibleUnclippedAndFreeOfSteps) {
         EXPECT_NEAR(samples.back(), samples.front(), 0.015);
     }
     EXPECT_EQ(clips, 48);
+}
+
+TEST_F(SoundStageTest, ShippedTunesLoopSmoothlyAndEveryClipSitsAtItsLoudness) {
+    ASSERT_THAT(Bake(".", folder.path()).runOnly(StageOrder::Sounds).errors, testing::IsEmpty());
+    int tunes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder / "resources/Sound")) {
+        const std::string name = file.path().stem().string();
+        SCOPED_TRACE(name);
+        const Clip clip(file.path());
+        const bool tune = clip.channels.size() == 2;
+        const size_t length = clip.samples.size();
+        const size_t moment = clip.rate / 10;
+        ASSERT_GT(length, moment);
+        double loudness = 0;
+        for (const auto& channel : clip.channels) {
+            double peak = 0;
+            for (double sample : channel) peak = std::max(peak, std::abs(sample));
+            EXPECT_LE(peak, 0.7 + 1e-3) << "leaves room for the music under it";
+            if (tune) {
+                loudness += loudnessOf(channel, 0, length) / 2;
+                // At the join the wave goes on as it does either side of it: no click.
+                const size_t near = 8;
+                const double slope = std::max(steepest(channel, 0, near), steepest(channel, length - near, length));
+                EXPECT_LE(std::abs(channel.front() - channel.back()), 2 * slope + 1e-3);
+                // The beat never stops long enough to hear the room go quiet.
+                double quietest = 1;
+                for (size_t at = 0; at + clip.rate / 2 <= length; at += clip.rate / 4)
+                    quietest = std::min(quietest, loudnessOf(channel, at, at + clip.rate / 2));
+                EXPECT_GT(decibels(quietest), -45);
+            } else {
+                for (size_t at = 0; at + moment <= length; at += moment / 4)
+                    loudness = std::max(loudness, loudnessOf(channel, at, at + moment));
+            }
+        }
+        tunes += tune;
+        const double wanted = (tune ? -29 : -16) + levelOf("content/sounds/" + name + ".sound");
+        EXPECT_NEAR(decibels(loudness), wanted, 1.5);
+    }
+    EXPECT_EQ(tunes, 9);
 }
 
 }  // namespace

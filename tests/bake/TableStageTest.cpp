@@ -8,12 +8,14 @@ namespace {
 
 using namespace testing;
 
-/// Works on a copy of the shipped tables.
+/// Works on a copy of the shipped tables, with those that the model stage of the last full bake derived.
 class TableStageTest : public Test {
 protected:
     TableStageTest() {
         std::filesystem::create_directory(project / "content");
         std::filesystem::copy("content/tables", project / "content/tables");
+        std::filesystem::create_directories(project / "build/generated");
+        std::filesystem::copy("build/generated/tables", project / "build/generated/tables");
     }
 
     std::vector<std::string> bake() {
@@ -66,21 +68,12 @@ TEST_F(TableStageTest, AMistakeIsNamedWithItsLineRowAndColumn) {
         EXPECT_THAT(bakeWith(table, from, to), ElementsAre(HasSubstr(error)));
 }
 
-TEST_F(TableStageTest, EveryTableTheGameLoadsNeedsAFileUntilItIsDerived) {
+TEST_F(TableStageTest, EveryTableTheGameLoadsNeedsAFile) {
     for (const char* table : {"DTask", "DSignIn"})
         std::filesystem::remove(project / "content/tables" / (table + std::string(".json")));
     EXPECT_THAT(bake(),
                 UnorderedElementsAre("content/tables/DSignIn.json: the game loads table DSignIn, but no file makes it",
                                      "content/tables/DTask.json: the game loads table DTask, but no file makes it"));
-
-    // A table that the models will make is not missed; once it turns up, it must come off the list of those awaited.
-    writeFile(project / "content/tables/DTask.json", readFile("content/tables/DTask.json"));
-    writeFile(project / "content/tables/DSignIn.json", readFile("content/tables/DSignIn.json"));
-    writeFile(project / "content/tables/DFishSeat.json",
-              R"({"tableName":"DFishSeat","dataArray":[
-{"id":1,"position":"0,0,0","scale":1}]})");
-    EXPECT_THAT(bake(), ElementsAre(AllOf(StartsWith("content/tables/DFishSeat.json"),
-                                          HasSubstr("take it off the list of tables awaiting the fish models"))));
 }
 
 TEST_F(TableStageTest, TextKeysAndPicturesMustExist) {

@@ -185,18 +185,77 @@ TEST(ParticleSystem, DrawsInItsTurnAmongInterfaceNodesInDesignUnits) {
     EXPECT_THAT(pixelAt(shot, {90, 0}), isColor(0, 0, 1));
 }
 
-TEST(ParticleSystem, TheShippedEffectsPlayAndTheOneShotsClearThemselvesAway) {
-    std::vector<std::pair<Handle<Node>, bool>> effects;
-    for (const Template* effect : Template::loadFolder("Effects")) {
-        Node& node = effect->instantiate();
-        if (const auto* particles = node.tryGet<ParticleSystem>()) effects.emplace_back(node, particles->isLooping());
+/// Particles out anywhere in an effect's tree.
+size_t particlesOut(const Node& effect) {
+    size_t count = 0;
+    for (const ParticleSystem* particles : effect.allBelow<ParticleSystem>()) count += particles->particles().size();
+    return count;
+}
+
+bool anyAlive(const Node& effect) {
+    return std::ranges::any_of(effect.allBelow<ParticleSystem>(), &ParticleSystem::isAlive);
+}
+
+TEST(ParticleSystem, TheShippedEffectsPlayAndTheOneShotsEnd) {
+    struct Shipped {
+        std::string name;
+        Handle<Node> node;
+        bool looping;
+        bool removesItself;
+    };
+    std::vector<Shipped> effects;
+    for (const char* folder : {"Effects", "Effects/Fish", "SceneEffects", "UIEffects"}) {
+        for (const Template* effect : Template::loadFolder(folder)) {
+            Node& node = effect->instantiate();
+            const auto systems = node.allBelow<ParticleSystem>();
+            // A trail draws only on the move; the fish's set is switched off until a fish plays one of it.
+            if (std::ranges::none_of(systems, [](const ParticleSystem* one) { return one->node().active(); })) continue;
+            const bool looping = systems.front()->isLooping();
+            // One part left looping would keep a one-shot on screen for ever.
+            EXPECT_TRUE(std::ranges::all_of(systems, [&](auto* one) { return one->isLooping() == looping; }))
+                << node.name();
+            // A one-shot made for its moment goes by itself; a fish's own plays again and again, so it stays.
+            const bool removesItself = !looping && std::string_view(folder) != "Effects/Fish";
+            effects.push_back({folder + ("/" + node.name()), node, looping, removesItself});
+        }
     }
-    ASSERT_GE(effects.size(), 4);
-    Scene::runFor(0.2);
-    for (const auto& [node, looping] : effects)
-        EXPECT_THAT(node->get<ParticleSystem>().particles(), testing::Not(testing::IsEmpty())) << node->name();
-    Scene::runFor(3);
-    for (const auto& [node, looping] : effects) EXPECT_EQ(bool(node), looping);
+    ASSERT_GE(effects.size(), 30);
+    Scene::runFor(0.3);
+    for (const Shipped& effect : effects) EXPECT_GT(particlesOut(*effect.node), 0) << effect.name;
+    Scene::runFor(0.8);
+    for (const Shipped& effect : effects) {
+        if (effect.name.starts_with("SceneEffects/")) {
+            EXPECT_FALSE(effect.node) << effect.name << " lasts a second";
+        }
+    }
+    Scene::runFor(5);
+    for (const Shipped& effect : effects) {
+        SCOPED_TRACE(effect.name);
+        if (effect.removesItself) {
+            EXPECT_FALSE(effect.node);
+        } else {
+            ASSERT_TRUE(effect.node);
+            EXPECT_EQ(anyAlive(*effect.node), effect.looping);
+        }
+    }
+}
+
+TEST(ParticleSystem, EveryFishCarriesTheSharedEffectsSwitchedOffUnderTheNamesItLooksFor) {
+    Node& set = Template::require("Effects/Fish/FishEffects").instantiate();
+    for (const char* name : {"eatEffect", "upLvlEffect", "upgradeEffect", "dropMeatEffect", "deathEffect",
+                             "speedUpEffect", "InvincibleEffect", "magnetEffect", "harpoonWDeffect",
+                             "harpoonKnifeLight", "fishEffOne", "fishEffTwo", "fishEffThree"}) {
+        SCOPED_TRACE(name);
+        Node& effect = set.child(name);
+        EXPECT_FALSE(effect.active());
+        for (int play = 0; play < 2; ++play) {
+            effect.setActive(true);
+            Scene::runFor(0.3);
+            EXPECT_GT(particlesOut(effect), 0);
+            Scene::runFor(2);
+            effect.setActive(false);
+        }
+    }
 }
 
 }  // namespace

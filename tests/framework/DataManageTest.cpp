@@ -150,17 +150,12 @@ void exercise(const DAdornSeat& seats) {
     }
 }
 
-// These follow from the fish's models, which the bake makes them from.
-const std::set<std::string, std::less<>> madeWithTheModels = {
-    "DFishOffset", "DSpecialFish", "DFishSeat", "DAniTiming", "DFishHarpoon", "DAdornSeat", "DAdornOffset"};
-
 TEST(ShippedTablesTest, EveryTableLoadsAndEveryCellOfEveryRowReads) {
     std::vector<std::string> log;
     Log::setListener([&](const std::string& line) { log.push_back(line); });
     int tables = 0;
     forEachShippedTable([&]<class Row>(std::string_view file, std::string_view name) {
         const std::string path = Res::getDataTablePath(std::string(file));
-        if (madeWithTheModels.contains(file) && !Resources::exists(path + ".json")) return;
         DataManage::Instance().laodDataTable<Row>(path, name);
         const auto* table = DataManage::Instance().getTable<Row>(name);
         ASSERT_NE(table, nullptr) << file;
@@ -175,8 +170,9 @@ TEST(ShippedTablesTest, EveryTableLoadsAndEveryCellOfEveryRowReads) {
         }
         ++tables;
     });
-    EXPECT_GE(tables, 51 + 1 - static_cast<int>(madeWithTheModels.size()));
-    EXPECT_THAT(log, IsEmpty());
+    EXPECT_GE(tables, 51 + 1);
+    // Finding an adornment's seat reports what it found; any other line is a fault in a table.
+    EXPECT_THAT(log, Each(StartsWith("装饰位置信息")));
     Log::setListener({});
 }
 

@@ -72,23 +72,25 @@ TEST_P(CalendarRulesTest, ADayChangesOnEveryNewLocalDateAndOnlyThen) {
 }
 
 TEST_P(CalendarRulesTest, APassSeasonEndsAtLocalMidnightAndALongAbsenceChangesItOnce) {
+    // Each start's load moves the season on by itself.
     at({2027, 3, 10, 10});
     load();
-    user.InitPassCheck();
     // Thirty days on, across the change of clocks, still at midnight.
     EXPECT_EQ(inSeconds(user.getPassCheckSurplusTime()), DateTime(2027, 4, 9));
     EXPECT_EQ(user.curPassCheckSeason(), 1);
     user.setLevelToPasscheck(3);
+    user.Save();
 
     at({2027, 6, 18, 12});
-    user.InitPassCheck();
+    load();
     EXPECT_EQ(user.curPassCheckSeason(), 2);
     EXPECT_EQ(inSeconds(user.getPassCheckSurplusTime()), DateTime(2027, 7, 8));
     EXPECT_THAT(user.getPassCheckReissue(), ElementsAre("2:1", "2:2", "2:3"));
+    user.Save();
 
     // The next start within the new season changes nothing.
     at({2027, 6, 19, 12});
-    user.InitPassCheck();
+    load();
     EXPECT_EQ(user.curPassCheckSeason(), 2);
 }
 

@@ -106,7 +106,8 @@ TEST_F(StoredRecordTest, TheShellsCipherToolReadsASaveAsTheRecordsJsonInFieldOrd
     EXPECT_EQ(members, fieldNames());
     EXPECT_EQ(json["money"], "30000.00#0");
     EXPECT_EQ(json["perSecondMaxIncome"], "10000.00#0");
-    EXPECT_EQ(json["passCheckOverTime"], -1);
+    // The load has started the first pass season, which ends in the future.
+    EXPECT_GT(json["passCheckOverTime"].get<std::int64_t>(), 0);
     EXPECT_EQ(json["pushPassCheckSwitch"], true);
     EXPECT_EQ(json["offerTakenCounts"], "");
     ASSERT_EQ(json["uDNests"].size(), 12u);

@@ -60,6 +60,14 @@ TEST_F(TaskRulesTest, EachKindOfTaskCountsByItsOwnRuleAndBecomesClaimableOnce) {
     EXPECT_EQ(task(TaskType::KillsWithLook).taskProgress, 4);
 }
 
+TEST_F(TaskRulesTest, SpentDiamondsCountTowardsTheSpendingTask) {
+    user.setDiamonds(100);
+    user.consumeDiamonds(30, "shop");
+    EXPECT_EQ(task(TaskType::DiamondsSpent).taskProgress, 30);
+    user.addDiamonds(50);
+    EXPECT_EQ(task(TaskType::DiamondsSpent).taskProgress, 30);
+}
+
 TEST_F(TaskRulesTest, MinutesOnlineComeFromTheDaysPlayAndRefreshNoBadge) {
     int refreshes = 0;
     GameEvents::OnRefreshTask.subscribeForever([&](int) { ++refreshes; });

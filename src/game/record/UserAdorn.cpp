@@ -8,8 +8,6 @@
 #include "game/record/DataStorageHelper.h"
 #include "game/record/SaveKeys.h"
 
-// The game's events of a coin change and of an adornment worn are still to be wired; the places are noted below.
-
 namespace {
 
 int slotOf(int adornId) {

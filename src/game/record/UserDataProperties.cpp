@@ -9,10 +9,11 @@
 #include "game/record/UserData.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MyGlobal.h"
+#include "game/rules/TaskType.h"
 
-// The game's events that some of these setters raise (the role, the highest fish, avatar and frame, the lobby's
-// effects, subscriptions, the online gift), the analytics of the highest fish and the spending tasks of
-// `consumeDiamonds` are still to be wired; each setter below stores its value and notes where it raises.
+// Several setters tell the game of their change through `GameEvents` (the role, the highest fish, avatar and frame,
+// the lobby's effects, subscriptions, the online gift); the record cannot reach the analytics itself, which hear
+// `OnMaxLevelChange` instead.
 
 void UserData::setMoney(BigInt value) {
     money_ = value;
@@ -39,7 +40,7 @@ void UserData::addDiamonds(int value, std::string_view) {
 
 void UserData::consumeDiamonds(int value, std::string_view) {
     setDiamonds(diamonds() - value);
-    // To be wired: MyGlobal::setTaskProgress(TaskType::DiamondsSpent, value).
+    MyGlobal::setTaskProgress(TaskType::DiamondsSpent, value);
 }
 
 void UserData::setPerSecondMaxIncome(const BigInt& value) {

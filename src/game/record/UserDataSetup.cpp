@@ -12,6 +12,7 @@
 #include "framework/data/rows/DStarLevel.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
+#include "game/time/TimeToolkit.h"
 
 namespace {
 
@@ -137,8 +138,9 @@ void UserData::InitData() {
     UpdateSegmentData();
     initFishHead();
 
-    // Still to be wired here, in this order, as their rules arrive: InitPassCheck(), initFestival() and
-    // TimeToolkit::OnInitialize().
+    InitPassCheck();
+    initFestival();
+    TimeToolkit::OnInitialize();
 }
 
 void UserData::fillBoard() {

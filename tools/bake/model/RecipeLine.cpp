@@ -31,6 +31,12 @@ RecipeLine RecipeLine::parse(std::string_view text, const std::string& file) {
     return root;
 }
 
+RecipeLine RecipeLine::withChildren(std::vector<RecipeLine> children) const {
+    RecipeLine copy = *this;
+    copy.children_ = std::move(children);
+    return copy;
+}
+
 void RecipeLine::addToken(const std::string& token) {
     const size_t equals = token.find('=');
     if (equals == std::string::npos) {

@@ -21,6 +21,8 @@ public:
     const std::string& word() const { return word_; }
     const Where& where() const { return where_; }
     const std::vector<RecipeLine>& children() const { return children_; }
+    /// A copy of this line with other children, such as a recipe with some of its lines swapped for a skin's.
+    RecipeLine withChildren(std::vector<RecipeLine> children) const;
 
     /// The values without a key.
     size_t valueCount() const { return values_.size(); }

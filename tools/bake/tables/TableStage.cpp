@@ -17,12 +17,6 @@ const RuleBook& ruleBook() {
     return book;
 }
 
-/// Tables that the bake will derive from the fish models, once it makes them. Until then the game finds them empty;
-/// every other table the game loads must have a file. When one of these turns up, it comes off this list.
-const std::set<std::string> tablesAwaitingTheFishModels{
-    "DFishOffset", "DSpecialFish", "DFishSeat", "DAniTiming", "DFishHarpoon", "DAdornSeat", "DAdornOffset",
-};
-
 std::vector<std::string> shippedTableFiles() {
     std::vector<std::string> files;
     forEachShippedTable([&]<class Row>(std::string_view file, std::string_view) { files.emplace_back(file); });
@@ -58,7 +52,7 @@ void plan(Stage& stage) {
         (*tables)["DRole"] = deriveRoles(tables->at("DFish"), tables->at("DBattle"));
 
     for (const std::string& file : shippedTableFiles()) {
-        if (tables->contains(file) || tablesAwaitingTheFishModels.contains(file)) continue;
+        if (tables->contains(file)) continue;
         stage.add(file, sources, [file](Job&) {
             throw BakeError({"content/tables/" + file + ".json"},
                             "the game loads table " + file + ", but no file makes it");
@@ -68,9 +62,6 @@ void plan(Stage& stage) {
     // Any table may refer to any other, so each job depends on them all.
     for (const auto& [file, table] : *tables) {
         stage.add(file, sources, [tables, &file = file, &table = table](Job& job) {
-            table.expect(!tablesAwaitingTheFishModels.contains(file),
-                         "the table is made now; take it off the list of tables awaiting the fish models in "
-                         "tools/bake/tables/TableStage.cpp");
             const auto rules = ruleBook().find(file);
             table.expect(rules != ruleBook().end(), "the game has no table of this file name");
             rules->second.check(table, *tables, job);

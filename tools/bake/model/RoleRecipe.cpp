@@ -1,0 +1,773 @@
+#include "bake/model/RoleRecipe.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+#include <set>
+
+#include "bake/model/Colour.h"
+#include "bake/model/FishRecipe.h"
+#include "bake/model/Shapes.h"
+
+namespace bake {
+namespace {
+
+enum JointId {
+    Root,
+    Head,
+    Jaw,
+    Tail1,
+    Tail2,
+    Tail3,
+    FinL,
+    FinR,
+    HeadSeat,
+    PendantSeat,
+    Harpoon1,
+    Harpoon2,
+    Harpoon3,
+    Mouth
+};
+
+/// The joints of a fish recipe, as fractions of the length from the middle, tail to head; they must agree with it.
+constexpr std::array<std::pair<JointId, float>, 5> spine{
+    {{Tail3, -0.42f}, {Tail2, -0.28f}, {Tail1, -0.12f}, {Root, 0}, {Head, 0.18f}}};
+
+const std::set<std::string, std::less<>> fishWords{"body", "palette", "pattern", "tail", "fin",  "jaw",
+                                                   "eyes", "outline", "swim",    "bite", "lure", "sword"};
+/// A fish recipe paints its body on this share of the skin's width; the rest is white, for vertex colours.
+constexpr float paintedShare = 15.0f / 16.0f;
+const glm::vec2 plainSkin{0.98f, 0.5f};
+constexpr float tau = glm::two_pi<float>();
+constexpr float goldenTurn = 2.39996f;
+
+Mesh plain(Mesh mesh, glm::vec4 colour) {
+    return mesh.paint(colour).edit([](Vertex& vertex) { vertex.uv = plainSkin; });
+}
+
+/// Turns +y onto the direction.
+glm::quat fromUp(glm::vec3 direction) {
+    const glm::vec3 up(0, 1, 0), to = glm::normalize(direction);
+    const float along = glm::dot(up, to);
+    if (along > 0.9999f) return glm::quat(1, 0, 0, 0);
+    if (along < -0.9999f) return glm::angleAxis(glm::pi<float>(), glm::vec3(1, 0, 0));
+    return glm::angleAxis(std::acos(along), glm::normalize(glm::cross(up, to)));
+}
+
+/// A cone from `base` along `direction`.
+Mesh spike(float radius, float length, glm::vec3 base, glm::vec3 direction, int sides = 4) {
+    return shapes::cone(radius, length, sides).transform(glm::mat4_cast(fromUp(direction))).move(base);
+}
+
+/// An ellipsoid whose y axis lies along `direction`.
+Mesh blob(glm::vec3 radii, glm::vec3 centre, glm::vec3 direction, int sides = 6, int bands = 3) {
+    return shapes::ellipsoid(radii, sides, bands).transform(glm::mat4_cast(fromUp(direction))).move(centre);
+}
+
+float fraction(float value) {
+    return value - std::floor(value);
+}
+
+/// Goes up to 1 by `peak` and back to 0 by `shut`.
+float snap(float phase, float peak, float shut) {
+    return phase < peak ? glm::smoothstep(0.0f, peak, phase) : 1 - glm::smoothstep(peak, shut, phase);
+}
+
+}  // namespace
+
+float RoleRecipe::Body::radiusAt(float along) const {
+    return std::max(shapes::curveAt(profile, along), 0.02f);
+}
+
+std::vector<int> RoleRecipe::skins(const RecipeLine& recipe) {
+    std::vector<int> numbers;
+    for (const RecipeLine& line : recipe.children()) {
+        if (line.word() != "skin") continue;
+        const int number = int(line.toNumber(line.value(0)));
+        if (number < 1 || float(number) != line.toNumber(line.value(0))) line.fail("a skin is numbered from 1");
+        if (std::ranges::find(numbers, number) != numbers.end()) line.fail(fmt::format("skin {} comes twice", number));
+        numbers.push_back(number);
+    }
+    if (!numbers.empty() && numbers.front() != 1) recipe.fail("the skins start at 1");
+    return numbers;
+}
+
+RoleRecipe::RoleRecipe(const RecipeLine& recipe, int skin) : recipe_(recipe) {
+    const RecipeLine* chosen = nullptr;
+    for (const RecipeLine& line : recipe.children()) {
+        if (line.word() == "skin" && int(line.toNumber(line.value(0))) == skin) chosen = &line;
+    }
+    if (skin != 0 && !chosen) recipe.fail(fmt::format("there is no skin {}", skin));
+
+    std::vector<RecipeLine> lines;
+    for (const RecipeLine& line : recipe.children()) {
+        if (line.word() == "skin") continue;
+        const bool replaced = chosen && std::ranges::any_of(chosen->children(), [&](const RecipeLine& change) {
+                                  if (change.word() != "drop") return change.word() == line.word();
+                                  for (size_t i = 0; i < change.valueCount(); ++i) {
+                                      if (change.value(i) == line.word()) return true;
+                                  }
+                                  return false;
+                              });
+        if (!replaced) lines.push_back(line);
+    }
+    if (chosen) {
+        std::ranges::copy_if(chosen->children(), std::back_inserter(lines),
+                             [](const RecipeLine& line) { return line.word() != "drop"; });
+    }
+    for (RecipeLine& line : lines) (fishWords.contains(line.word()) ? fishLines_ : ownLines_).push_back(line);
+    recipe_ = recipe.withChildren(lines);
+
+    for (const RecipeLine& line : fishLines_) {
+        if (line.word() == "body") {
+            body_.length = line.number("length", body_.length);
+            body_.height = line.number("height", body_.height);
+            body_.width = line.number("width", body_.width);
+            if (line.has("profile")) body_.profile = line.toNumbers(line.text("profile"));
+        } else if (line.word() == "palette") {
+            fin_ = line.colour("fin", rgb(0xff5a5a));
+            eye_ = line.colour("eye", rgb(0xffffff));
+        } else if (line.word() == "outline") {
+            outline_ = line.number("width", outline_);
+        } else if (line.word() == "swim") {
+            swimSeconds_ = line.number("seconds", swimSeconds_);
+            sway_ = line.number("sway", sway_);
+        } else if (line.word() == "jaw") {
+            jawOpen_ = line.number("open", jawOpen_);
+        }
+    }
+    for (const RecipeLine& line : ownLines_) {
+        if (line.word() == "role") {
+            isRole_ = true;
+            attackSeconds_ = line.number("attack", attackSeconds_);
+            wrestleSeconds_ = line.number("wrestle", wrestleSeconds_);
+            turnSeconds_ = line.number("turn", turnSeconds_);
+            const std::string kick = line.text("kick", "side");
+            if (kick != "side" && kick != "up") line.fail(fmt::format("a fish kicks side or up, not '{}'", kick));
+            kicksUp_ = kick == "up";
+            if (std::min({attackSeconds_, wrestleSeconds_, turnSeconds_}) <= 0)
+                line.fail("clips must last longer than 0 seconds");
+        } else if (line.word() == "card") {
+            cardTurn_ = glm::vec2(line.number("yaw", 74), line.number("pitch", 26));
+        } else if (line.word() == "wings") {
+            flap_ = line.number("flap", flap_);
+        }
+    }
+    for (const RecipeLine& line : ownLines_) {
+        if (line.word() == "wings" && !isRole_) line.fail("wings need a role, whose joints flap them");
+    }
+}
+
+Binding RoleRecipe::bindingAt(float z) const {
+    const float place = z / body_.length;
+    if (place <= spine.front().second) return {spine.front().first};
+    for (size_t i = 1; i < spine.size(); ++i) {
+        const auto [lowJoint, low] = spine[i - 1];
+        const auto [highJoint, high] = spine[i];
+        if (place <= high) return {lowJoint, highJoint, (place - low) / (high - low)};
+    }
+    return {Head};
+}
+
+glm::vec3 RoleRecipe::eyeAt() const {
+    float along = 0.78f, height = 0.15f;
+    for (const RecipeLine& line : fishLines_) {
+        if (line.word() != "eyes") continue;
+        along = std::clamp(line.number("at", along), 0.5f, 0.95f);
+        height = line.number("height", height);
+    }
+    height *= body_.height;
+    const glm::vec2 half = body_.halfAt(along);
+    const float onSurface = half.x * std::sqrt(std::max(0.0f, 1 - glm::pow(height / half.y, 2.0f)));
+    return {onSurface * 0.9f, height, body_.zAt(along)};
+}
+
+float RoleRecipe::eyeSize() const {
+    float size = 0.16f;
+    for (const RecipeLine& line : fishLines_) {
+        if (line.word() == "eyes") size = line.number("size", size);
+    }
+    return size * body_.height;
+}
+
+Model RoleRecipe::build() const {
+    Model model = FishRecipe(recipe_.withChildren(fishLines_)).build();
+    if (isRole_) addSeats(model);
+    for (const RecipeLine& line : ownLines_) addPart(model, line);
+    for (const RecipeLine& line : ownLines_) {
+        if (line.word() == "bend") bendBody(model, line);
+    }
+    if (isRole_) addClips(model);
+    recipe_.rejectUnreadKeys();
+    return model;
+}
+
+void RoleRecipe::addSeats(Model& model) const {
+    const float length = body_.length;
+    const auto top = [&](float along) { return body_.halfAt(along).y; };
+    model.addJoint("FinL", Root, {body_.halfAt(0.55f).x * 0.9f, 0, 0});
+    model.addJoint("FinR", Root, {-body_.halfAt(0.55f).x * 0.9f, 0, 0});
+    model.addJoint("HeadSeat", Head, {0, top(0.72f), body_.zAt(0.72f)});
+    model.addJoint("PendantSeat", Head, {0, -top(0.66f), body_.zAt(0.66f)});
+    model.addJoint("Harpoon1", Root, {0, top(0.55f), body_.zAt(0.55f)});
+    model.addJoint("Harpoon2", Root, {body_.halfAt(0.45f).x, 0, body_.zAt(0.45f)});
+    model.addJoint("Harpoon3", Tail1, {0, top(0.3f), body_.zAt(0.3f)});
+    model.addJoint("Mouth", Head, {0, -body_.height * 0.12f, length * 0.5f});
+}
+
+void RoleRecipe::addPart(Model& model, const RecipeLine& line) const {
+    const std::string& word = line.word();
+    Mesh& mesh = model.primitives.front().mesh;
+    const auto add = [&](Mesh part) { mesh.append(part.outline(outline_)); };
+    if (word == "role" || word == "bend" || word == "card") return;
+    if (word == "marks") return paintMarks(model.primitives.front().material.texture, line);
+    if (word == "bill") return add(bill(line));
+    if (word == "snout") return add(snout(line));
+    if (word == "hammer") return add(hammer(line));
+    if (word == "wings") return add(wings(line));
+    if (word == "spikes") return add(spikes(line));
+    if (word == "crest") return add(crest(line));
+    if (word == "horns") return add(horns(line));
+    if (word == "tentacles") return add(tentacles(line));
+    if (word == "whiskers") return add(whiskers(line));
+    if (word == "frills") return add(frills(line));
+    if (word == "flukes") return add(flukes(line));
+    if (word == "plates") return add(plates(line));
+    if (word == "shell") return add(shell(line));
+    if (word == "brows") return add(brows(line));
+    if (word == "extra") return add(extra(line));
+    line.fail(fmt::format("unknown part '{}'", word));
+}
+
+Mesh RoleRecipe::bill(const RecipeLine& line) const {
+    const float length = line.number("length", 1) * body_.length;
+    const float radius = line.number("width", 0.08f) * body_.height;
+    const float lift = line.number("lift", 0) * body_.height;
+    const float flat = line.number("flat", 1);
+    const int saw = line.whole("saw", 0, 0, 12);
+    const glm::vec4 colour = line.colour("colour", fin_);
+    if (length <= 0 || radius <= 0 || flat <= 0) line.fail("a bill needs a positive length, width and flatness");
+    const glm::vec3 root{0, lift, body_.zAt(0.94f)};
+    Mesh mesh = plain(shapes::cone(radius, length, 6, saw > 0 ? radius * 0.8f : 0).rotate({90, 0, 0}), colour)
+                    .scale({flat, 1, 1})
+                    .move(root);
+    for (int i = 0; i < saw; ++i) {
+        const float along = (float(i) + 0.7f) / float(saw);
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec3 base = root + glm::vec3(side * radius * flat * 0.85f, 0, length * along);
+            mesh.append(plain(spike(radius * 0.35f, radius * 1.2f, base, {side, 0, 0.35f}, 3), eye_));
+        }
+    }
+    return mesh.bind(Head);
+}
+
+Mesh RoleRecipe::snout(const RecipeLine& line) const {
+    const float length = line.number("length", 0.3f) * body_.length;
+    const float width = line.number("width", 0.2f) * body_.height;
+    const float lift = line.number("lift", -0.05f) * body_.height;
+    const glm::vec4 colour = line.colour("colour", rgb(0xffffff));
+    return plain(shapes::ellipsoid({width * 0.55f, width * 0.5f, length * 0.6f}, 8, 4), colour)
+        .move({0, lift, body_.zAt(0.96f) + length * 0.35f})
+        .bind(Head);
+}
+
+Mesh RoleRecipe::hammer(const RecipeLine& line) const {
+    const float half = line.number("width", 1.6f) * body_.height / 2;
+    const glm::vec4 colour = line.colour("colour", fin_);
+    const float z = body_.zAt(0.86f), y = body_.height * 0.05f;
+    Mesh mesh = plain(shapes::ellipsoid({half, body_.height * 0.14f, body_.length * 0.11f}, 10, 3), colour);
+    const float eye = body_.height * 0.1f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec3 centre{side * half * 0.95f, 0, 0};
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(eye), 6, 3), eye_).move(centre));
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(eye * 0.55f), 5, 2), inkColour)
+                        .move(centre + glm::vec3(side * eye * 0.55f, 0, eye * 0.2f)));
+    }
+    return mesh.move({0, y, z}).bind(Head);
+}
+
+Mesh RoleRecipe::wings(const RecipeLine& line) const {
+    const float along = line.number("at", 0.55f);
+    const float tip = line.number("span", 2) * body_.length / 2;
+    const float chord = line.number("size", 0.6f) * body_.length;
+    const glm::vec4 colour = line.colour("colour", fin_);
+    const float root = body_.halfAt(along).x * 0.9f;
+    if (tip <= root) line.fail("wings must reach beyond the body");
+    const float z = body_.zAt(along);
+    // Drawn flat: x runs out from the body and y along it; then laid in the water's plane.
+    const std::vector<glm::vec2> outline{
+        {0, chord * 0.5f}, {tip - root, -chord * 0.05f}, {(tip - root) * 0.9f, -chord * 0.3f}, {0, -chord * 0.5f}};
+    const float thickness = std::max(body_.height * 0.06f, 0.03f);
+    Mesh mesh;
+    for (const float side : {1.0f, -1.0f}) {
+        Mesh wing = shapes::extrude(outline, thickness).rotate({-90, 0, 0}).move({root, 0, 0});
+        if (side < 0) wing.scale({-1, 1, 1});
+        mesh.append(plain(wing.move({0, 0, z}), colour).bind(side > 0 ? FinL : FinR));
+    }
+    return mesh;
+}
+
+Mesh RoleRecipe::spikes(const RecipeLine& line) const {
+    const int count = line.whole("count", 12, 1, 30);
+    const float length = line.number("length", 0.2f) * body_.height;
+    const float from = line.number("from", 0.2f), to = line.number("to", 0.8f);
+    const float spread = std::clamp(line.number("spread", 1), 0.05f, 1.0f);
+    const glm::vec4 colour = line.colour("colour", fin_);
+    Mesh mesh;
+    for (int i = 0; i < count; ++i) {
+        const float along = from + (to - from) * (float(i) + 0.5f) / float(count);
+        const float angle = spread >= 1 ? float(i) * goldenTurn
+                                        : glm::pi<float>() * (1 + spread * (2 * fraction(float(i) * 0.618f) - 1));
+        const glm::vec2 half = body_.halfAt(along);
+        const glm::vec3 point{std::sin(angle) * half.x, -std::cos(angle) * half.y, body_.zAt(along)};
+        const glm::vec3 normal =
+            glm::normalize(glm::vec3(std::sin(angle) / half.x, -std::cos(angle) / half.y, 0) * half.y);
+        Mesh one = plain(
+            spike(length * 0.28f, length, point - normal * length * 0.15f, normal - glm::vec3(0, 0, 0.45f), 3), colour);
+        mesh.append(one.edit([&](Vertex& vertex) { vertex.binding = bindingAt(point.z); }));
+    }
+    return mesh;
+}
+
+Mesh RoleRecipe::crest(const RecipeLine& line) const {
+    const int count = line.whole("count", 5, 1, 16);
+    const float size = line.number("size", 0.3f) * body_.height;
+    const float from = line.number("from", 0.3f), to = line.number("to", 0.8f);
+    const glm::vec4 colour = line.colour("colour", fin_);
+    // Its outline runs along the back in (z, y), blade tips between dips, and is stood upright.
+    std::vector<glm::vec2> outline;
+    const auto backAt = [&](float along) { return glm::vec2(body_.zAt(along), body_.halfAt(along).y * 0.8f); };
+    outline.push_back(backAt(to));
+    outline.push_back(backAt(from));
+    for (int i = 0; i < count; ++i) {
+        const float start = from + (to - from) * float(i) / float(count);
+        const float step = (to - from) / float(count);
+        const glm::vec2 base = backAt(start + step * 0.25f);
+        outline.push_back(base +
+                          glm::vec2(-step * body_.length * 0.15f, size * body_.halfAt(start).y / body_.halfAt(0.5f).y));
+        outline.push_back(backAt(start + step) + glm::vec2(0, size * 0.15f));
+    }
+    outline.pop_back();
+    Mesh mesh = plain(shapes::extrude(outline, 0.04f).rotate({0, -90, 0}), colour);
+    return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z); });
+}
+
+Mesh RoleRecipe::horns(const RecipeLine& line) const {
+    const int count = line.whole("count", 2, 1, 4);
+    const float length = line.number("length", 0.4f) * body_.height;
+    const glm::vec4 colour = line.colour("colour", rgb(0xf4ead0));
+    const float along = line.number("at", 0.8f);
+    const glm::vec2 half = body_.halfAt(along);
+    Mesh mesh;
+    for (int i = 0; i < count; ++i) {
+        const float across = count == 1 ? 0 : float(i) / float(count - 1) * 2 - 1;
+        const glm::vec3 base{across * half.x * 0.45f, half.y * 0.8f, body_.zAt(along)};
+        mesh.append(plain(spike(length * 0.2f, length, base, {across * 0.45f, 0.75f, -0.6f}, 5), colour));
+    }
+    return mesh.bind(Head);
+}
+
+Mesh RoleRecipe::tentacles(const RecipeLine& line) const {
+    const int count = line.whole("count", 8, 1, 10);
+    const float length = line.number("length", 1.5f) * body_.length;
+    const float width = line.number("width", 0.1f) * body_.height;
+    const float along = line.number("at", 0.12f);
+    const glm::vec4 colour = line.colour("colour", fin_);
+    const glm::vec2 half = body_.halfAt(along);
+    Mesh mesh;
+    for (int i = 0; i < count; ++i) {
+        const float angle = tau * (float(i) + 0.5f) / float(count);
+        const glm::vec2 out{std::sin(angle), -std::cos(angle)};
+        std::vector<glm::vec4> path;
+        for (int step = 0; step <= 4; ++step) {
+            const float t = float(step) / 4;
+            const glm::vec2 across = out * (half * 0.75f + glm::vec2(width * 2.5f * t)) +
+                                     glm::vec2(out.y, -out.x) * width * std::sin(t * 5 + float(i));
+            path.emplace_back(across, body_.zAt(along) - length * t, width * (1 - 0.7f * t));
+        }
+        mesh.append(plain(shapes::tube(path, 3), colour));
+    }
+    return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z); });
+}
+
+Mesh RoleRecipe::whiskers(const RecipeLine& line) const {
+    const int count = line.whole("count", 2, 1, 3);
+    const float length = line.number("length", 0.6f) * body_.length;
+    const glm::vec4 colour = line.colour("colour", fin_);
+    const glm::vec2 half = body_.halfAt(0.9f);
+    const float thin = body_.height * 0.025f;
+    Mesh mesh;
+    for (int i = 0; i < count; ++i) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec3 root{side * half.x * 0.7f, -half.y * (0.1f + 0.35f * float(i)), body_.zAt(0.93f)};
+            const std::vector<glm::vec4> path{
+                {root, thin},
+                {root + glm::vec3(side * length * 0.25f, -length * 0.1f, -length * 0.2f), thin * 0.8f},
+                {root + glm::vec3(side * length * 0.4f, -length * 0.35f, -length * 0.55f), thin * 0.5f}};
+            mesh.append(plain(shapes::tube(path, 3), colour));
+        }
+    }
+    return mesh.bind(Head);
+}
+
+Mesh RoleRecipe::frills(const RecipeLine& line) const {
+    const int count = line.whole("count", 3, 1, 4);
+    const float size = line.number("size", 0.3f) * body_.height;
+    const glm::vec4 colour = line.colour("colour", fin_);
+    const glm::vec2 half = body_.halfAt(0.68f);
+    Mesh mesh;
+    for (int i = 0; i < count; ++i) {
+        const float rise = float(i) / float(std::max(count - 1, 1));
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec3 root{side * half.x * 0.85f, half.y * (0.5f * rise - 0.1f), body_.zAt(0.68f)};
+            const glm::vec3 out = glm::normalize(glm::vec3(side * 0.8f, 0.5f * rise, -0.6f));
+            mesh.append(
+                plain(blob({size * 0.22f, size * 0.5f, size * 0.12f}, root + out * size * 0.45f, out, 5, 3), colour));
+        }
+    }
+    return mesh.bind(Head);
+}
+
+Mesh RoleRecipe::flukes(const RecipeLine& line) const {
+    const float size = line.number("size", 0.8f) * body_.height;
+    const glm::vec4 colour = line.colour("colour", fin_);
+    // Drawn as a fish tail is, x running back from the root, then laid flat.
+    const std::vector<glm::vec2> outline{{-0.05f * size, 0.1f * size},
+                                         {0.55f * size, 0.8f * size},
+                                         {0.5f * size, 0},
+                                         {0.55f * size, -0.8f * size},
+                                         {-0.05f * size, -0.1f * size}};
+    Mesh mesh = plain(shapes::extrude(outline, 0.06f).rotate({-90, 0, 90}), colour).move({0, 0, body_.zAt(0.04f)});
+    return mesh.bind(Tail3);
+}
+
+Mesh RoleRecipe::plates(const RecipeLine& line) const {
+    const glm::vec4 colour = line.colour("colour", rgb(0x7d8a96));
+    const glm::vec2 half = body_.halfAt(0.8f);
+    Mesh mesh = plain(shapes::ellipsoid({half.x * 1.12f, half.y * 1.08f, body_.length * 0.2f}, 6, 3), colour)
+                    .smooth(0)
+                    .move({0, half.y * 0.12f, body_.zAt(0.8f)});
+    // The cut-away lower half leaves room for the jaw to drop.
+    mesh.edit([&](Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, -half.y * 0.1f); });
+    return mesh.bind(Head);
+}
+
+Mesh RoleRecipe::shell(const RecipeLine& line) const {
+    const float size = line.number("size", 1);
+    const glm::vec4 colour = line.colour("colour", rgb(0x5f8a3a));
+    const glm::vec4 rim = line.colour("rim", rgb(0xd8c07a));
+    const glm::vec2 half = body_.halfAt(0.5f);
+    const glm::vec3 radii{half.x * 1.3f * size, half.y * 0.95f * size, body_.length * 0.3f * size};
+    Mesh mesh = plain(shapes::ellipsoid(radii, 7, 4), colour).smooth(0).move({0, half.y * 0.3f, body_.zAt(0.48f)});
+    mesh.edit([&](Vertex& vertex) { vertex.position.y = std::max(vertex.position.y, half.y * 0.1f); });
+    mesh.append(plain(shapes::torus(1, 0.08f, 10, 4), rim)
+                    .scale({radii.x, 1, radii.z})
+                    .move({0, half.y * 0.12f, body_.zAt(0.48f)}));
+    return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z * 0.5f); });
+}
+
+Mesh RoleRecipe::brows(const RecipeLine& line) const {
+    const float tilt = line.number("tilt", 20);
+    const glm::vec4 colour = line.colour("colour", inkColour);
+    const glm::vec3 eye = eyeAt();
+    const float size = eyeSize();
+    Mesh mesh;
+    for (const float side : {-1.0f, 1.0f}) {
+        mesh.append(plain(shapes::ellipsoid({size * 0.3f, size * 0.2f, size * 0.95f}, 5, 2), colour)
+                        .rotate({tilt, 0, 0})
+                        .move({side * (eye.x + size * 0.2f), eye.y + size * 0.9f, eye.z}));
+    }
+    return mesh.bind(Head);
+}
+
+Mesh RoleRecipe::extra(const RecipeLine& line) const {
+    const std::string& kind = line.value(0);
+    const float height = body_.height;
+    const glm::vec2 head = body_.halfAt(0.72f);
+    const glm::vec3 crown{0, head.y * 0.95f, body_.zAt(0.72f)};
+    const glm::vec3 eye = eyeAt();
+    const float eyeRadius = eyeSize();
+    const auto colour = [&](uint32_t fallback) { return line.colour("colour", rgb(fallback)); };
+    Mesh mesh;
+    if (kind == "crown") {
+        const glm::vec4 gold = colour(0xffd23f);
+        mesh.append(plain(shapes::cone(height * 0.16f, height * 0.12f, 7, height * 0.2f), gold).move(crown));
+        for (int i = 0; i < 5; ++i) {
+            const float angle = tau * float(i) / 5;
+            const glm::vec3 base =
+                crown + glm::vec3(std::sin(angle) * height * 0.17f, height * 0.1f, std::cos(angle) * height * 0.17f);
+            mesh.append(plain(spike(height * 0.05f, height * 0.12f, base, {0, 1, 0}, 3), gold));
+        }
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.045f), 5, 2), rgb(0xff3d6e))
+                        .move(crown + glm::vec3(0, height * 0.06f, height * 0.19f)));
+    } else if (kind == "hat") {
+        const glm::vec4 red = colour(0xe8393f);
+        mesh.append(plain(spike(height * 0.2f, height * 0.5f, crown, {0, 1, -0.7f}, 6), red));
+        mesh.append(plain(shapes::torus(height * 0.19f, height * 0.05f, 8, 4), rgb(0xffffff)).move(crown));
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.07f), 5, 2), rgb(0xffffff))
+                        .move(crown + glm::normalize(glm::vec3(0, 1, -0.7f)) * height * 0.5f));
+    } else if (kind == "patch" || kind == "bandana") {
+        // A strap or a scarf round the brow, tipped back over the head.
+        const bool patch = kind == "patch";
+        const glm::vec4 cloth = colour(patch ? 0x1c1c24 : 0xd9323a);
+        const float along = patch ? (eye.z / body_.length + 0.5f) : 0.8f;
+        const glm::vec2 round = body_.halfAt(along) * 1.04f;
+        mesh.append(plain(shapes::torus(1, patch ? 0.05f : 0.14f, 10, 3), cloth)
+                        .rotate({90, 0, 0})
+                        .scale({round.x, round.y, 1})
+                        .rotate({patch ? -20.0f : -30.0f, 0, 0})
+                        .move({0, patch ? 0 : round.y * 0.1f, body_.zAt(along)}));
+        if (patch) {
+            mesh.append(plain(shapes::ellipsoid({eyeRadius * 0.35f, eyeRadius * 1.15f, eyeRadius * 1.15f}, 7, 3), cloth)
+                            .move(eye + glm::vec3(eyeRadius * 0.45f, 0, 0)));
+        } else {
+            const glm::vec3 knot{0, round.y * 0.9f, body_.zAt(along) - round.y * 0.5f};
+            mesh.append(plain(spike(height * 0.06f, height * 0.25f, knot, {0.3f, 0.3f, -1}, 3), cloth));
+            mesh.append(plain(spike(height * 0.06f, height * 0.22f, knot, {-0.3f, 0.5f, -1}, 3), cloth));
+        }
+    } else if (kind == "flower") {
+        const glm::vec3 centre = crown + glm::vec3(head.x * 0.4f, 0, -height * 0.05f);
+        for (int i = 0; i < 5; ++i) {
+            const float angle = tau * float(i) / 5;
+            const glm::vec3 out{std::cos(angle), 0.15f, std::sin(angle)};
+            mesh.append(
+                plain(blob({height * 0.06f, height * 0.09f, height * 0.025f}, centre + out * height * 0.08f, out, 5, 2),
+                      colour(0xff8fc8)));
+        }
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.045f), 5, 2), rgb(0xffe14d))
+                        .move(centre + glm::vec3(0, height * 0.02f, 0)));
+    } else if (kind == "bow") {
+        const glm::vec4 pink = colour(0xff5fa2);
+        const glm::vec3 knot = crown + glm::vec3(0, height * 0.04f, -height * 0.05f);
+        for (const float side : {-1.0f, 1.0f}) {
+            mesh.append(plain(
+                spike(height * 0.09f, height * 0.16f, knot + glm::vec3(side * height * 0.16f, 0, 0), {-side, 0, 0}, 4),
+                pink));
+        }
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.05f), 5, 2), pink).move(knot));
+    } else if (kind == "key") {
+        const glm::vec4 brass = colour(0xd9b45a);
+        const glm::vec3 base{0, body_.halfAt(0.45f).y * 0.9f, body_.zAt(0.45f)};
+        mesh.append(plain(shapes::cone(height * 0.035f, height * 0.22f, 5, height * 0.035f), brass).move(base));
+        for (const float side : {-1.0f, 1.0f}) {
+            mesh.append(plain(shapes::torus(height * 0.09f, height * 0.03f, 8, 3), brass)
+                            .rotate({0, 0, 90})
+                            .move(base + glm::vec3(0, height * 0.3f, side * height * 0.09f)));
+        }
+    } else if (kind == "bolts") {
+        const glm::vec4 steel = colour(0xb8c0c8);
+        for (int i = 0; i < 4; ++i) {
+            const float along = 0.3f + 0.13f * float(i);
+            const glm::vec2 half = body_.halfAt(along);
+            for (const float side : {-1.0f, 1.0f}) {
+                mesh.append(plain(shapes::ellipsoid({height * 0.02f, height * 0.05f, height * 0.05f}, 5, 2), steel)
+                                .move({side * half.x, half.y * 0.1f, body_.zAt(along)}));
+            }
+        }
+    } else if (kind == "crystals") {
+        const glm::vec4 ice = colour(0xbdf1ff);
+        for (int i = 0; i < 5; ++i) {
+            const float along = 0.3f + 0.1f * float(i);
+            const glm::vec3 base{0, body_.halfAt(along).y * 0.8f, body_.zAt(along)};
+            const float size = height * (0.16f + 0.06f * float(i % 2));
+            mesh.append(plain(spike(size * 0.35f, size, base, {float(i % 3 - 1) * 0.4f, 1, -0.4f}, 5), ice).smooth(0));
+        }
+        return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z); });
+    } else if (kind == "gem") {
+        const glm::vec4 shine = colour(0xff4fa3);
+        const glm::vec3 centre = crown + glm::vec3(0, -head.y * 0.1f, height * 0.18f);
+        const float size = height * 0.08f;
+        mesh.append(plain(spike(size, size * 1.2f, centre, {0, 0, 1}, 5), shine).smooth(0));
+        mesh.append(plain(spike(size, size * 0.5f, centre, {0, 0, -1}, 5), shine).smooth(0));
+    } else if (kind == "leaves") {
+        const glm::vec4 green = colour(0x4fbf4a);
+        const std::vector<glm::vec2> leaf{{0, 0}, {0.12f, 0.08f}, {0.3f, 0}, {0.12f, -0.08f}};
+        for (int i = 0; i < 3; ++i) {
+            const float along = 0.4f + 0.15f * float(i);
+            Mesh one = shapes::extrude(leaf, 0.02f).scale(glm::vec3(height * 1.4f));
+            one.rotate({0, 0, 70})
+                .rotate({0, float(i) * 50 - 50, 0})
+                .move({0, body_.halfAt(along).y * 0.85f, body_.zAt(along)});
+            mesh.append(plain(one, green));
+        }
+        return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z); });
+    } else {
+        line.fail(
+            fmt::format("an extra is crown, hat, patch, bandana, flower, bow, key, bolts, crystals, gem or "
+                        "leaves, not '{}'",
+                        kind));
+    }
+    return mesh.bind(kind == "key" || kind == "bolts" ? Root : Head);
+}
+
+void RoleRecipe::paintMarks(Bitmap& skin, const RecipeLine& line) const {
+    const std::string& kind = line.value(0);
+    const glm::vec4 colour = line.colour("colour", rgb(0xffffff));
+    const int count = line.whole("count", 4, 1, 24);
+    const float width = line.number("width", 0.05f);
+    const int columns = int(float(skin.size().x) * paintedShare);
+    // around: 0 under the belly, 0.25 the right side, 0.5 the back; along: 0 the tail, 1 the nose.
+    std::function<bool(float around, float along)> marked;
+    if (kind == "band") {
+        marked = [=](float around, float along) {
+            const float side = std::min(std::abs(around - 0.25f), std::abs(around - 0.75f));
+            return side < width && along > 0.1f && along < 0.85f;
+        };
+    } else if (kind == "checks") {
+        marked = [=](float around, float along) {
+            const float cells = float(count) * 2;
+            const glm::vec2 cell = glm::fract(glm::vec2(around * cells * 2, along * cells) +
+                                              glm::vec2(0.5f * std::floor(along * cells), 0));
+            return glm::length(cell - glm::vec2(0.5f, 0.15f)) < 0.55f &&
+                   glm::length(cell - glm::vec2(0.5f, 0.15f)) > 0.4f;
+        };
+    } else if (kind == "cracks") {
+        marked = [=](float around, float along) {
+            for (int i = 0; i < count; ++i) {
+                const float centre = (float(i) + 0.5f) / float(count);
+                const float zig = std::abs(fraction(along * 6 + float(i) * 0.37f) * 2 - 1) * 0.06f;
+                if (std::abs(around - centre - zig) < width * 0.5f && along > 0.12f && along < 0.9f) return true;
+            }
+            return false;
+        };
+    } else if (kind == "stars") {
+        marked = [=](float around, float along) {
+            for (int i = 0; i < count * 3; ++i) {
+                const glm::vec2 centre{fraction(float(i) * 0.618f + 0.1f), 0.15f + 0.7f * fraction(float(i) * 0.4142f)};
+                const glm::vec2 off = (glm::vec2(around, along) - centre) * glm::vec2(2.2f, 1);
+                if (std::abs(off.x) + std::abs(off.y) < width * 0.5f || glm::length(off) < width * 0.25f) return true;
+            }
+            return false;
+        };
+    } else if (kind == "ribs") {
+        marked = [=](float around, float along) {
+            const bool onSide = std::abs(around - 0.5f) > 0.12f && std::abs(around - 0.5f) < 0.4f;
+            const bool spine = std::abs(around - 0.5f) < width * 0.6f && along > 0.12f && along < 0.8f;
+            bool rib = false;
+            for (int i = 0; i < count; ++i)
+                rib |= std::abs(along - (0.3f + 0.4f * float(i) / float(count))) < width * 0.4f;
+            return spine || (onSide && rib);
+        };
+    } else if (kind == "saddles") {
+        marked = [=](float around, float along) {
+            for (int i = 0; i < count; ++i) {
+                const float centre = 0.22f + 0.6f * (float(i) + 0.5f) / float(count);
+                const glm::vec2 off{(around - 0.5f) / 0.28f, (along - centre) / (width * 1.2f)};
+                if (glm::length(off) < 1) return true;
+            }
+            return false;
+        };
+    } else if (kind == "swirl") {
+        marked = [=](float around, float along) { return fraction(around * 2 + along * float(count)) < 0.35f; };
+    } else {
+        line.fail(fmt::format("marks are band, checks, cracks, stars, ribs, saddles or swirl, not '{}'", kind));
+    }
+    for (int y = 0; y < skin.size().y; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (marked(float(x) / float(columns - 1), float(y) / float(skin.size().y - 1))) skin.at(x, y) = colour;
+        }
+    }
+}
+
+void RoleRecipe::bendBody(Model& model, const RecipeLine& line) const {
+    const float tail = line.number("tail", 0.3f) * body_.height;
+    const float nose = line.number("nose", 0) * body_.height;
+    const float half = body_.length / 2;
+    const auto drop = [&](float z) {
+        const float place = z / half;
+        return place < 0 ? -tail * place * place : -nose * place * place;
+    };
+    for (Primitive& primitive : model.primitives) {
+        primitive.mesh.edit([&](Vertex& vertex) { vertex.position.y += drop(vertex.position.z); });
+    }
+    for (Joint& joint : model.joints) joint.position.y += drop(joint.position.z);
+}
+
+void RoleRecipe::addClips(Model& model) const {
+    const float sway = sway_, flap = flap_, open = jawOpen_, lunge = body_.length * 0.1f;
+    const bool up = kicksUp_;
+    const auto turn = [up](float degrees) { return up ? glm::vec3(-degrees, 0, 0) : glm::vec3(0, degrees, 0); };
+    const auto swim = [=](float amount) {
+        return [=](int joint, float phase) {
+            const auto wave = [&](float lag) { return std::sin(tau * phase - lag); };
+            JointPose pose;
+            switch (joint) {
+                case Root: pose.degrees = turn(sway * amount * 0.12f * wave(-0.6f)); break;
+                case Head: pose.degrees = turn(-sway * amount * 0.1f * wave(0)); break;
+                case Tail1: pose.degrees = turn(sway * amount * 0.35f * wave(0.9f)); break;
+                case Tail2: pose.degrees = turn(sway * amount * 0.6f * wave(1.8f)); break;
+                case Tail3: pose.degrees = turn(sway * amount * 0.9f * wave(2.7f)); break;
+                case FinL: pose.degrees.z = flap * amount * wave(0.3f); break;
+                case FinR: pose.degrees.z = -flap * amount * wave(0.3f); break;
+                default: break;
+            }
+            return pose;
+        };
+    };
+    model.clips.clear();
+    model.clips.push_back({.name = "Swim", .seconds = swimSeconds_, .steps = 16, .pose = swim(1)});
+    model.clips.push_back({.name = "Idle", .seconds = swimSeconds_ * 2, .steps = 16, .pose = swim(0.35f)});
+
+    // Eating is one wide gulp with a lunge; the mouth is shut again well before the end.
+    model.clips.push_back({.name = "Attack",
+                           .seconds = attackSeconds_,
+                           .steps = 12,
+                           .pose =
+                               [=](int joint, float phase) {
+                                   const float gulp = snap(phase, 0.4f, 0.8f);
+                                   JointPose pose;
+                                   if (joint == Jaw) pose.degrees.x = open * 1.3f * gulp;
+                                   if (joint == Head) pose.scale = glm::vec3(1 + 0.12f * gulp);
+                                   if (joint == Root) pose.offset.z = lunge * gulp;
+                                   if (joint == Tail2) pose.degrees = turn(sway * 0.6f * std::sin(tau * phase));
+                                   return pose;
+                               },
+                           .finishAction = eatAction,
+                           .loops = false});
+    // Biting grips and shakes the head from side to side.
+    model.clips.push_back({.name = "Wrestle",
+                           .seconds = wrestleSeconds_,
+                           .steps = 16,
+                           .pose =
+                               [=](int joint, float phase) {
+                                   const float grip = snap(phase, 0.15f, 0.95f);
+                                   const float shake = std::sin(tau * 2 * phase) * std::sin(glm::pi<float>() * phase);
+                                   JointPose pose;
+                                   switch (joint) {
+                                       case Jaw: pose.degrees.x = open * grip; break;
+                                       case Head: pose.degrees = {0, 22 * shake, 0}; break;
+                                       case Root: pose.degrees = {0, -8 * shake, 10 * shake}; break;
+                                       case Tail1: pose.degrees = {0, 12 * shake, 0}; break;
+                                       case Tail2: pose.degrees = {0, 18 * shake, 0}; break;
+                                       case Tail3: pose.degrees = {0, 24 * shake, 0}; break;
+                                       default: break;
+                                   }
+                                   return pose;
+                               },
+                           .finishAction = biteAction,
+                           .loops = false});
+    // A quick turn curls the body and flicks the tail out and back.
+    model.clips.push_back({.name = "Turn",
+                           .seconds = turnSeconds_,
+                           .steps = 12,
+                           .pose =
+                               [=](int joint, float phase) {
+                                   const float curl = std::sin(glm::pi<float>() * phase);
+                                   JointPose pose;
+                                   switch (joint) {
+                                       case Root: pose.degrees.y = 8 * curl; break;
+                                       case Head: pose.degrees.y = -12 * curl; break;
+                                       case Tail1: pose.degrees.y = 15 * curl; break;
+                                       case Tail2: pose.degrees.y = 22 * curl; break;
+                                       case Tail3: pose.degrees.y = 28 * curl; break;
+                                       case FinL: pose.degrees.z = flap * curl; break;
+                                       case FinR: pose.degrees.z = -flap * curl; break;
+                                       default: break;
+                                   }
+                                   return pose;
+                               },
+                           .loops = false});
+}
+
+}  // namespace bake
