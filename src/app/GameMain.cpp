@@ -24,7 +24,6 @@
 #include "game/record/MyPassCheckLogic.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
-#include "game/time/TimeToolkit.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
@@ -156,7 +155,6 @@ void GameMain::ShowMain() {
     MyPartyLogic::OnPartySettlement();
     MyPassCheckLogic::RefreshLimitTask();
     OnLoginToInit();
-    TimeToolkit::OnInitialize();
     lastTick_ = Clock::time();
     gameRun_ = true;
     // The daily VIP and SVIP perks are paid by the offers when the lobby first shows, and only there.
