@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/AppServices.h"
 #include "app/FrameRate.h"
 #include "app/StartOptions.h"
 #include "engine/core/Config.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "game/record/SaveKeys.h"
 
 namespace {
 
@@ -44,21 +46,26 @@ Language carriedLanguage(Language language) {
 
 }  // namespace
 
-void GameRoot::prepare(const StartOptions& options) {
+void GameRoot::prepare(const StartOptions& options, StandIns::Pace pace) {
     requireResources();
     // Reading the shipped configuration first makes a broken one fail here, not at its first use.
     Config::text("");
     if (options.config) Config::overlayFile(*options.config);
+    // A wrong key would read every save as unreadable and start the player over, so it stops the start instead,
+    // before the profile is even opened.
+    SaveKeys::checkAll();
     DataInitHelper::Deserialize(Resources::read(textsFile).value_or(""));
     Random::seed(std::random_device()());
     Settings::open(options.profile);
+    AppServices::install(pace);
     FrameRate::follow();
 }
 
-void GameRoot::enterFirstScene() {
+void GameRoot::enterFirstScene(std::optional<Language> language, const std::string& scene) {
     // Only now does the device say what language it speaks, and a first start stores that choice.
     LocalizationHelper::Init(textOf, carriedLanguage);
-    Scene::loadNow(firstScene);
+    if (language) LocalizationHelper::setCurrentLanguage(*language);
+    Scene::loadNow(scene);
 }
 
 void GameRoot::finish() {

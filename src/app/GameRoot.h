@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "framework/localization/Language.h"
+#include "services/standins/StandIns.h"
 
 struct StartOptions;
 
@@ -8,14 +12,16 @@ struct StartOptions;
 /// proves holds for the player too. The caller owns the window, or the unseen context, and the frames in between.
 class GameRoot {
 public:
-    /// Shown first until the game has scenes of its own.
-    static inline const std::string firstScene = "Sample";
+    /// The scene of the root object, the canvas and the loading screen, which loads the maps.
+    static inline const std::string firstScene = "Main";
 
-    /// Before any window: the resources, the configuration and the profile's settings. Throws a Fault that a player
-    /// can read when resources are missing, the configuration is unreadable, or the profile is unwritable or in use.
-    static void prepare(const StartOptions& options);
-    /// Once there is a GL context and the device is described: the language, then the first scene.
-    static void enterFirstScene();
+    /// Before any window: the resources, the configuration, the save keys, the profile's settings and the services.
+    /// Throws a Fault that a player can read when resources are missing, the configuration is unreadable, a save key
+    /// is wrong, or the profile is unwritable or in use. `pace` is that of the services' stand-ins.
+    static void prepare(const StartOptions& options, StandIns::Pace pace);
+    /// Once there is a GL context and the device is described: the language (the stored or the device's one unless
+    /// given), then the scene, the first one unless told otherwise.
+    static void enterFirstScene(std::optional<Language> language = {}, const std::string& scene = firstScene);
     /// The way out after the last frame: quit hooks, the save, the teardown, and the profile let go.
     static void finish();
 };

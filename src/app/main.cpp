@@ -49,7 +49,7 @@ void play(const StartOptions& options) {
     // A game started from a script in the background inherits an ignored SIGINT; it must still close the proper way,
     // and the window's library takes over only signals left at their default.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
-    GameRoot::prepare(options);
+    GameRoot::prepare(options, StandIns::Pace::Free);
     GameWindow window("Gulpmaw", options.size);
     // Without a sound device the game is silent, which is no reason to stop.
     Audio::open();

@@ -32,6 +32,14 @@ expect "WIDTHxHEIGHT" -- --profile "$profile" --size 540
 expect "WIDTHxHEIGHT" -- --profile "$profile" --size 0x0
 expect "cannot read the configuration" -- --profile "$profile" --config "$scratch/none.json"
 expect "not valid JSON" -- --profile "$profile" --config "$scratch/broken.json"
+printf '{"saveKeys": {"BackupsData": "too short"}}' >"$scratch/shortkey.json"
+printf '{"saveKeys": {"UserAdorn": ""}}' >"$scratch/nokey.json"
+expect "save key must be 32" -- --profile "$profile" --config "$scratch/shortkey.json"
+expect "has no \"saveKeys.UserAdorn\"" -- --profile "$profile" --config "$scratch/nokey.json"
+if [[ -e $profile ]]; then
+    echo "a start stopped by a save key touched the profile"
+    failures=$((failures + 1))
+fi
 expect "cannot write to the profile" -- --profile "$scratch/file/below"
 expect "no display" -- --profile "$profile"
 

@@ -7,7 +7,7 @@ failures=0
 # fails SCRIPT-LINE WORDS-OF-THE-MESSAGE
 fails() {
     local output code
-    output=$(printf 'wait 0.5\n%s\nwait 1\n' "$1" | "$drive" --seed 3 2>&1 >/dev/null)
+    output=$(printf 'wait 0.5\n%s\nwait 1\n' "$1" | "$drive" --seed 3 --scene Sample 2>&1 >/dev/null)
     code=$?
     if ((code == 0)) || [[ $output != *"<stdin>:2: $1: "*"$2"* ]]; then
         echo "\"$1\" gave exit $code and: $output"
@@ -25,5 +25,26 @@ fails 'expect UISample hidden' 'UISample is shown'
 fails 'expect UISample/Window/Title/Text text "The Sea"' 'says "The Reef"'
 fails 'until UIToast 0.5' 'not shown within'
 fails 'focus sideways' 'on or off'
+fails 'print record' 'not loaded yet'
+fails 'expect record diamonds' 'expect record FIELD JSON'
+
+# refused OPTION VALUE WORDS-OF-THE-MESSAGE: a start the driver must refuse, in one line, storing nothing.
+refused() {
+    local profile output code
+    profile=$(mktemp -d)
+    output=$("$drive" --profile "$profile" "$1" "$2" </dev/null 2>&1)
+    code=$?
+    if ((code == 0)) || [[ $output != *"$3"* ]] || (($(wc -l <<<"$output") != 1)) ||
+        [[ -n $(sqlite3 "$profile/settings.db" "select key from settings where key = 'UserData'" 2>/dev/null) ]]; then
+        echo "$1 $2 gave exit $code and: $output"
+        failures=$((failures + 1))
+    fi
+    rm -rf "$profile"
+}
+
+refused --record '{"diamonds": "many"}' 'must be a whole number'
+refused --record '{"nosuch": 1}' 'no "nosuch"'
+refused --record '[1, 2]' 'must be a JSON object'
+refused --language Klingon 'such as German'
 
 exit $((failures > 0))

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <nlohmann/json.hpp>
+
 #include "drive/Frames.h"
 #include "drive/Shown.h"
 #include "engine/canvas/Canvas.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "game/record/UserData.h"
 
 namespace {
 
@@ -49,6 +52,21 @@ std::string typeName(const Component& component) {
 Vec2 middleOf(const Node& node) {
     if (!Shown::isShown(node)) fail("{} is hidden", node.path());
     return Canvas::localToScreen(node, node.rect().center());
+}
+
+/// The player's record as the game holds it now, on one line.
+std::string recordJson() {
+    if (!UserData::Manage().isLoaded()) fail("the player's record is not loaded yet");
+    return UserData::Manage().toJson();
+}
+
+void expectRecord(const std::string& field, const std::string& wanted) {
+    const nlohmann::json record = nlohmann::json::parse(recordJson());
+    const auto member = record.find(field);
+    if (member == record.end()) fail("the record has no member \"{}\"", field);
+    const nlohmann::json expected = nlohmann::json::parse(wanted, nullptr, false);
+    if (expected.is_discarded()) fail("\"{}\" is no JSON value", wanted);
+    if (*member != expected) fail("the record's {} is {}", field, member->dump());
 }
 
 }  // namespace
@@ -154,8 +172,10 @@ void Driver::expect(Words words) {
     } else if (what == "text" && words.size() == 3) {
         const std::string& text = labelOf(Shown::require(path)).text();
         if (text != words[2]) fail("{} says \"{}\"", path, text);
+    } else if (path == "record" && words.size() == 3) {
+        expectRecord(what, words[2]);
     } else {
-        fail("expect PATH shown, expect PATH hidden or expect PATH text TEXT");
+        fail("expect PATH shown, expect PATH hidden, expect PATH text TEXT or expect record FIELD JSON");
     }
 }
 
@@ -167,8 +187,10 @@ void Driver::print(Words words) {
         printTree(Shown::require(words[1]), 0);
     } else if (what == "text" && words.size() == 2) {
         out_ << labelOf(Shown::require(words[1])).text() << '\n';
+    } else if (what == "record" && words.size() == 1) {
+        out_ << recordJson() << '\n';
     } else {
-        fail("print shown, print tree PATH or print text PATH");
+        fail("print shown, print tree PATH, print text PATH or print record");
     }
     out_.flush();
 }

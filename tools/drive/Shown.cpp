@@ -8,13 +8,22 @@ namespace {
 
 /// A canvas that only paints scenery, such as the water behind the world, holds nothing a player would call shown.
 constexpr std::string_view sceneryTag = "Scenery";
+/// A node that only holds others on a canvas, such as the parent of every window: what it holds counts as on the
+/// canvas itself.
+constexpr std::string_view layerTag = "Layer";
 
 std::vector<Node*> topLevelNodes() {
     std::vector<Node*> nodes;
     for (const Node* root : Scene::roots()) {
         for (const Canvas* canvas : root->allBelow<Canvas>()) {
             if (!canvas->running() || canvas->node().tag() == sceneryTag) continue;
-            nodes.insert(nodes.end(), canvas->node().children().begin(), canvas->node().children().end());
+            for (Node* child : canvas->node().children()) {
+                if (child->tag() == layerTag) {
+                    nodes.insert(nodes.end(), child->children().begin(), child->children().end());
+                } else {
+                    nodes.push_back(child);
+                }
+            }
         }
     }
     return nodes;

@@ -20,6 +20,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
+#include "framework/localization/Language.h"
+#include "game/record/RecordOverlay.h"
 
 namespace fs = std::filesystem;
 
@@ -31,12 +33,23 @@ struct DriveOptions {
     StartOptions start;
     std::optional<std::uint64_t> seed;
     std::optional<DateTime> now;
+    std::optional<Language> language;
+    std::optional<std::string> record;
+    std::string scene = GameRoot::firstScene;
     bool log = false;
     std::string script;
 };
 
 void say(const std::string& line) {
     std::fprintf(stderr, "gulpmaw-drive: %s\n", line.c_str());
+}
+
+/// One of the languages the game carries, by its name.
+std::optional<Language> carriedLanguageNamed(std::string_view name) {
+    for (const Language language : CarriedLanguages) {
+        if (LanguageNames[static_cast<int>(language)] == name) return language;
+    }
+    return std::nullopt;
 }
 
 /// A profile of its own for a run that names none, so that runs never see each other's saves.
@@ -61,11 +74,15 @@ std::variant<DriveOptions, int> readCommandLine(int argc, char** argv) {
     DriveOptions options;
     std::string size;
     std::string now;
+    std::string language;
     app.add_option("--profile", options.start.profile, "Folder of the player's files (a new temporary one)");
     app.add_option("--config", options.start.config, "JSON file laid over the shipped configuration");
     app.add_option("--seed", options.seed, "Seed of the game's random source");
     app.add_option("--now", now, "Local date and time at the start, such as 2027-03-01T10:00:00");
     app.add_option("--size", size, "Screen size in pixels (540x960)");
+    app.add_option("--language", language, "Language of the texts, such as German (the device's)");
+    app.add_option("--record", options.record, "JSON object laid over the stored player record before the start");
+    app.add_option("--scene", options.scene, "Scene to start in (the game's first)");
     app.add_flag("--log", options.log, "Show the game's log");
     app.add_option("SCRIPT", options.script, "Script file (standard input)");
     try {
@@ -85,6 +102,10 @@ std::variant<DriveOptions, int> readCommandLine(int argc, char** argv) {
         say(fmt::format("--now wants a date such as 2027-03-01T10:00:00, not \"{}\"", now));
         return failed;
     }
+    if (!language.empty() && !(options.language = carriedLanguageNamed(language))) {
+        say(fmt::format("--language wants one the game has texts in, such as German, not \"{}\"", language));
+        return failed;
+    }
     return options;
 }
 
@@ -96,7 +117,8 @@ Script readScript(const std::string& file) {
 }
 
 void start(const DriveOptions& options) {
-    GameRoot::prepare(options.start);
+    GameRoot::prepare(options.start, StandIns::Pace::Lockstep);
+    if (options.record) overlayStoredRecord(*options.record);
     if (options.seed) Random::seed(*options.seed);
     // Either way the calendar then moves with the frames, so that waiting an hour in a script is an hour to the game.
     if (options.now) {
@@ -107,7 +129,7 @@ void start(const DriveOptions& options) {
     if (options.start.size) Device::current().screenSize = *options.start.size;
     GameWindow::requireContext();
     Frames::watchResources();
-    GameRoot::enterFirstScene();
+    GameRoot::enterFirstScene(options.language, options.scene);
     // A player never sees a scene before its first frame has laid it out.
     Frames::run();
 }

@@ -51,6 +51,8 @@ public:
     /// Works out `IsLeaveOneDay` for a player who left at this time.
     void setLastOffLineTime(DateTime leaveTime);
     void ResetLastOffLineTime();
+    /// Unix seconds of the last save; 0 for never.
+    std::int64_t lastOffLineTime() const { return data().lastOffLineTime; }
     /// A new day began between the last save and the load, or the daily reset last ran on an earlier day. Every save
     /// clears it.
     bool IsLeaveOneDay() const { return isLeaveOneDay_; }

@@ -1,0 +1,162 @@
+#include "app/Loading.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/core/MyTools.h"
+#include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
+#include "game/rules/MatchType.h"
+#include "game/rules/MyGlobal.h"
+#include "services/AppInfo.h"
+
+REGISTER_COMPONENT(Loading);
+
+namespace {
+
+Handle<Loading> registered;
+
+constexpr int lobbyMap = 1;
+constexpr int rivalsOnCards = 9;
+/// In carnival mode the player's own card shows one more rival.
+constexpr int rivalsInCarnival = 10;
+
+std::string sceneOf(int mapId) {
+    return "Map_" + std::to_string(mapId);
+}
+
+bool sceneExists(int mapId) {
+    return Resources::exists("Templates/" + sceneOf(mapId) + ".xml");
+}
+
+}  // namespace
+
+Loading* Loading::load() {
+    return registered.get();
+}
+
+void Loading::fields(Fields& fields) {
+    Component::fields(fields);
+    fields("loadIcon", loadIcon_);
+    fields("loadingBar", loadingBar_);
+    fields("matchUnit", matchUnit_);
+    fields("liveUnit", liveUnit_);
+    fields("sceneToMain", sceneToMain_);
+    fields("version", version_);
+    fields("splashAnimation", splashAnimation_);
+}
+
+void Loading::wake() {
+    registered = Handle<Loading>(this);
+    loaedRoleAndEnemy_ = false;
+    if (version_) version_->setText("v" + AppInfo::version());
+    if (splashAnimation_) splashAnimation_->setActive(false);
+}
+
+void Loading::onDestroy() {
+    if (registered.get() == this) registered = {};
+}
+
+float Loading::barAmount() const {
+    return loadingBar_ ? loadingBar_->fillAmount() : 0;
+}
+
+void Loading::loadMap(int mapId) {
+    requestedMap_ = mapId;
+    // Until every map is built, one that is not there leaves the player in the lobby rather than on this screen.
+    if (mapId > lobbyMap && !sceneExists(mapId)) {
+        Log::report("the map {} is not in the game's resources; the lobby is loaded instead", mapId);
+        mapId = lobbyMap;
+    }
+    node().setActive(true);
+    matchUnit_->setActive(false);
+    liveUnit_->setActive(false);
+    if (mapId <= 0) {
+        loadIcon_->setActive(false);
+        sceneToMain_->setActive(true);
+        run(returnToLobby());
+        return;
+    }
+    sceneToMain_->setActive(false);
+    barTween_.kill();
+    loadingBar_->setFillAmount(0);
+    loadIcon_->setActive(true);
+    if (!loaedRoleAndEnemy_) run(preload());
+    run(mapLoad(mapId));
+    if (mapId > lobbyMap && MyGlobal::FirstGame() >= 1) {
+        run(matchScreen(mapId));
+    } else {
+        loaedMatch_ = true;
+    }
+}
+
+Routine Loading::preload() {
+    for (const char* folder : preloadFolders) {
+        Template::loadFolder(folder);
+        co_await nextFrame();
+    }
+    for (const std::string& sound : Resources::list("Sound", ".wav")) AudioClip::load(sound);
+    loaedRoleAndEnemy_ = true;
+    overLoad(requestedMap_);
+}
+
+Routine Loading::mapLoad(int mapId) {
+    loaedMap_ = false;
+    barTween_ = Tween::fill(*loadingBar_, barWhileLoading, barFillSeconds).ease(Ease::Linear);
+    co_await waitSeconds(sceneWaitSeconds);
+    co_await loadScene(mapId);
+    loaedMap_ = true;
+    barTween_ = Tween::fill(*loadingBar_, 1, barEndSeconds).ease(Ease::Linear);
+    co_await waitSeconds(barEndSeconds);
+    overLoad(mapId);
+}
+
+Routine Loading::returnToLobby() {
+    loaedMap_ = false;
+    co_await waitSeconds(sceneWaitSeconds);
+    co_await loadScene(lobbyMap);
+    loaedMap_ = true;
+    co_await waitSeconds(barEndSeconds);
+    overLoad(lobbyMap);
+}
+
+Routine Loading::loadScene(int mapId) {
+    Scene::load(sceneOf(mapId));
+    co_await Wait([] { return !Scene::isLoading(); });
+}
+
+Routine Loading::matchScreen(int mapId) {
+    loadIcon_->setActive(false);
+    const bool survival = GameConfig::gameType == MatchType::Survival;
+    matchUnit_->setActive(!survival);
+    liveUnit_->setActive(survival);
+    loaedMatch_ = false;
+    if (!survival) fillOpponents();
+    co_await waitSeconds(matchScreenSeconds);
+    loaedMatch_ = true;
+    overLoad(mapId);
+}
+
+void Loading::fillOpponents() {
+    // The cards under MatchUnit/Content show these names once the match's card component is there.
+    if (GameConfig::isBossMode) {
+        std::vector<const DCountryName*> names = MyTools::GetDCountryNames(rivalsInCarnival);
+        GameConfig::dCountryNames.assign(names.begin() + 1, names.end());
+    } else {
+        GameConfig::dCountryNames = MyTools::GetDCountryNames(rivalsOnCards);
+    }
+}
+
+void Loading::overLoad(int mapId) {
+    // Stored at the end of every step, so a first run that is cut short still counts as played.
+    MyGlobal::setFirstGame(1);
+    if (!loaedMap_ || !loaedRoleAndEnemy_ || !loaedMatch_) return;
+    node().setActive(false);
+    stopRoutines();
+    GameEvents::OnLoaded.raise(mapId <= 0 ? lobbyMap : mapId);
+}

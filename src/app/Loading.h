@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+
+class Image;
+class Label;
+
+/// The loading screen on the main canvas, and the one way from map to map: `loadMap` shows the picture with its bar,
+/// preloads the match's folders once a run, loads the map's scene "Map_<id>", holds the opponent screen before a
+/// match after the first run, and raises `GameEvents::OnLoaded` with the map's id once all three are done. It hides
+/// itself between loads.
+///
+/// Map ids: 0 or less returns to the lobby (reported as 1), 1 is the lobby, above 1 a match.
+class Loading : public Component {
+public:
+    /// The bar fills to here while the scene loads, and to the end only once it is there.
+    static constexpr float barWhileLoading = 0.9f;
+    static constexpr float barFillSeconds = 1.5f;
+    static constexpr float sceneWaitSeconds = 1.6f;
+    static constexpr float barEndSeconds = 0.2f;
+    /// How long the opponent screen holds before a match.
+    static constexpr float matchScreenSeconds = 4;
+    /// Folders of object templates the matches use, loaded once before the first map.
+    static constexpr const char* preloadFolders[] = {"Role",     "Enemy",    "Monster", "Obstacles",
+                                                     "FishCard", "FishIcon", "Country"};
+
+    /// The registered screen: the one that woke last and still lives.
+    static Loading* load();
+
+    void fields(Fields& fields) override;
+    void loadMap(int mapId);
+
+    /// The map of the latest request; 0 before any.
+    int requestedMap() const { return requestedMap_; }
+    float barAmount() const;
+
+protected:
+    void wake() override;
+    void onDestroy() override;
+
+private:
+    Routine preload();
+    Routine mapLoad(int mapId);
+    Routine returnToLobby();
+    Routine matchScreen(int mapId);
+    Routine loadScene(int mapId);
+    void fillOpponents();
+    void overLoad(int mapId);
+
+    Handle<Node> loadIcon_;
+    Handle<Image> loadingBar_;
+    /// The opponent cards of the match screen; the match fills them.
+    Handle<Node> matchUnit_;
+    Handle<Node> liveUnit_;
+    Handle<Node> sceneToMain_;
+    Handle<Label> version_;
+    Handle<Node> splashAnimation_;
+    Tween barTween_;
+    int requestedMap_ = 0;
+    bool loaedRoleAndEnemy_ = false;
+    bool loaedMatch_ = false;
+    bool loaedMap_ = false;
+};

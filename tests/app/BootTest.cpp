@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+#include "app/GameRoot.h"
+#include "app/Loading.h"
+#include "app/StartOptions.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/scene/Scene.h"
+#include "framework/events/GameEvents.h"
+#include "framework/windows/WindowManage.h"
+
+#include "game/ServiceCalls.h"
+#include "game/popups/OneKeyBuyManage.h"
+#include "game/popups/PushData.h"
+#include "game/record/DataStorageHelper.h"
+#include "game/record/RecordOverlay.h"
+#include "game/record/UserData.h"
+#include "game/rules/MyGlobal.h"
+#include "services/web/UIrenzhen.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+/// Long enough for the tables and the record to load, and for the first map to be handed over.
+constexpr double untilTheLobby = 3;
+/// Past the first frame and the preload, still short of the data's load.
+constexpr double beforeTheData = 0.5;
+
+/// The game started as the player starts it, on a profile of its own, with the frames in the test's hands.
+class AppBoot : public testing::Test {
+protected:
+    void prepare() { GameRoot::prepare(StartOptions{.profile = profile.path()}, StandIns::Pace::Lockstep); }
+    void enter() {
+        GameWindow::requireContext();
+        GameEvents::OnLoaded.subscribeForever([this](int mapId) {
+            handedOver.push_back(mapId);
+            recordReadyAtHandOver.push_back(UserData::Manage().isLoaded());
+        });
+        GameRoot::enterFirstScene();
+    }
+    void finish() {
+        if (std::exchange(running, false)) GameRoot::finish();
+    }
+    void TearDown() override { finish(); }
+
+    /// What the profile holds under a stored setting, read afresh from the file.
+    std::string storedAfterwards(const char* key) {
+        Settings::open(profile.path());
+        std::string text = Settings::getString(key, "");
+        Settings::close();
+        return text;
+    }
+
+    TempFolder profile;
+    bool running = true;
+    std::vector<int> handedOver;
+    std::vector<bool> recordReadyAtHandOver;
+};
+
+TEST_F(AppBoot, AFirstRunAsksForTheBattleMapWithNoOpponentsAndHasItsDataBeforeTheHandOver) {
+    prepare();
+    enter();
+    Scene::runFrame(1.0 / 60);
+    const Loading& loading = *Loading::load();
+    EXPECT_EQ(loading.requestedMap(), 1001);
+    EXPECT_EQ(MyGlobal::FirstGame(), 0);
+
+    Scene::runFor(beforeTheData);
+    // The first step has finished: the run counts as played even if the player leaves now.
+    EXPECT_EQ(MyGlobal::FirstGame(), 1);
+    EXPECT_TRUE(loading.node().active());
+    EXPECT_FALSE(loading.node().child("MatchUnit").activeSelf());
+    EXPECT_FALSE(UserData::Manage().isLoaded());
+
+    Scene::runFor(untilTheLobby);
+    EXPECT_THAT(recordReadyAtHandOver, testing::ElementsAre(true));
+    EXPECT_FALSE(loading.node().active());
+    // The developer's panel ships switched off, and starting the game does not switch it on.
+    EXPECT_FALSE(Scene::require("Main/MainCanvas/GMButtons").activeSelf());
+}
+
+TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(Loading::load()->requestedMap(), 1);
+    Scene::runFor(untilTheLobby);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1));
+    EXPECT_EQ(Scene::name(), "Map_1");
+    // The lobby's scene came in without taking the root object or the match's role holders away.
+    EXPECT_TRUE(Scene::find("Main/MainCanvas/Loading"));
+    EXPECT_TRUE(Scene::find("GameScenes/Roles"));
+}
+
+TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    Loading& loading = *Loading::load();
+    loading.loadMap(0);
+    Scene::runFrame(1.0 / 60);
+    EXPECT_TRUE(loading.node().child("SceneToMain").active());
+    EXPECT_FALSE(loading.node().child("LoadIcon").active());
+    Scene::runFor(untilTheLobby);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
+    EXPECT_FALSE(loading.node().active());
+}
+
+TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
+    prepare();
+    enter();
+    Scene::runFrame(1.0 / 60);
+    UIrenzhen* window = WindowManage::Instance().getWindow<UIrenzhen>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->node().path(), "Main/MainCanvas/Windows/UIrenzhen");
+    EXPECT_EQ(WindowManage::Instance().getWindow<UIrenzhen>(), window);
+}
+
+TEST_F(AppBoot, ANewHighestFishAndAFinishedTutorialStepReachTheAnalytics) {
+    prepare();
+    enter();
+    Scene::runFor(untilTheLobby);
+    UserData::Manage().setCurremtMaxRoleId(4);
+    ServiceCalls::guideStepDone(3);
+    Scene::runFrame(1.0 / 60);
+    std::ifstream file(profile / "analytics.jsonl");
+    std::stringstream events;
+    events << file.rdbuf();
+    EXPECT_THAT(events.str(), testing::HasSubstr("\"qd_Lv4\""));
+    EXPECT_THAT(events.str(), testing::HasSubstr("\"guide_id\":103"));
+}
+
+TEST_F(AppBoot, LeavingBeforeTheDataIsLoadedWritesNothing) {
+    prepare();
+    overlayStoredRecord(R"({"diamonds": 5})");
+    const std::string record = Settings::getString(UserData::PlayerPrefKey, "");
+    const std::string backup = Settings::getString(UserData::PlayerBackupsKey, "");
+    enter();
+    Scene::runFor(beforeTheData);
+    Scene::notifyFocus(false);
+    Scene::notifyPause(true);
+    finish();
+    EXPECT_EQ(storedAfterwards(UserData::PlayerPrefKey), record);
+    EXPECT_EQ(storedAfterwards(UserData::PlayerBackupsKey), backup);
+}
+
+TEST_F(AppBoot, GoingToTheBackgroundGrantsTheQueueAndTheUnshownClaimListOnceAndSaves) {
+    prepare();
+    overlayStoredRecord(R"({"diamonds": 0, "partyMoney": 0})");
+    enter();
+    Scene::runFor(untilTheLobby);
+    UserData& user = UserData::Manage();
+    ASSERT_TRUE(user.isLoaded());
+
+    MyGlobal::CountGameRewards.push_back(PushData(PushId::Diamonds, 30));
+    // Pearls go to the first list, whose window opens at once; party coins to the second, which waits.
+    OneKeyBuyManage::Instance()->integrationAllReward({"5:3", "18:7"});
+    Scene::notifyFocus(false);
+    Scene::notifyPause(true);
+
+    EXPECT_EQ(user.diamonds(), 30);
+    EXPECT_EQ(user.partyMoney(), 7);
+    EXPECT_TRUE(MyGlobal::CountGameRewards.empty());
+    const std::unique_ptr<UDData> stored =
+        DataStorageHelper::ReadData<UDData>(UserData::PlayerPrefKey, UserData::SecretKey());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->diamonds, 30);
+    EXPECT_EQ(stored->partyMoney, 7);
+}
+
+}  // namespace
