@@ -10,7 +10,8 @@ struct ServiceCalls {
     static inline std::function<void()> showInterstitial;
     /// True switches the advert shown when the app opens off.
     static inline std::function<void(bool off)> setAppOpenAdOff;
-    /// Answers on the main thread, once.
+    /// Answers on the main thread, once. The rules do not rely on it: silence past `MyGlobal::networkCheckTimeout`
+    /// counts as unreachable, and an answer after that, or a second one, is ignored.
     static inline std::function<void(std::function<void(bool reachable)>)> checkNetwork;
     static inline std::function<void()> startSignIn;
     /// A tutorial step the player has done, for the analytics.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/data/rows/DTalent.h"
 #include "game/rules/MyGlobal.h"
 #include "support/RulesProfile.h"
 
@@ -56,6 +57,28 @@ TEST_F(GrowthRulesTest, ARingFormationPutsTheCentreFirstAndTheRestAroundIt) {
         EXPECT_NEAR(points[i].x, std::cos(angle), 1e-5);
         EXPECT_NEAR(points[i].z, std::sin(angle), 1e-5);
     }
+}
+
+TEST_F(GrowthRulesTest, AnOpenTalentChoiceIsResolvedOnlyWhenItOffersExactlyThree) {
+    // Talents from 9 on have no value to add, so their rows need nothing but an id.
+    std::vector<DTalent> talents(4);
+    for (int i = 0; i < 4; ++i) talents[i].id = 9 + i;
+    DataManage::Instance().cacheTable("DTalent", talents);
+    const auto levelsGained = [&] {
+        int levels = 0;
+        for (const int id : {9, 10, 11, 12}) levels += user.getTalentData(id).talentLevel;
+        return levels;
+    };
+    for (int slot = 0; slot < 4; ++slot) user.setOpenTalentType(slot, 9 + slot, 0);
+    user.setOpenBuyTalent(1);
+    MyGlobal::randomSetTalent();
+    EXPECT_EQ(levelsGained(), 0) << "four slots are no choice of three";
+    EXPECT_EQ(user.openBuyTalent(), 0);
+
+    load();  // Afresh, with the three slots of one choice.
+    for (int slot = 0; slot < 3; ++slot) user.setOpenTalentType(slot, 9 + slot, 1);
+    MyGlobal::randomSetTalent();
+    EXPECT_EQ(levelsGained(), 2);
 }
 
 }  // namespace

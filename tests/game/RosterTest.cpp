@@ -44,6 +44,16 @@ TEST_F(RosterTest, LevelRewardsChangeOnePartAndAWornSkinOfNoneIsRepaired) {
     EXPECT_TRUE(user.curFishIsHaveSomeSkin(1, 1));
 }
 
+TEST_F(RosterTest, AStoredLevelRewardTextReadsNoFurtherThanTheFourRewards) {
+    auto saved = savedYesterday("Long");
+    saved->uDFishs.find("Fish_1")->getRewardUnlock = "1#-1#-1#-1#0#1";
+    store(*saved);
+    load();
+    EXPECT_EQ(user.getFishRewardIsGet(1, 0), UDFish::Claimed);
+    for (const int index : {4, 5, -1}) EXPECT_EQ(user.getFishRewardIsGet(1, index), UDFish::NotReached) << index;
+    EXPECT_FALSE(user.getFishRewardHaveNoGet(1));
+}
+
 TEST_F(RosterTest, AHarpoonIsMadeOnceAndOwnedWhenItsKindIsFree) {
     EXPECT_TRUE(user.getUDHornForId(4, 0).isHave);
     EXPECT_FALSE(user.getUDHornForId(5, 1).isHave);

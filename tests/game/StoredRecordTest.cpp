@@ -135,6 +135,16 @@ TEST_F(StoredRecordTest, AbsentMembersReadAsZeroAndUnknownOnesAreIgnored) {
     EXPECT_EQ(fish->getRewardUnlock, "");
 }
 
+TEST_F(StoredRecordTest, AKeyThatRepeatsKeepsItsFirstEntryAndIsLoggedOnce) {
+    const auto record = StoredJson::fromJson<UDData>(
+        R"({"uDFishs":[{"key":"Fish_1","fishLevel":2},{"key":"Fish_4"},{"key":"Fish_1","fishLevel":9},)"
+        R"({"key":"Fish_1","fishLevel":7}]})");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->uDFishs.size(), 2u);
+    EXPECT_EQ(record->uDFishs.find("Fish_1")->fishLevel, 2);
+    EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr("uDFishs"), HasSubstr("Fish_1"), HasSubstr("2 more"))));
+}
+
 TEST_F(StoredRecordTest, TextsThatDoNotDecodeGiveNoRecordAndChangeNothing) {
     const auto record = UserData::newRecord();
     const std::string key = UserData::SecretKey();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/scene/Scene.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
 #include "game/ServiceCalls.h"
@@ -145,6 +146,40 @@ TEST_F(TaskRulesTest, ANetworkCheckThatFailsOnTheWayStillAnswersSoTheNextCanRun)
     pending(true);
     EXPECT_THAT(answers, ElementsAre(false, true));
     EXPECT_TRUE(GameConfig::IsNetworkSuccess);
+}
+
+TEST_F(TaskRulesTest, ANetworkCheckAnswersOnceFalseWhenSilentAndLateOrRepeatedAnswersAreIgnored) {
+    std::vector<bool> answers;
+    GameEvents::OnNetworkChange.subscribeForever([&](bool reachable) { answers.push_back(reachable); });
+    std::vector<std::function<void(bool)>> pending;
+    ServiceCalls::checkNetwork = [&](std::function<void(bool)> answer) { pending.push_back(std::move(answer)); };
+    const auto runSeconds = [](double seconds) {
+        for (double run = 0; run < seconds; run += 0.5) Scene::runFrame(0.5);
+    };
+
+    // A service that never answers: the check gives up after its time-out, and not before.
+    MyGlobal::CheckNetwork();
+    runSeconds(MyGlobal::networkCheckTimeout - 1);
+    EXPECT_TRUE(MyGlobal::isNetworkChecking);
+    EXPECT_THAT(answers, IsEmpty());
+    runSeconds(2);
+    EXPECT_FALSE(MyGlobal::isNetworkChecking);
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    // Its late answer changes nothing, not even while the next check waits.
+    MyGlobal::CheckNetwork();
+    ASSERT_EQ(pending.size(), 2u);
+    pending[0](true);
+    EXPECT_TRUE(MyGlobal::isNetworkChecking);
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    // A service that answers twice is heard once, and the answer stops the time-out.
+    pending[1](true);
+    pending[1](false);
+    runSeconds(2 * MyGlobal::networkCheckTimeout);
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_TRUE(GameConfig::IsNetworkSuccess);
+    EXPECT_FALSE(MyGlobal::isNetworkChecking);
 }
 
 }  // namespace

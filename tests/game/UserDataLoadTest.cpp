@@ -10,6 +10,7 @@
 #include "engine/core/Device.h"
 #include "game/record/SaveKeys.h"
 #include "game/record/UserAdorn.h"
+#include "game/record/UserReward.h"
 #include "support/RecordProfile.h"
 
 namespace {
@@ -131,7 +132,11 @@ TEST_F(UserDataLoadTest, ASaveUnderAnotherKeyIsNeverTakenForNoSave) {
 
     // Missing, empty or of the wrong length: each stops the load before anything is read or written.
     const std::pair<std::string, const char*> badKeys[] = {
-        {"BackupsData", R"("")"}, {"BackupsData", R"("31 bytes 0123456789012345678901")"}, {"UserAdorn", "null"}};
+        {"BackupsData", R"("")"},
+        {"BackupsData", R"("31 bytes 0123456789012345678901")"},
+        {"UserAdorn", "null"},
+        {"UserReward", R"("33 bytes 012345678901234567890123")"},
+    };
     for (const auto& [name, key] : badKeys) {
         const std::string good = SaveKeys::of(name);
         Config::overlayText(fmt::format(R"({{"saveKeys":{{"{}":{}}}}})", name, key));
@@ -141,6 +146,15 @@ TEST_F(UserDataLoadTest, ASaveUnderAnotherKeyIsNeverTakenForNoSave) {
         EXPECT_FALSE(Settings::has("UserAdorn"));
         Config::overlayText(fmt::format(R"({{"saveKeys":{{"{}":"{}"}}}})", name, good));
     }
+
+    // Nor does a bad key let a cloud text replace the record in play.
+    user.Init();
+    const std::string cloud = DataStorageHelper::EncryptionData(UserData::SecretKey(), *savedYesterday("Cloud"));
+    const std::string rewardKey = UserReward::SecretKey();
+    Config::overlayText(R"({"saveKeys":{"UserReward":"short"}})");
+    EXPECT_THROW(user.Init(cloud), Fault);
+    EXPECT_EQ(user.Name(), "Keyed");
+    Config::overlayText(fmt::format(R"({{"saveKeys":{{"UserReward":"{}"}}}})", rewardKey));
 
     // A well-formed but wrong key reads neither, and the save it would overwrite is kept aside first.
     Config::overlayText(R"({"saveKeys":{"UserData":"11111111111111111111111111111111",)"

@@ -3,12 +3,14 @@
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/record/EntryList.h"
 #include "game/record/JsonNode.h"
 #include "game/record/JsonWriter.h"
@@ -57,8 +59,9 @@ concept Record = requires(T& record, Probe& probe) {
 
 template <class T>
 void write(JsonWriter& out, const T& value);
+/// `name` is the member's, for the log.
 template <class T>
-void read(const JsonNode& node, T& value);
+void read(const JsonNode& node, T& value, std::string_view name = {});
 template <class T>
 void zero(T& value);
 
@@ -81,7 +84,7 @@ struct ReadFields {
     template <class T>
     void readMember(std::string_view name, T& field) {
         if (const auto member = node.member(name)) {
-            read(*member, field);
+            read(*member, field, name);
         } else {
             zero(field);
         }
@@ -119,7 +122,7 @@ void write(JsonWriter& out, const T& value) {
 }
 
 template <class T>
-void read(const JsonNode& node, T& value) {
+void read(const JsonNode& node, T& value, [[maybe_unused]] std::string_view name) {
     if constexpr (std::is_same_v<T, bool>) {
         value = node.flag().value_or(false);
     } else if constexpr (std::is_integral_v<T>) {
@@ -137,13 +140,23 @@ void read(const JsonNode& node, T& value) {
             value.push_back(std::move(entry));
         });
     } else if constexpr (IsEntryList<T>::value) {
-        // A key that repeats keeps its first entry, as nothing we write repeats one.
+        // A key that repeats keeps its first entry, as nothing we write repeats one; what is dropped is said once a
+        // key, for whoever looks into a damaged save.
         value = T();
+        std::map<typename T::Key, int> dropped;
         node.forEachElement([&](const JsonNode& element) {
             typename T::value_type entry{};
             read(element, entry);
-            value.findOrAdd(std::move(entry));
+            if (value.find(entry.lookupKey())) {
+                ++dropped[entry.lookupKey()];
+            } else {
+                value.findOrAdd(std::move(entry));
+            }
         });
+        for (const auto& [key, count] : dropped) {
+            Log::info("the stored list \"{}\" repeats the key \"{}\"; its first entry is kept and {} more dropped",
+                      name, key, count);
+        }
     } else {
         static_assert(Record<T>);
         ReadFields visit{node};

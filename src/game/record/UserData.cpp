@@ -9,7 +9,6 @@
 #include "game/record/DataStorageHelper.h"
 #include "game/record/MyData.h"
 #include "game/record/SaveKeys.h"
-#include "game/record/UserAdorn.h"
 
 UserData::UserData() = default;
 UserData::~UserData() = default;
@@ -41,10 +40,11 @@ bool UserData::canDecode(const std::string& dataSource) {
 }
 
 void UserData::Init(const std::string& dataSource, const std::function<void()>& onInitComplete) {
-    // The keys are checked before anything is read, so a bad build setting never passes for a missing save.
+    // All four keys are checked before anything is read or replaced, so a bad build setting never passes for a
+    // missing save, nor stops a load half-way.
+    SaveKeys::checkAll();
     const std::string key = SecretKey();
     const std::string backupKey = BackupsKey();
-    UserAdorn::SecretKey();
 
     std::unique_ptr<UDData> record;
     if (!dataSource.empty()) {

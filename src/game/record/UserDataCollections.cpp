@@ -59,7 +59,10 @@ void UserData::setRoadOfEvolution(int key, bool isFinish) {
 
 bool UserData::roadOfEvolutionIsHave() const {
     for (const UDStarLevel& step : data().uDStarLevels) {
-        if (DataManage::row<DStarLevel>(step.starLevelId).star > StarLevel()) return false;
+        // A step that the table no longer has, or a spoilt id, is no step to claim.
+        const DStarLevel* row = DataManage::Instance().getData<DStarLevel>(step.starLevelId);
+        if (!row) continue;
+        if (row->star > StarLevel()) return false;
         if (!step.isReceive) return true;
     }
     return false;

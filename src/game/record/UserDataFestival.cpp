@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "game/GameConfig.h"
@@ -13,13 +15,21 @@ namespace {
 
 constexpr int lastOffer = 7;
 
-/// The purchases per offer, in the order of the stored text "1:0;2:0;...".
+/// The purchases per offer, in the order of the stored text "1:0;2:0;...". A piece that a damaged save spoilt is
+/// left out, so that the festival's other offers still count.
 std::vector<std::pair<int, int>> readPurchases(const std::string& text) {
     std::vector<std::pair<int, int>> counts;
     for (const std::string& entry : split(text, ';')) {
         if (trimmed(entry).empty()) continue;
         const std::vector<std::string> parts = split(entry, ':');
-        counts.emplace_back(parseInt(parts.at(0)), parts.size() > 1 ? parseInt(parts[1]) : 0);
+        const std::optional<std::int64_t> offer = tryParseInt(parts[0]);
+        const std::optional<std::int64_t> count = parts.size() > 1 ? tryParseInt(parts[1]) : 0;
+        if (parts.size() > 2 || !offer || !count || *offer != static_cast<int>(*offer) ||
+            *count != static_cast<int>(*count)) {
+            Log::info("the festival's purchases hold \"{}\", which is no offer and count; it is left out", entry);
+            continue;
+        }
+        counts.emplace_back(static_cast<int>(*offer), static_cast<int>(*count));
     }
     return counts;
 }

@@ -26,8 +26,22 @@ UDPassCheck freshPass(int index) {
     return pass;
 }
 
-bool holds(const std::vector<bool>& flags, int index) {
-    return index >= 0 && index < std::ssize(flags);
+/// Every list of a pass has an entry for each of its levels once it is loaded or made.
+bool isLevelIndex(int index) {
+    return index >= 0 && index < UDPassCheck::levels;
+}
+
+/// A damaged save may hold shorter lists: they gain unclaimed levels with nothing noted, and keep what they hold.
+template <class T>
+void padToLevels(std::vector<T>& list, const T& none) {
+    if (std::ssize(list) < UDPassCheck::levels) list.resize(UDPassCheck::levels, none);
+}
+
+void makeWhole(UDPassCheck& pass) {
+    padToLevels(pass.freeReceivePassCheck, false);
+    padToLevels(pass.payReceivePassCheck, false);
+    padToLevels(pass.freeNotReceiveds, std::string("0"));
+    padToLevels(pass.payNotReceiveds, std::string("0"));
 }
 
 void raiseLevelChange() {
@@ -38,6 +52,7 @@ void raiseLevelChange() {
 
 void UserData::InitPassCheck() {
     UDData& record = data();
+    for (const UDPassCheck& stored : record.uDPassChecks) makeWhole(*record.uDPassChecks.find(stored.passCheckIndex));
     if (record.passCheckOverTime <= 0) RefreshPassCheckOverTime();
     if (!record.forcePassCheckToFour) {
         record.forcePassCheckToFour = true;
@@ -133,7 +148,7 @@ void UserData::setLevelToPasscheck(int lvl) {
         pass->passCheckLevel = lvl;
         const std::string table = DPassCheck::tableOf(data().curPassCheckSeason, pass->passCheckIndex);
         // Up to and including the new level, so that its own rewards wait for the season's end too.
-        const int reached = std::min<int>(lvl, std::ssize(pass->freeReceivePassCheck));
+        const int reached = std::min(lvl, UDPassCheck::levels);
         for (int i = 0; i < reached; ++i) {
             const DPassCheck& row = DataManage::row<DPassCheck>(table, i + 1);
             if (!pass->freeReceivePassCheck[i]) pass->freeNotReceiveds[i] = row.freeReward;
@@ -174,12 +189,12 @@ bool UserData::getIsOverForPasscheck(int index, bool isFree, int pcId) const {
     const UDPassCheck* pass = data().uDPassChecks.find(passId(pcId));
     if (!pass) return false;
     const std::vector<bool>& claimed = isFree ? pass->freeReceivePassCheck : pass->payReceivePassCheck;
-    return holds(claimed, index) && claimed[index];
+    return isLevelIndex(index) && index < std::ssize(claimed) && claimed[index];
 }
 
 void UserData::setIsOverToPasscheck(int index, bool isFree, int pcId) {
     UDPassCheck* pass = data().uDPassChecks.find(passId(pcId));
-    if (!pass || !holds(pass->freeReceivePassCheck, index)) return;
+    if (!pass || !isLevelIndex(index)) return;
     pass = data().uDPassChecks.touch(passId(pcId));
     Log::info("通行证领取:{}", pass->passCheckIndex);
     (isFree ? pass->freeReceivePassCheck : pass->payReceivePassCheck)[index] = true;

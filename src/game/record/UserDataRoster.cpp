@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/Strings.h"
 #include "framework/data/DataManage.h"
@@ -96,14 +97,16 @@ int UserData::getFishRewardIsGet(int fishId, int index) const {
     const UDFish* fish = findFish(fishId);
     if (!fish) return UDFish::NotReached;
     const std::vector<std::string> parts = split(fish->getRewardUnlock, '#');
-    if (index < 0 || index >= std::ssize(parts)) return UDFish::NotReached;
+    // A fish has four level rewards, whatever a damaged save holds beyond them.
+    if (index < 0 || index >= UDFish::levelRewards || index >= std::ssize(parts)) return UDFish::NotReached;
     return static_cast<int>(tryParseInt(parts[index]).value_or(UDFish::NotReached));
 }
 
 bool UserData::getFishRewardHaveNoGet(int fishId) const {
     const UDFish* fish = findFish(fishId);
     if (!fish) return false;
-    return std::ranges::any_of(split(fish->getRewardUnlock, '#'),
+    const std::vector<std::string> parts = split(fish->getRewardUnlock, '#');
+    return std::ranges::any_of(parts | std::views::take(UDFish::levelRewards),
                                [](const std::string& part) { return tryParseInt(part) == UDFish::Claimable; });
 }
 

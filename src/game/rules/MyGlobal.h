@@ -226,10 +226,14 @@ public:
     /// The player gets a video's reward without the video.
     static bool getIsHaveNoAds();
     static void OnOpenAdChange();
-    /// Starts a check unless one is running. `GameEvents::OnNetworkChange` brings the answer.
+    /// Starts a check unless one is running. `GameEvents::OnNetworkChange` brings the answer, once a check: false when
+    /// the check fails or has not answered within `networkCheckTimeout` of real time. An answer after that, or a
+    /// second one, is ignored.
     static void CheckNetwork();
     static void IsNetworkSuccess();
     static void CheckNetWorkCallBack(bool isSuccess);
+    /// The probes give up after 3 seconds; this leaves the check time to gather their answers.
+    static constexpr float networkCheckTimeout = 4;
     /// Tells the player why a cloud save failed.
     static void sendGameToCloundType(int code);
     static void initGameCenter();
@@ -250,4 +254,6 @@ private:
     /// The track played last.
     static inline int _soundMainCount = 2;
     static inline int _soundBattleCount = 2;
+    /// Counts the network answers, so that a check's answer knows whether it is still awaited.
+    static inline int networkCheckRound_ = 0;
 };

@@ -26,6 +26,8 @@ constexpr int turnsPerCall = 6;
 constexpr int kingStarLevel = 300;
 constexpr int slowingTalent = 7;
 constexpr int firstUnpaidTalent = 9;
+/// The talents that one choice offers.
+constexpr std::size_t offeredTalents = 3;
 
 template <std::size_t N>
 int entryFrom(const std::array<int, N>& table, int number) {
@@ -220,8 +222,9 @@ int MyGlobal::getAddLevel(int index) {
 void MyGlobal::randomSetTalent() {
     UserData& user = UserData::Manage();
     EntryList<UDOpenTalent>& offered = user.getOpenTalentType();
-    if (offered.find(0) && offered.find(1) && offered.find(2)) {
-        const UDOpenTalent& chosen = *offered.find(Random::range(0, 3));
+    // Exactly the three slots of one choice: a damaged save may hold more, and then none of them is taken.
+    if (offered.size() == offeredTalents && offered.find(0) && offered.find(1) && offered.find(2)) {
+        const UDOpenTalent& chosen = *offered.find(Random::range(0, static_cast<int>(offeredTalents)));
         UDTalent& talent = user.getTalentData(chosen.talentId);
         float value = talent.talentValue;
         if (chosen.talentId < firstUnpaidTalent) {

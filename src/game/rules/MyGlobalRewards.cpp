@@ -147,7 +147,13 @@ bool MyGlobal::OnPassCheckReissue() {
 
     RewardTotals totals;
     for (const std::string& text : texts) {
-        for (const RewardEntry& entry : RewardEntry::readAll(text)) {
+        for (const RewardEntry& entry : RewardEntry::readStored(text)) {
+            const bool forFish = entry.id == ItemId::PassEffect || entry.id == ItemId::FishSkin;
+            if (forFish && entry.value.size() < 2) {
+                Log::info("the stored reward \"{}:{}\" names no fish and what it gets; it is left out", entry.id,
+                          entry.value.at(0));
+                continue;
+            }
             switch (entry.id) {
                 case ItemId::PassEffect: {
                     const int fish = entry.first();

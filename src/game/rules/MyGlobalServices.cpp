@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/Timer.h"
 #include "framework/core/MyTools.h"
 #include "framework/events/GameEvents.h"
 #include "framework/sound/SoundManager.h"
@@ -20,6 +23,7 @@ constexpr int mergeThatChecks = 9;
 /// Below this highest fish a player sees no interstitial.
 constexpr int firstFishWithInterstitials = 3;
 constexpr const char* FirstGameKey = "FirstGame";
+constexpr const char* networkCheckTimer = "NetworkCheck";
 
 /// Cloud-save status codes that have a tip of their own.
 constexpr int signInRequired = 4;
@@ -78,15 +82,28 @@ void MyGlobal::IsNetworkSuccess() {
         CheckNetWorkCallBack(true);
         return;
     }
-    // A check that fails on the way still answers, so that the flag is cleared and later checks can run.
+    // Whatever the service does, the check answers once, so that the flag is cleared and later checks can run: a
+    // failure on the way or silence until the time-out answers false, and what comes later is dropped.
+    const int round = networkCheckRound_;
+    const auto answer = [round](bool isSuccess) {
+        if (round == networkCheckRound_) CheckNetWorkCallBack(isSuccess);
+    };
+    Timer::start(&Object::forever(), {.name = networkCheckTimer, .delay = networkCheckTimeout, .realTime = true},
+                 [answer] {
+                     Log::info("the network check gave no answer in time");
+                     answer(false);
+                 });
     try {
-        ServiceCalls::checkNetwork(&MyGlobal::CheckNetWorkCallBack);
-    } catch (const std::exception&) {
-        CheckNetWorkCallBack(false);
+        ServiceCalls::checkNetwork(answer);
+    } catch (const std::exception& error) {
+        Log::info("the network check failed: {}", error.what());
+        answer(false);
     }
 }
 
 void MyGlobal::CheckNetWorkCallBack(bool isSuccess) {
+    Timer::cancel(&Object::forever(), networkCheckTimer);
+    ++networkCheckRound_;
     isNetworkChecking = false;
     GameConfig::IsNetworkSuccess = isSuccess;
     if (!GameEvents::OnNetworkChange.empty()) GameEvents::OnNetworkChange.raise(isSuccess);

@@ -1,8 +1,11 @@
 #include "game/rules/RewardTotals.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
@@ -15,6 +18,35 @@ std::vector<RewardEntry> RewardEntry::readAll(std::string_view text, char separa
         entries.push_back({parseInt(item.substr(0, colon)), split(item.substr(colon + 1), ',')});
     }
     return entries;
+}
+
+std::vector<RewardEntry> RewardEntry::readStored(std::string_view text, char separator) {
+    // Every number that `first` and `drawnAmount` may read, so that neither can fail on what is kept.
+    const auto isNumber = [](std::string_view piece) {
+        const std::optional<std::int64_t> value = tryParseInt(piece);
+        return value && *value >= INT_MIN && *value <= INT_MAX;
+    };
+    const auto isWhole = [&](const std::string& item) {
+        const auto colon = item.find(':');
+        if (colon == std::string::npos || !isNumber(item.substr(0, colon))) return false;
+        for (const std::string& number : split(item.substr(colon + 1), ',')) {
+            for (const std::string& piece : split(number, ':')) {
+                if (!isNumber(piece)) return false;
+            }
+        }
+        return true;
+    };
+    std::string kept;
+    for (const std::string& item : split(text, separator)) {
+        if (trimmed(item).empty() || trimmed(item) == "0") continue;
+        if (!isWhole(item)) {
+            Log::info("the stored reward \"{}\" does not read and is left out", item);
+            continue;
+        }
+        if (!kept.empty()) kept += separator;
+        kept += item;
+    }
+    return readAll(kept, separator);
 }
 
 int RewardEntry::first() const {

@@ -13,6 +13,9 @@ struct RewardEntry {
 
     /// The items of a text, split at `separator`. Design data is trusted: an item without ":" is a Fault.
     static std::vector<RewardEntry> readAll(std::string_view text, char separator = ';');
+    /// The same for a text from the player's record, which a damaged save may have spoilt: an item whose id or
+    /// numbers do not read is left out, with a log line, and the others are kept.
+    static std::vector<RewardEntry> readStored(std::string_view text, char separator = ';');
     /// The first number of the value, also that of an adornment written "27:7:1".
     int first() const;
     /// The value as an amount; two numbers give a draw from the first up to, but not including, the second.
