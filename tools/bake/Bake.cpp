@@ -155,7 +155,7 @@ namespace {
 const std::set<std::pair<Kind, std::string>> unmadeFolders{
     {Kind::Template, "Adorn/Headdress"}, {Kind::Template, "Adorn/Pendant"}, {Kind::Template, "Adorn/Trailing"},
     {Kind::Template, "Grade/Unlock"},    {Kind::Template, "Harpoons"},      {Kind::Template, "HeadFrame"},
-    {Kind::Template, "Monster"},         {Kind::Template, "Roles"},
+    {Kind::Template, "Monster"},
 };
 
 std::string folderOf(const std::string& name) {
