@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "bake/Stage.h"
+#include "bake/model/ExtraClips.h"
 #include "bake/model/FishPortraits.h"
 #include "bake/model/FishTables.h"
 #include "bake/model/GlbWriter.h"
+#include "bake/model/PropRecipe.h"
 #include "bake/model/RoleRecipe.h"
 #include "bake/model/SceneryRecipe.h"
 
@@ -94,7 +96,7 @@ void bakeFishTables(Job& job, const std::vector<Source>& recipes, const Source& 
     fishTables::write(job, fish, adornments);
 }
 
-/// Every recipe below content/models, a fish or a piece of scenery, becomes Models/<its path>.glb.
+/// Every recipe below content/models, a fish, a prop or a piece of scenery, becomes Models/<its path>.glb.
 void plan(Stage& stage) {
     std::vector<Source> fish;
     for (const Source& recipe : stage.sources("models", ".model")) {
@@ -113,11 +115,19 @@ void plan(Stage& stage) {
         std::vector<Source> inputs{recipe};
         if (recipe.name.starts_with("Fish/") && fs::exists(avatarSource.file)) inputs.push_back(avatarSource);
         stage.add(recipe.name, inputs, [recipe, avatars](Job& job) {
-            const RecipeLine lines = RecipeLine::read(recipe);
-            if (SceneryRecipe::describes(lines)) return writeModel(job, recipe.name, SceneryRecipe(lines).build());
+            const auto [shape, clipText] = ExtraClips::split(recipe.read());
+            const RecipeLine lines = RecipeLine::parse(shape, recipe.label);
+            const RecipeLine clips = RecipeLine::parse(clipText, recipe.label);
+            const auto finish = [&](Model model) {
+                ExtraClips(clips).addTo(model);
+                writeModel(job, recipe.name, model);
+            };
+            if (SceneryRecipe::describes(lines)) return finish(SceneryRecipe(lines).build());
+            if (PropRecipe::describes(lines)) return finish(PropRecipe(lines).build());
             const std::vector<int> skins = RoleRecipe::skins(lines);
             if (skins.empty() && fishId(recipe)) lines.fail("a fish of the game lists its skins, from `skin 1`");
-            if (skins.empty()) return writeModel(job, recipe.name, RoleRecipe(lines).build());
+            if (skins.empty()) return finish(RoleRecipe(lines).build());
+            if (!clips.children().empty()) clips.children().front().fail("a fish with skins takes no further clips");
             bakeLooks(job, recipe, lines, skins, *avatars);
         });
     }
