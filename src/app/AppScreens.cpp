@@ -49,3 +49,17 @@ void AppScreens::showcaseHeaddress(int /*id*/) {}
 void AppScreens::showcasePendant(int /*id*/) {}
 
 void AppScreens::showcaseTrailing(int /*id*/) {}
+
+void AppScreens::showBattleMode(bool /*show*/) {}
+
+void AppScreens::showRevive() {}
+
+void AppScreens::showPartyRevive(int /*revivesLeft*/) {}
+
+void AppScreens::showSettlement(int /*type*/, int /*rank*/, int /*extra*/) {}
+
+void AppScreens::showSurvivalResult() {}
+
+void AppScreens::showPartyResult() {}
+
+void AppScreens::showCarnivalResult() {}

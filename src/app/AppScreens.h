@@ -30,4 +30,11 @@ public:
     void showcaseHeaddress(int id) override;
     void showcasePendant(int id) override;
     void showcaseTrailing(int id) override;
+    void showBattleMode(bool show) override;
+    void showRevive() override;
+    void showPartyRevive(int revivesLeft) override;
+    void showSettlement(int type, int rank, int extra) override;
+    void showSurvivalResult() override;
+    void showPartyResult() override;
+    void showCarnivalResult() override;
 };

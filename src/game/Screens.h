@@ -57,4 +57,17 @@ public:
     virtual void showcaseHeaddress(int id) = 0;
     virtual void showcasePendant(int id) = 0;
     virtual void showcaseTrailing(int id) = 0;
+
+    // The match's windows, which the roles open.
+    /// Shows or hides the battle screen's match layer.
+    virtual void showBattleMode(bool show) = 0;
+    /// The battle and survival revive offer.
+    virtual void showRevive() = 0;
+    /// The party revive offer, with the revives left.
+    virtual void showPartyRevive(int revivesLeft) = 0;
+    /// The settlement of a battle or carnival: 1 a win or time-over, 2 a death; the place from 1.
+    virtual void showSettlement(int type, int rank, int extra) = 0;
+    virtual void showSurvivalResult() = 0;
+    virtual void showPartyResult() = 0;
+    virtual void showCarnivalResult() = 0;
 };

@@ -57,6 +57,13 @@ public:
     void showcaseHeaddress(int id) override { note("headdress", id); }
     void showcasePendant(int id) override { note("pendant", id); }
     void showcaseTrailing(int id) override { note("trailing", id); }
+    void showBattleMode(bool show) override { note("battle mode", show); }
+    void showRevive() override { note("revive"); }
+    void showPartyRevive(int revivesLeft) override { note("party revive", revivesLeft); }
+    void showSettlement(int type, int rank, int extra) override { note("settlement", type, rank, extra); }
+    void showSurvivalResult() override { note("survival result"); }
+    void showPartyResult() override { note("party result"); }
+    void showCarnivalResult() override { note("carnival result"); }
 
 private:
     template <class... Args>
