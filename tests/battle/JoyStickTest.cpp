@@ -16,7 +16,7 @@ protected:
     JoyStickTest() {
         GameConfig::GameOngoing = true;
         JoyStick::setIsActive(true);
-        JoyStick::OnMove.subscribe(&stick, [this](Vec3 direction) { moves.push_back(direction); });
+        JoyStick::OnMove.subscribe(&stick, [this](Vec2 direction) { moves.push_back(direction); });
     }
 
     Node& stick = make(R"(<Node name="Stick" component="JoyStick" anchor="fill" rocker="Disk/Knob"
@@ -25,7 +25,7 @@ protected:
                           </Node>)");
     Node& disk = stick.child("Disk");
     Node& knob = stick.child("Disk/Knob");
-    std::vector<Vec3> moves;
+    std::vector<Vec2> moves;
 };
 
 TEST_F(JoyStickTest, OnlyTheLeftShareOfTheScreenTakesTheStickAndTheDiskJumpsThere) {

@@ -153,8 +153,10 @@ namespace {
 /// Folders that the tables already name but whose models, pictures and templates are not made yet. References into
 /// them wait until the folder's first entry exists; from then on a folder left here is itself a mistake.
 const std::set<std::pair<Kind, std::string>> unmadeFolders{
-    {Kind::Template, "Grade/Unlock"}, {Kind::Template, "Harpoons"}, {Kind::Template, "HeadFrame"},
-    {Kind::Template, "Monster"},      {Kind::Template, "Roles"},
+    {Kind::Template, "Grade/Unlock"},
+    {Kind::Template, "Harpoons"},
+    {Kind::Template, "HeadFrame"},
+    {Kind::Template, "Roles"},
 };
 
 std::string folderOf(const std::string& name) {

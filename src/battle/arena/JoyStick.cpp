@@ -4,6 +4,7 @@
 #include "engine/core/Device.h"
 #include "engine/scene/Fields.h"
 #include "framework/events/GameEvents.h"
+#include "framework/sound/SoundManager.h"
 #include "game/GameConfig.h"
 
 REGISTER_COMPONENT(JoyStick);
@@ -77,6 +78,14 @@ void JoyStick::OnGameFormalStart() {
     if (GameConfig::isTouchOn) setShowState(true);
 }
 
-Vec3 JoyStick::knobDirection() const {
-    return rocker ? normalized(rocker->localPosition()) : Vec3(0);
+Vec2 JoyStick::knobDirection() const {
+    return rocker ? normalized(Vec2(rocker->localPosition())) : Vec2(0);
 }
+
+namespace {
+
+// The sound manager restarts the match music only while the stick is on.
+const bool soundAsksTheStick = (
+    SoundManager::isJoyStickActive = [] { return JoyStick::isActive(); }, true);
+
+}  // namespace

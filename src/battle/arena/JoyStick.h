@@ -8,8 +8,8 @@
 /// frame through `OnMove`, which steers the player's fish. Offsets are screen pixels.
 class JoyStick : public Component, public PressHandler, public DragHandler {
 public:
-    /// The steering direction in screen axes (x right, y up, z 0), of length 1, or zero when the stick is centred.
-    static inline Event<Vec3> OnMove;
+    /// The steering direction in screen axes (x right, y up), of length 1, or zero when the stick is centred.
+    static inline Event<Vec2> OnMove;
 
     static bool isActive() { return isActive_; }
     /// Switching it off also lets go of the stick, as lifting the finger would.
@@ -43,7 +43,7 @@ private:
     void setShowState(bool state);
     void release();
     void OnGameFormalStart();
-    Vec3 knobDirection() const;
+    Vec2 knobDirection() const;
 
     Vec3 lastMousePosition_{0};
 
