@@ -1,5 +1,6 @@
 #include "battle/arena/CameraFollow.h"
 
+#include "battle/arena/ArenaRoles.h"
 #include "engine/scene/Fields.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
@@ -36,8 +37,10 @@ void CameraFollow::follow(Vec3 target) {
 
 void CameraFollow::OnViewChange(bool isStart) {
     if (!isStart) return;
+    const Node* player = ArenaRoles::livingPlayer();
+    const Vec3 over = player ? player->position() : lastTarget_;
     node().setLocalRotation(noRotation);
-    node().setPosition(Vec3(lastTarget_.x, rigHeight(), lastTarget_.z));
+    node().setPosition(Vec3(over.x, rigHeight(), over.z));
     node().snap();
     stopMove();
     if (cameraTs) {
