@@ -45,8 +45,8 @@ public:
     Handle<RoleBase> thirdRole;
     std::vector<Handle<Node>> fishParents;
     int curSkinId = 0;
-    Handle<Sequence> changeScaleSequence;
-    Handle<Sequence> changeScaleHornSequence;
+    Sequence changeScaleSequence;
+    Sequence changeScaleHornSequence;
     float InvincibleTime = 0;
     float SpeedUpTime = 0;
     float MagnetTime = 0;
@@ -56,7 +56,8 @@ public:
     const DBehavior* _behavior = nullptr;
     Handle<Node> _curLookBoos;
     Handle<Node> _curLookMeat;
-    Handle<Monster> _curLookMonster;
+    /// The prey's node.
+    Handle<Node> _curLookMonster;
     Handle<RoleControl> _counterattackTarget;
     Handle<RoleControl> _curLookRoleToLevel;
     Handle<RoleControl> _curLookRoleToHp;

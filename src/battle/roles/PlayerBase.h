@@ -41,8 +41,8 @@ public:
     Handle<AudioSource> minSpeedUpAudioSource;
     bool isTrunCding = false;
     bool isOnTruning = false;
-    Handle<Sequence> changeScaleSequence;
-    Handle<Sequence> changeScaleHornSequence;
+    Sequence changeScaleSequence;
+    Sequence changeScaleHornSequence;
     static constexpr float minValue = 0.1f;
 
     void fields(Fields& fields) override;

@@ -5,12 +5,8 @@
 
 #include "framework/core/MBSingleton.h"
 
-class Boss;
-class DiamondFish;
 class EnemyBase;
-class Food;
 class HornBossBase;
-class Obstacle;
 class PlayerBase;
 class RoleBase;
 class RoleControl;
@@ -39,12 +35,14 @@ public:
     Handle<Node> obstaclesParent;
     int enenmyNumbers = 0;
     int deathEnemysCount = 0;
-    std::vector<Handle<Food>> allFoods;
+    /// The meat drops (their nodes; each carries the arena's `Food`).
+    std::vector<Handle<Node>> allFoods;
     /// The meat chunks the bots may steer for, each once.
     std::vector<Handle<Node>> allMeats;
-    std::vector<Handle<Obstacle>> obstacles;
-    Handle<Boss> gameBoss;
-    Handle<DiamondFish> diamondFish;
+    /// The props this manager dropped (their nodes; each carries the arena's `Obstacle`).
+    std::vector<Handle<Node>> obstacles;
+    Handle<Node> gameBoss;
+    Handle<Node> diamondFish;
     /// Battles left that surely get a roaming boss.
     int inevitableBoss = 3;
     bool thisGameHaveBoss = false;
@@ -52,6 +50,9 @@ public:
     std::vector<EnemyBase*> AllAiRoles;
     /// The player, then the bots; sorted in place by the ranking.
     std::vector<RoleControl*> RoleControls;
+    /// The harpoon bosses under "GameScenes/HornBoss", in child order. A harpoon boss adds itself to `allHornBosss`
+    /// as well, for the pointers of the HUD.
+    std::vector<RoleControl*> hornBossRoles;
     std::vector<HornBossBase*> allHornBosss;
     std::vector<Vec3> dropCreatePostion;
 
@@ -84,7 +85,8 @@ public:
                                       float _sacle) const;
     EnemyBase* GetNearbyActorForHp(int selfCreateId, float hp, float hpLess, Vec3 vec, float distance,
                                    float _sacle) const;
-    Obstacle* GetNearbyObstacle(Vec3 vec, float distance) const;
+    /// The prop's node.
+    Node* GetNearbyObstacle(Vec3 vec, float distance) const;
     int getBattleLiveRole() const { return enenmyNumbers - deathEnemysCount; }
     void IsGameFirstBlood();
     Node* getBossTransform() const;

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "battle/BattleProfile.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using namespace testing;
+
+class RoleManageTest : public BattleProfile {
+protected:
+    RoleManageTest() : manager(*RoleManage::Instance()), player(makePlayer()) {
+        manager.MyControlPlayer = &player;
+        manager.RoleControls = {&player};
+        for (int id = 1; id <= 3; ++id) {
+            EnemyBase& bot = makeBot(id, Vec3(10.f * id, 0, 0));
+            manager.AllAiRoles.push_back(&bot);
+            manager.RoleControls.push_back(&bot);
+        }
+        manager.enenmyNumbers = 3;
+        manager.deathEnemysCount = 0;
+    }
+
+    void killEveryBot() {
+        for (EnemyBase* bot : manager.AllAiRoles) manager.OnRoleBeKilled(bot, false);
+    }
+
+    RoleManage& manager;
+    PlayerBase& player;
+};
+
+TEST_F(RoleManageTest, TheRankingKeepsTheScoreOrderAmongEqualLives) {
+    // Enough roles that an unstable sort would scramble them.
+    for (int id = 4; id <= 24; ++id) manager.RoleControls.push_back(&makeBot(id, Vec3(0)));
+    std::vector<int> scores;
+    for (std::size_t i = 0; i < manager.RoleControls.size(); ++i) {
+        scores.push_back(static_cast<int>((i * 7) % 25) + 1);
+        manager.RoleControls[i]->setVolume(scores.back());
+        manager.RoleControls[i]->setLife(1);
+    }
+    std::ranges::sort(scores, std::greater<>());
+    std::vector<int> order;
+    for (RoleControl* role : manager.refreshRanking(false)) order.push_back(role->volume());
+    EXPECT_EQ(order, scores);
+    EXPECT_EQ(manager.getPlayerRank(false), 25) << "the player scored 1, the least";
+
+    RoleControl* top = manager.refreshRanking(false).front();
+    top->setLife(0);  // The top scorer dies: by life it falls behind the living.
+    EXPECT_EQ(manager.refreshRanking(false).back(), top);
+}
+
+TEST_F(RoleManageTest, OnlyTheFirstEndingOfAMatchOpensAResult) {
+    player.setLife(0);
+    manager.OnPlayerDie(false);
+    EXPECT_TRUE(GameConfig::OnGameOver);
+    manager.OnPlayerDie(true);
+    killEveryBot();
+    Scene::runFor(2);
+    EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "settlement 2 4 0"));
+}
+
+TEST_F(RoleManageTest, KillingEveryBotEndsABattleEarlyOnlyWithinItsWindow) {
+    GameConfig::battleThisGameTime = 86;
+    killEveryBot();
+    Scene::runFor(2);
+    EXPECT_FALSE(GameConfig::OnGameOver) << "past 85 s the clock decides";
+    EXPECT_THAT(screens.take(), IsEmpty());
+
+    manager.deathEnemysCount = 0;
+    GameConfig::battleThisGameTime = 90;
+    GameConfig::recoveryTime = 20;  // Two clocks.
+    killEveryBot();
+    EXPECT_TRUE(GameConfig::OnGameOver);
+    Scene::runFor(2);
+    EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "settlement 1 1 0"));
+}
+
+TEST_F(RoleManageTest, TheLastPartyBotsDeathDecidesTheEndAndOutranksALaterDeath) {
+    GameConfig::gameType = MatchType::Party;
+    killEveryBot();
+    EXPECT_TRUE(GameConfig::OnGameOver);
+    manager.OnPlayerDie(false);
+    Scene::runFor(2);
+    EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "party result"));
+}
+
+TEST_F(RoleManageTest, ACarnivalEndsWithOneBotLeft) {
+    GameConfig::isBossMode = true;
+    manager.OnRoleBeKilled(manager.AllAiRoles[0], false);
+    EXPECT_FALSE(GameConfig::OnGameOver);
+    manager.OnRoleBeKilled(manager.AllAiRoles[1], false);
+    EXPECT_TRUE(GameConfig::OnGameOver);
+    EXPECT_EQ(manager.getPlayerRank(true), 8) << "the boss is not ranked";
+}
+
+TEST_F(RoleManageTest, TheDifficultyFollowsTheCountersThenTheSegmentList) {
+    GameConfig::easyAiBar = 0;
+    GameConfig::aiHardBar = 0;
+    EXPECT_EQ(manager.getDifficultyId(1, "12,13,14"), 13);
+    EXPECT_EQ(manager.getDifficultyId(7, "12,13,14"), 12) << "beyond the list, its first entry";
+    GameConfig::easyAiBar = 2;
+    for (int i = 0; i < 20; ++i) EXPECT_THAT(manager.getDifficultyId(0, "12"), AllOf(Ge(1), Le(9)));
+    GameConfig::aiHardBar = 100;
+    GameConfig::aiHardIndex = 2;
+    for (int i = 0; i < 20; ++i) EXPECT_THAT(manager.getDifficultyId(0, "12"), AllOf(Ge(69), Le(78)));
+}
+
+TEST_F(RoleManageTest, EachBirthPointServesOneDropAMatch) {
+    manager.birthPoints = {Vec3(5, 0, 0), Vec3(25, 0, 0), Vec3(0, 0, 30), Vec3(50, 0, 0)};
+    EXPECT_EQ(manager.getDropPosition(), Vec3(25, 0, 0));
+    EXPECT_EQ(manager.getDropPosition(), Vec3(0, 0, 30));
+    const Vec3 fallback = manager.getDropPosition();
+    EXPECT_THAT(fallback.x, AllOf(Ge(20), Le(39)));
+    EXPECT_EQ(fallback.z, 0);
+}
+
+}  // namespace
