@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/arena/Monster.h"
+#include "battle/roles/RoleManage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -41,6 +42,10 @@ void MonsterManage::wake() {
 Node* MonsterManage::monsterParent() {
     if (!monsterParent_) monsterParent_ = Scene::find("GameScenes/Monsters");
     return monsterParent_.get();
+}
+
+void MonsterManage::initMonsters() {
+    initMonsters(RoleManage::Instance()->birthPoints);
 }
 
 void MonsterManage::initMonsters(std::vector<Vec3>& points) {

@@ -23,6 +23,8 @@ public:
 
     /// Match start, with the scene's shared spawn points (shuffled in place by every prey set up).
     void initMonsters(std::vector<Vec3>& points);
+    /// The same on the role manager's spawn points.
+    void initMonsters();
     /// The first prey within sight of the asking fish, or none while 9 or fewer swim.
     Monster* getLatelyMonster(const Node& enemy) const;
     void OnMonsterKilled(Monster* monster);
