@@ -69,6 +69,12 @@ TEST_F(RoleRecipeTest, EachSkinIsALookWithItsOwnModelCardIconAndAvatars) {
     ASSERT_THAT(bake("Fish/7", fish), testing::IsEmpty());
     for (const char* model : {"Fish/7_1", "Fish/7_2"})
         EXPECT_TRUE(fs::exists(folder / "build/resources/Models" / (std::string(model) + ".glb"))) << model;
+    for (const char* look : {"7_1", "7_2"}) {
+        const std::string role = readFile(folder / "build/resources/Templates/Roles" / (std::string(look) + ".xml"));
+        EXPECT_THAT(role, testing::HasSubstr(fmt::format("model=\"Fish/{}\"", look)));
+        EXPECT_THAT(role, testing::HasSubstr("curRoleId=\"7\""));
+        EXPECT_THAT(role, testing::HasSubstr("<Node name=\"HeadSeat\""));
+    }
     for (const char* name : {"FishCards/Card_7_1", "FishCards/Card_7_2", "FishIcons/Fish_7_1", "FishIcons/Fish_7_2",
                              "HeadInfo/7", "HeadInfo/-1001"})
         EXPECT_TRUE(fs::exists(folder / "build/generated/pictures" / (std::string(name) + ".png"))) << name;

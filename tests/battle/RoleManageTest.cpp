@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/BattleProfile.h"
+#include "battle/roles/ArenaContacts.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -112,6 +113,30 @@ TEST_F(RoleManageTest, EachBirthPointServesOneDropAMatch) {
     const Vec3 fallback = manager.getDropPosition();
     EXPECT_THAT(fallback.x, AllOf(Ge(20), Le(39)));
     EXPECT_EQ(fallback.z, 0);
+}
+
+TEST_F(RoleManageTest, MeatDropsLetTheBotsSeeEachChunkOnceUntilTheMatchEnds) {
+    Node& drop = Node::create("Food");
+    for (int i = 0; i < 3; ++i) Node::create("Chunk", &drop);
+    std::vector<std::string> asked;
+    ArenaContacts::makeFood = [&](const std::string& key, int blood) -> Node* {
+        asked.push_back(fmt::format("{} {}", key, blood));
+        return &drop;
+    };
+    int parked = 0;
+    ArenaContacts::park = [&parked](Node&) { ++parked; };
+    manager.createFood(Vec3(1, 0, 2), 2);
+    manager.createFood(Vec3(1, 0, 2), 2);  // The pool hands the same drop back.
+    EXPECT_THAT(asked, ElementsAre("Food 2", "Food 2"));
+    EXPECT_THAT(manager.allMeats, SizeIs(3));
+    EXPECT_EQ(drop.position(), Vec3(1, 0, 2));
+
+    manager.onGameOver();
+    EXPECT_THAT(manager.allMeats, IsEmpty());
+    EXPECT_THAT(manager.allFoods, IsEmpty());
+    EXPECT_GT(parked, 0) << "the drops go back to their pool";
+    ArenaContacts::makeFood = {};
+    ArenaContacts::park = {};
 }
 
 }  // namespace

@@ -110,3 +110,38 @@ TEST_F(RoleMendsTest, ACancelledSprintLeavesTheBotAtItsSpeedAndFreeToSprintAgain
 }
 
 }  // namespace
+
+namespace {
+
+class RoleModelPathTest : public RoleMendsTest {
+protected:
+    RoleModelPathTest() {
+        std::vector<DHarpoonBattle> rows(1);
+        rows[0].id = 1;
+        rows[0].battlespeed = 5;
+        rows[0].fishscale = 1;
+        DataManage::Instance().cacheTable("DHarpoonBattle", rows);
+        GameConfig::isCanEvolutionLoad = true;
+    }
+
+    PlayerBase& playerOf(int fish) {
+        PlayerBase& player = Node::create("Player").add<PlayerBase>();
+        player.InitRole(fish);
+        return player;
+    }
+};
+
+TEST_F(RoleModelPathTest, APartyHarpoonMatchTakesTheSingleModelAndEveryPathKnowsItsAvatar) {
+    PlayerBase& preloaded = playerOf(7);
+    EXPECT_TRUE(preloaded.secondRole) << "a battle preloads the next fish";
+    EXPECT_EQ(preloaded.curUseHeadId, 7);
+
+    GameConfig::gameType = MatchType::Party;
+    GameConfig::isPartyHarpoonsModel = true;
+    PlayerBase& harpooner = playerOf(7);
+    ASSERT_TRUE(harpooner.currentRole);
+    EXPECT_FALSE(harpooner.secondRole);
+    EXPECT_EQ(harpooner.curUseHeadId, 7);
+}
+
+}  // namespace

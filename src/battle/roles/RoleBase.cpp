@@ -33,6 +33,7 @@ constexpr float shrinkSeconds = 0.3f;
 constexpr float growSeconds = 0.5f;
 constexpr float evolutionEffectSeconds = 2;
 constexpr const char* flashTimer = "bleeding";
+constexpr const char* effectSet = "Effects/Fish/FishEffects";
 
 }  // namespace
 
@@ -73,7 +74,34 @@ void RoleBase::showGroup(const std::vector<Handle<Node>>& group, bool show) {
     for (const Handle<Node>& effect : group) RoleBase::show(effect, show);
 }
 
+void RoleBase::takeEffectSet() {
+    // Every fish shares one effect set; a model that names none of its own takes it when it is made.
+    if (eatEffect) return;
+    const Template* set = Template::load(effectSet);
+    if (!set) return;
+    Node& effects = set->instantiate(&node());
+    // What the template set itself is kept.
+    const auto fill = [&effects](Handle<Node>& effect, const char* name) {
+        if (!effect) effect = effects.find(name);
+    };
+    fill(eatEffect, "eatEffect");
+    fill(upLvlEffect, "upLvlEffect");
+    fill(speedUpEffect, "speedUpEffect");
+    fill(InvincibleEffect, "InvincibleEffect");
+    fill(deathEffect, "deathEffect");
+    fill(upgradeEffect, "upgradeEffect");
+    fill(dropMeatEffect, "dropMeatEffect");
+    fill(magnetEffect, "magnetEffect");
+    fill(harpoonWDeffect, "harpoonWDeffect");
+    fill(harpoonKnifeLight, "harpoonKnifeLight");
+    for (auto [group, name] : {std::pair{&fishEffOne, "fishEffOne"}, std::pair{&fishEffTwo, "fishEffTwo"},
+                               std::pair{&fishEffThree, "fishEffThree"}}) {
+        if (group->empty() && effects.find(name)) group->push_back(effects.find(name));
+    }
+}
+
 void RoleBase::wake() {
+    takeEffectSet();
     if (actionEvents)
         actionEvents->finishActionCallBack.subscribe(this, [this](int aid) { finishActionCallBack(aid); });
     if (!dAniSpeed && curRoleId < firstFishWithoutSpeeds) dAniSpeed = MyGlobal::getFishAniSpeed(curRoleId);

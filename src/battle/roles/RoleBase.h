@@ -132,6 +132,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void takeEffectSet();
     void equipSeat(std::map<int, Handle<Node>>& cache, Handle<Node>& inUse, int id, bool isHeaddress);
     static void showGroup(const std::vector<Handle<Node>>& group, bool show);
     static void show(const Handle<Node>& effect, bool show);

@@ -159,7 +159,9 @@ void RoleManage::initEnemy() {
     const std::string difficulties = segment ? segment->robotID : "1";
     if (GameConfig::aiHardBar >= 100) ++GameConfig::aiHardIndex;
     GameConfig::curThisGameAis.clear();
-    Random::range(4, 9);  // The number of bots that wear a random avatar; the avatars are the lobby's to draw.
+    // Rivals up to this number wear a random avatar on their frame widgets. The widgets are not made here yet; the
+    // draw stays, so that a seed gives the same match once they are.
+    Random::range(4, 9);
     for (int i = 0; i < static_cast<int>(AllAiRoles.size()) && i < static_cast<int>(names.size()); ++i) {
         const int behaviour = GameConfig::isBossMode ? Random::range(79, 89) : getDifficultyId(i, difficulties);
         int fish = GameConfig::matchingRoleIds[i % GameConfig::rivalCount];

@@ -12,6 +12,7 @@
 #include "bake/model/GlbWriter.h"
 #include "bake/model/PropRecipe.h"
 #include "bake/model/RoleRecipe.h"
+#include "bake/model/RoleTemplate.h"
 #include "bake/model/SceneryRecipe.h"
 
 namespace bake {
@@ -60,6 +61,8 @@ void bakeLooks(Job& job, const Source& recipe, const RecipeLine& lines, const st
         const Model model = fishRecipe.build();
         writeModel(job, fmt::format("{}_{}", recipe.name, skin), model);
         if (!isFish) continue;
+        job.write("Templates/Roles/" + look + ".xml", roleTemplate(look, std::stoi(fish), model));
+        job.provide(Kind::Template, "Roles/" + look);
         writePicture(job, "FishCards/Card_" + look, fishPortraits::card(model, fishRecipe.cardTurn()));
         writePicture(job, "FishIcons/Fish_" + look, fishPortraits::icon(model));
         std::vector<std::string> heads;
