@@ -185,19 +185,18 @@ void RoleManage::initEnemy() {
 }
 
 void RoleManage::initBoss() {
+    thisGameBossComes = false;
     if (UserData::Manage().playGameNumber() < 2 || GameConfig::isBossMode || !UserData::Manage().alreadyCarnival()) {
         return;
     }
-    bool comes = false;
     if (inevitableBoss > 0) {
         --inevitableBoss;
         thisGameHaveBoss = true;
-        comes = true;
-    } else {
-        constexpr int bossOdds = 51;
-        comes = Random::range(0, 100) >= bossOdds;
+        thisGameBossComes = true;
+        return;
     }
-    (void)comes;  // The roaming boss itself belongs to the arena, which starts it from `thisGameHaveBoss`.
+    constexpr int bossOdds = 51;
+    thisGameBossComes = Random::range(0, 100) >= bossOdds;
 }
 
 void RoleManage::initDiamondFish() {}

@@ -45,7 +45,10 @@ public:
     Handle<Node> diamondFish;
     /// Battles left that surely get a roaming boss.
     int inevitableBoss = 3;
+    /// This match got a guaranteed roaming boss (the bots keep away only from such a one).
     bool thisGameHaveBoss = false;
+    /// A roaming boss patrols this match, guaranteed or drawn; the arena starts it.
+    bool thisGameBossComes = false;
     Handle<PlayerBase> MyControlPlayer;
     std::vector<EnemyBase*> AllAiRoles;
     /// The player, then the bots; sorted in place by the ranking.
