@@ -54,7 +54,7 @@ void startBattle() {
     RoleManage* roles = RoleManage::Instance();
     if (!roles || GameConfig::gameType != MatchType::Battle) return;
     if (DiamondFish* fish = keptObject<DiamondFish>(roles->diamondFish, "PropFish/DiamondFish")) fish->init(true);
-    if (roles->thisGameHaveBoss) {
+    if (roles->thisGameBossComes) {
         if (Boss* boss = keptObject<Boss>(roles->gameBoss, "Boss/Boss")) boss->initBoss(roles->birthPoints);
     }
 }
