@@ -156,7 +156,6 @@ const std::set<std::pair<Kind, std::string>> unmadeFolders{
     {Kind::Template, "Grade/Unlock"},
     {Kind::Template, "Harpoons"},
     {Kind::Template, "HeadFrame"},
-    {Kind::Template, "Monster"},
 };
 
 std::string folderOf(const std::string& name) {

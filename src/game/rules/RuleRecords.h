@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "framework/data/rows/DScenefood.h"
 
 /// One of the four level-reward steps of a fish.
 struct AtlasReward {
@@ -45,10 +46,4 @@ struct AdornLoad {
     int AdornLoadThree = 0;
 };
 
-/// One plan for the fish schools of a match.
-struct RandomFishsData {
-    std::vector<int> fishsIds;
-    std::vector<int> fishsNumbers;
-    /// The second at which the schools appear.
-    int fishRefreshTime = 0;
-};
+// RandomFishsData, one plan for the fish schools of a match, is the scene-food table's.

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "battle/arena/ArenaRoles.h"
+#include "battle/arena/Boss.h"
+#include "battle/arena/DiamondFish.h"
+#include "battle/arena/MonsterManage.h"
+#include "battle/arena/Obstacle.h"
+#include "battle/roles/ArenaContacts.h"
+#include "engine/core/Random.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/data/DataManage.h"
+#include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
+#include "support/RecordProfile.h"
+
+namespace {
+
+/// The arena under the match camera with the shipped tables: prey, a meat drop, pickups, the roaming boss and the gem
+/// fish round a stand-in player, within the frame's budget of triangles and draw calls. GULPMAW_SHOTS names a folder
+/// for the picture.
+class ArenaShotTest : public RecordProfile {
+protected:
+    ArenaShotTest() {
+        GameWindow::requireContext();
+        DataManage::Instance().loadShippedTables();
+        user.Init();
+        Random::seed(3);
+        GameConfig::gameType = MatchType::Battle;
+        GameConfig::GameOngoing = true;
+        GameConfig::OnGameOver = false;
+        GameConfig::cameraHight = 26;
+        ArenaRoles::livingPlayer = [this] { return &player; };
+        ArenaRoles::playerChaseSpeed = [] { return 5.f; };
+    }
+
+    Node& player = Node::create("Player");
+};
+
+TEST_F(ArenaShotTest, TheMatchCameraSeesTheArenasCreaturesWithinTheDrawBudget) {
+    Template::parse(R"(<Node name="Rig" component="CameraFollow" cameraTs="Camera" at="0,26,0">
+                           <Node name="Camera" component="Camera" rotation="90,0,0" clear="#2f86c8"
+                                 haze="#2f86c880"/>
+                       </Node>)")
+        .instantiate();
+    Template::require("Scenery/Ocean").instantiate();
+    std::vector<Vec3> points;
+    // Spread over the arena as a map's spawn points are.
+    for (int i = 0; i < 40; ++i) points.push_back(Vec3(-55 + (i % 8) * 15.7f, 0, -55 + (i / 8) * 27.5f));
+    MonsterManage::Instance()->initMonsters(points);
+    Boss& boss = Template::require("Boss/Boss").instantiate().get<Boss>();
+    boss.initBoss(points);
+    DiamondFish& gemFish = Template::require("PropFish/DiamondFish").instantiate().get<DiamondFish>();
+    gemFish.startMove(Vec3(8, 0, -10), Vec3(0));
+    int kind = 4;
+    for (const Vec3 at : {Vec3(-7, 0, 9), Vec3(7, 0, 10), Vec3(-8, 0, -5), Vec3(9, 0, 2)}) {
+        Node* prop = ArenaContacts::makeProp(kind++);
+        prop->setPosition(at);
+    }
+    ArenaContacts::makeFood("Food", 10)->setPosition(Vec3(2, 0, 6));
+    GameEvents::OnViewChange.raise(true);
+    Scene::runFor(6);
+    GameEvents::CenterPointPosition.raise(Vec3(0));
+    Scene::runFor(0.1);
+    if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+        Renderer::screenshot(std::filesystem::path(folder) / "arena-match-camera.png");
+    } else {
+        Renderer::capture();
+    }
+    EXPECT_LE(Renderer::stats().triangles, 20000u);
+    EXPECT_LE(Renderer::stats().drawCalls, 100u);
+}
+
+}  // namespace
