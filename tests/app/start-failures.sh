@@ -35,6 +35,35 @@ expect "not valid JSON" -- --profile "$profile" --config "$scratch/broken.json"
 expect "cannot write to the profile" -- --profile "$scratch/file/below"
 expect "no display" -- --profile "$profile"
 
+# A copy of the game beside a resource folder that lacks one entry, or has a font that cannot be read, must refuse to
+# start rather than run without letters or pictures.
+# without ENTRY [FILE-TO-SPOIL]: a copy of the game whose resources lack ENTRY, or hold FILE-TO-SPOIL as junk
+without() {
+    local copy=$scratch/install
+    rm -rf "$copy"
+    mkdir -p "$copy/resources"
+    cp "$real" "$copy/"
+    local entry
+    for entry in "$(dirname "$real")"/resources/*; do
+        [[ $(basename "$entry") == "$1" ]] || ln -s "$entry" "$copy/resources/"
+    done
+    if [[ -n ${2:-} ]]; then
+        mkdir -p "$copy/resources/$1"
+        for entry in "$(dirname "$real")/resources/$1"/*; do ln -s "$entry" "$copy/resources/$1/"; done
+        rm "$copy/resources/$1/$2"
+        printf 'not a font' >"$copy/resources/$1/$2"
+    fi
+    echo "$copy/$(basename "$real")"
+}
+real=$(realpath "$game")
+game=$(without Fonts)
+expect "Fonts/Quicksand-Bold.ttf is missing" -- --profile "$profile"
+game=$(without Pictures)
+expect "Pictures/index.tsv is missing" -- --profile "$profile"
+game=$(without Fonts NotoSansCJK-Bold.ttc)
+expect "NotoSansCJK-Bold.ttc" -- --profile "$profile"
+game=$real
+
 # A second copy on the same profile is turned away before it opens anything.
 mkdir -p "$profile"
 exec 9>"$profile/lock"
