@@ -7,12 +7,15 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
+# How the game is started: with X asked for and not there, unless a case says otherwise.
+launch=(env SDL_VIDEODRIVER=x11 DISPLAY=)
+
 # expect WORDS-IN-THE-LINE -- ARGUMENTS...
 expect() {
     local wanted=$1
     shift 2
     local code
-    SDL_VIDEODRIVER=x11 DISPLAY= "$game" "$@" >"$scratch/out" 2>"$scratch/err"
+    "${launch[@]}" "$game" "$@" >"$scratch/out" 2>"$scratch/err"
     code=$?
     local lines
     lines=$(wc -l <"$scratch/err")
@@ -34,6 +37,10 @@ expect "cannot read the configuration" -- --profile "$profile" --config "$scratc
 expect "not valid JSON" -- --profile "$profile" --config "$scratch/broken.json"
 expect "cannot write to the profile" -- --profile "$scratch/file/below"
 expect "no display" -- --profile "$profile"
+# Nor may the game's own choice of display driver add a line of a library's.
+launch=(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR)
+expect "no display" -- --profile "$profile"
+launch=(env SDL_VIDEODRIVER=x11 DISPLAY=)
 
 # A copy of the game beside a resource folder that lacks one entry, or has a font that cannot be read, must refuse to
 # start rather than run without letters or pictures.
