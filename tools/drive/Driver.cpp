@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/windows/WindowManage.h"
 
 namespace {
 
@@ -167,8 +168,10 @@ void Driver::print(Words words) {
         printTree(Shown::require(words[1]), 0);
     } else if (what == "text" && words.size() == 2) {
         out_ << labelOf(Shown::require(words[1])).text() << '\n';
+    } else if (what == "windows" && words.size() == 1) {
+        for (const std::string& windowClass : WindowManage::windowClasses()) out_ << windowClass << '\n';
     } else {
-        fail("print shown, print tree PATH or print text PATH");
+        fail("print shown, print tree PATH, print text PATH or print windows");
     }
     out_.flush();
 }
