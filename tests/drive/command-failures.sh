@@ -24,6 +24,7 @@ fails 'release' 'no finger is down'
 fails 'expect UISample hidden' 'UISample is shown'
 fails 'expect UISample/Window/Title/Text text "The Sea"' 'says "The Reef"'
 fails 'until UIToast 0.5' 'not shown within'
+fails 'until UISample 61' 'at most'
 fails 'focus sideways' 'on or off'
 
 exit $((failures > 0))

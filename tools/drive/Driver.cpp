@@ -82,6 +82,8 @@ void Driver::wait(Words words) {
 
 void Driver::until(Words words) {
     const double limit = words.size() > 1 ? seconds(words[1]) : longestUntil;
+    // A journey that waits longer than a minute for a window waits for something that is not coming.
+    if (limit > longestUntil) fail("until waits {} s at most, not {}", longestUntil, words[1]);
     const auto shown = [path = words[0]] {
         const Node* node = Shown::find(path);
         return node && Shown::isShown(*node);
