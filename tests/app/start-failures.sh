@@ -35,7 +35,7 @@ expect "WIDTHxHEIGHT" -- --profile "$profile" --size 540
 expect "WIDTHxHEIGHT" -- --profile "$profile" --size 0x0
 expect "cannot read the configuration" -- --profile "$profile" --config "$scratch/none.json"
 expect "not valid JSON" -- --profile "$profile" --config "$scratch/broken.json"
-expect "cannot write to the profile" -- --profile "$scratch/file/below"
+expect "cannot make the profile folder" -- --profile "$scratch/file/below"
 expect "no display" -- --profile "$profile"
 # Nor may the game's own choice of display driver add a line of a library's.
 launch=(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR)
