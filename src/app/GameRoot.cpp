@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/StartFiles.h"
 #include "engine/scene/Scene.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
@@ -18,15 +19,6 @@
 namespace {
 
 constexpr std::string_view textsFile = "Data.bytes";
-
-/// The files without which nothing can be shown; each is checked before a window opens.
-void requireResources() {
-    for (const std::string& path :
-         {std::string("gulpmaw.json"), std::string(textsFile), "Templates/" + GameRoot::firstScene + ".xml"}) {
-        if (!Resources::exists(path))
-            fail("the game's resources are incomplete: {} is missing", Resources::file(path).string());
-    }
-}
 
 /// A key the table lacks is a mistake of the content: it is said to Resources::onMissing, and the label keeps what it
 /// showed.
@@ -47,7 +39,7 @@ Language carriedLanguage(Language language) {
 }  // namespace
 
 void GameRoot::prepare(const StartOptions& options, StandIns::Pace pace) {
-    requireResources();
+    StartFiles::require({"Templates/" + firstScene + ".xml"});
     // Reading the shipped configuration first makes a broken one fail here, not at its first use.
     Config::text("");
     if (options.config) Config::overlayFile(*options.config);

@@ -52,7 +52,7 @@ void play(const StartOptions& options) {
     GameRoot::prepare(options, StandIns::Pace::Free);
     GameWindow window("Gulpmaw", options.size);
     // Without a sound device the game is silent, which is no reason to stop.
-    Audio::open();
+    if (!Audio::open()) Log::report("there is no sound device, so the game plays silent");
     GameRoot::enterFirstScene();
     // From here on a broken callback costs the player that callback, not the game.
     Fault::setFatal(false);

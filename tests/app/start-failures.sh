@@ -7,12 +7,15 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
+# How the game is started: with X asked for and not there, unless a case says otherwise.
+launch=(env SDL_VIDEODRIVER=x11 DISPLAY=)
+
 # expect WORDS-IN-THE-LINE -- ARGUMENTS...
 expect() {
     local wanted=$1
     shift 2
     local code
-    SDL_VIDEODRIVER=x11 DISPLAY= "$game" "$@" >"$scratch/out" 2>"$scratch/err"
+    "${launch[@]}" "$game" "$@" >"$scratch/out" 2>"$scratch/err"
     code=$?
     local lines
     lines=$(wc -l <"$scratch/err")
@@ -40,8 +43,41 @@ if [[ -e $profile ]]; then
     echo "a start stopped by a save key touched the profile"
     failures=$((failures + 1))
 fi
-expect "cannot write to the profile" -- --profile "$scratch/file/below"
+expect "cannot make the profile folder" -- --profile "$scratch/file/below"
 expect "no display" -- --profile "$profile"
+# Nor may the game's own choice of display driver add a line of a library's.
+launch=(env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR)
+expect "no display" -- --profile "$profile"
+launch=(env SDL_VIDEODRIVER=x11 DISPLAY=)
+
+# A copy of the game beside a resource folder that lacks one entry, or has a font that cannot be read, must refuse to
+# start rather than run without letters or pictures.
+# without ENTRY [FILE-TO-SPOIL]: a copy of the game whose resources lack ENTRY, or hold FILE-TO-SPOIL as junk
+without() {
+    local copy=$scratch/install
+    rm -rf "$copy"
+    mkdir -p "$copy/resources"
+    cp "$real" "$copy/"
+    local entry
+    for entry in "$(dirname "$real")"/resources/*; do
+        [[ $(basename "$entry") == "$1" ]] || ln -s "$entry" "$copy/resources/"
+    done
+    if [[ -n ${2:-} ]]; then
+        mkdir -p "$copy/resources/$1"
+        for entry in "$(dirname "$real")/resources/$1"/*; do ln -s "$entry" "$copy/resources/$1/"; done
+        rm "$copy/resources/$1/$2"
+        printf 'not a font' >"$copy/resources/$1/$2"
+    fi
+    echo "$copy/$(basename "$real")"
+}
+real=$(realpath "$game")
+game=$(without Fonts)
+expect "Fonts/Quicksand-Bold.ttf is missing" -- --profile "$profile"
+game=$(without Pictures)
+expect "Pictures/index.tsv is missing" -- --profile "$profile"
+game=$(without Fonts NotoSansCJK-Bold.ttc)
+expect "NotoSansCJK-Bold.ttc" -- --profile "$profile"
+game=$real
 
 # A second copy on the same profile is turned away before it opens anything.
 mkdir -p "$profile"

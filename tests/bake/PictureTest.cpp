@@ -96,5 +96,15 @@ TEST_F(PictureTest, MistakesNameTheirLine) {
     }
 }
 
+TEST_F(PictureTest, ASheetThatCannotBeReadIsNotBuriedUnderTheReferencesIntoIt) {
+    sheet("A", "<picture name='star'><rect <</picture>");
+    sheet("B",
+          "<picture name='like' like='A/star'/><picture name='uses'><use href='picture:A/star'/></picture>\n"
+          "<picture name='second' like='B/like'/><picture name='lost' like='C/gone'/>");
+    EXPECT_THAT(run().errors, testing::UnorderedElementsAre(testing::StartsWith("content/pictures/A/all.xml:2: "),
+                                                            "content/pictures/B/all.xml:3: there is no picture "
+                                                            "\"C/gone\""));
+}
+
 }  // namespace
 }  // namespace bake::pictures

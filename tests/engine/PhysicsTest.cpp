@@ -77,7 +77,7 @@ TEST(Flock, SwimsTogetherInsideItsBoxAndLeavesTheDeadBehind) {
     FlockAgent& dead = box.spawn(fish);
     std::vector<Node*> flock;
     while (flock.size() < 12) flock.push_back(&box.spawn(fish).node());
-    dead.OnDeath();
+    dead.onDeath();
     const Vec3 grave = dead.node().position();
     for (int second = 0; second < 30; ++second) {
         Scene::runFor(1);

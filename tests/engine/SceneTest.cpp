@@ -145,6 +145,19 @@ TEST(Scene, TimersCatchUpAndEndWithTheirOwner) {
     EXPECT_EQ(ticks, 11);
 }
 
+TEST(Scene, ATimerStartedByAnUpdateFirstFiresInTheNextFrame) {
+    Probe& probe = Node::create("A").add<Probe>();
+    int fired = 0;
+    bool started = false;
+    probe.onUpdate = [&] {
+        if (!std::exchange(started, true)) probe.after(0, [&] { ++fired; });
+    };
+    Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(fired, 0);
+    Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST(Scene, RoutinesStartAtOnceNestAndStopWithTheirNode) {
     Probe& probe = Node::create("A").add<Probe>();
     probe.run(probe.count());

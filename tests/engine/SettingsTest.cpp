@@ -1,7 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <csignal>
@@ -61,7 +61,34 @@ TEST(Settings, ABusyOrUnwritableProfileIsRefused) {
     const TempFolder profile;
     ASSERT_EQ(flock(open((profile / "lock").c_str(), O_RDWR | O_CREAT, 0600), LOCK_EX), 0);
     EXPECT_THROW(Settings::open(profile.path()), Fault);
-    EXPECT_THROW(Settings::open(profile / "lock/below-a-file"), Fault);
+    // The folder that cannot be made is what the player must hear of, not the lock file inside it.
+    EXPECT_THAT([&] { Settings::open(profile / "lock/below-a-file"); },
+                testing::ThrowsMessage<Fault>(testing::AllOf(testing::HasSubstr("cannot make the profile folder"),
+                                                             testing::Not(testing::HasSubstr("below-a-file/lock")))));
+}
+
+TEST(Settings, ABrokenPageIsReportedInOneLineAndOnlyTheOldFilesAreSetAside) {
+    const TempFolder profile;
+    Settings::open(profile.path());
+    for (int key = 0; key < 300; ++key) Settings::setString(fmt::format("key{}", key), std::string(50, 'v'));
+    Settings::close();
+    ASSERT_FALSE(fs::exists(profile / "settings.db-wal"));
+    {
+        // Spoils the header of the third page, which the integrity check then describes over two lines.
+        constexpr std::streamoff thirdPage = 2 * 4096;
+        std::fstream file(profile / "settings.db", std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(thirdPage + 1);
+        file.write("\xff\xff\xff\xff\xff", 5);
+    }
+    testing::internal::CaptureStderr();
+    Settings::open(profile.path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    Settings::close();
+    EXPECT_THAT(said, testing::HasSubstr("damaged"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_TRUE(fs::exists(profile / "settings.db.damaged"));
+    EXPECT_FALSE(fs::exists(profile / "settings.db.damaged-wal"));
+    EXPECT_FALSE(fs::exists(profile / "settings.db.damaged-shm"));
 }
 
 TEST(Settings, AFailedFlushIsRetriedByTheNext) {

@@ -20,6 +20,11 @@ struct UIB : Counted {};
 struct UIC : Counted {};
 struct UITop : Counted {};
 struct UIWrong : Counted {};
+/// A window of code alone, and a component that is no window, beside the templates the bake made.
+struct UIRegisteredOnly : UIWindow {};
+REGISTER_COMPONENT(UIRegisteredOnly);
+struct NotAWindow : Component {};
+REGISTER_COMPONENT(NotAWindow);
 
 class WindowManageTest : public testing::Test {
 protected:
@@ -165,6 +170,17 @@ TEST_F(WindowManageTest, TheWindowGrowsFromNothingUnlessItHasNoRoot) {
     a.init();
     a.show();
     EXPECT_TRUE(a.IsShow());
+}
+
+TEST(WindowClasses, AreTheTemplatedAndTheRegisteredWindowsEachOnceInOrder) {
+    const std::vector<std::string> classes = WindowManage::windowClasses();
+    // UIrenzhen is both registered and templated.
+    EXPECT_THAT(classes, testing::IsSupersetOf({"UIAdCard", "UIrenzhen", "UIRegisteredOnly"}));
+    EXPECT_THAT(classes, testing::Not(testing::Contains("NotAWindow")));
+    EXPECT_THAT(classes, testing::Not(testing::Contains("Label")));
+    EXPECT_THAT(classes, testing::Not(testing::Contains("UIWindow")));
+    EXPECT_TRUE(std::ranges::is_sorted(classes));
+    EXPECT_EQ(std::ranges::adjacent_find(classes), classes.end());
 }
 
 }  // namespace

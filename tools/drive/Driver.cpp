@@ -13,6 +13,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/windows/WindowManage.h"
 #include "game/record/UserData.h"
 
 namespace {
@@ -99,6 +100,8 @@ void Driver::wait(Words words) {
 
 void Driver::until(Words words) {
     const double limit = words.size() > 1 ? seconds(words[1]) : longestUntil;
+    // A journey that waits longer than a minute for a window waits for something that is not coming.
+    if (limit > longestUntil) fail("until waits {} s at most, not {}", longestUntil, words[1]);
     const auto shown = [path = words[0]] {
         const Node* node = Shown::find(path);
         return node && Shown::isShown(*node);
@@ -189,8 +192,10 @@ void Driver::print(Words words) {
         out_ << labelOf(Shown::require(words[1])).text() << '\n';
     } else if (what == "record" && words.size() == 1) {
         out_ << recordJson() << '\n';
+    } else if (what == "windows" && words.size() == 1) {
+        for (const std::string& windowClass : WindowManage::windowClasses()) out_ << windowClass << '\n';
     } else {
-        fail("print shown, print tree PATH, print text PATH or print record");
+        fail("print shown, print tree PATH, print text PATH, print record or print windows");
     }
     out_.flush();
 }

@@ -45,7 +45,7 @@ void ShoalFood::BeEaten(Node& mouthTs, bool isPlayer, std::function<void(bool)> 
         return;
     }
     isBeEaten_ = true;
-    if (FlockAgent* agent = node().tryGet<FlockAgent>()) agent->OnDeath();
+    if (FlockAgent* agent = node().tryGet<FlockAgent>()) agent->onDeath();
     swallow_ = Tween::move(node(), mouthTs.position(), SwallowSeconds)
                    .onComplete([this, isPlayer, callBack = std::move(callBack)] { swallowed(isPlayer, callBack); });
 }

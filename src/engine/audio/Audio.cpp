@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <array>
 #include <cstring>
 #include <map>
@@ -46,10 +47,28 @@ Mix_Music* loadRepitched(const AudioClip& clip, float pitch) {
     return Mix_LoadMUS_RW(SDL_RWFromConstMem(repitchedMusic.data(), static_cast<int>(repitchedMusic.size())), 1);
 }
 
+/// The Linux sound library prints a screenful of its own on every start of a machine without a sound card, before
+/// the mixer can answer that there is no device. Silence is what the game makes of that, so the library's printer is
+/// given nothing to say. It is looked up rather than linked, since other systems have no such library.
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceSoundLibrary() {
+    using SetPrinter = int (*)(decltype(&sayNothing));
+    static const bool done = [] {
+        void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) return false;
+        if (auto* setPrinter = reinterpret_cast<SetPrinter>(dlsym(library, "snd_lib_error_set_handler")))
+            setPrinter(&sayNothing);
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 bool Audio::open() {
     if (deviceOpen) return true;
+    silenceSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     deviceOpen = Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0;
     if (deviceOpen) {

@@ -6,7 +6,8 @@
 /// follows the real world. Game time is scaled and can be held; real time is neither.
 class Clock {
 public:
-    static constexpr float fixedStep = 0.02f;
+    static constexpr int stepsPerSecond = 50;
+    static constexpr float fixedStep = 1.f / stepsPerSecond;
     /// A longer frame counts as this much game time, so a stall does not turn into a burst of steps.
     static constexpr float longestFrame = 1.f / 3;
 
@@ -33,7 +34,8 @@ private:
     static void beginFrame(double realSeconds);
     static bool beginFixedStep();
     static void endFixedStep() { inFixedStep_ = false; }
-    static double fixedTime() { return static_cast<double>(fixedSteps_) * 0.02; }
+    /// Counted in steps and divided in double precision, so that a long run does not drift by the float step's error.
+    static double fixedTime() { return static_cast<double>(fixedSteps_) / stepsPerSecond; }
 
     static inline double time_ = 0;
     static inline double realTime_ = 0;

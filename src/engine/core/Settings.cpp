@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace fs = std::filesystem;
 
@@ -64,8 +66,9 @@ void bindText(const Statement& statement, int index, const std::string& text) {
 }
 
 void lockProfile(const fs::path& profile) {
-    std::error_code ignored;
-    fs::create_directories(profile, ignored);
+    std::error_code error;
+    fs::create_directories(profile, error);
+    if (error) fail("cannot make the profile folder {}: {}", profile.string(), error.message());
     const int file = ::open((profile / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (file < 0) fail("cannot write to the profile {}: {}", profile.string(), std::strerror(errno));
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
@@ -73,6 +76,17 @@ void lockProfile(const fs::path& profile) {
         fail("the profile {} is in use by another copy of the game", profile.string());
     }
     store().lockFile = file;
+}
+
+/// The integrity check answers over several lines, and a report is one.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (const std::string& part : split(text, '\n')) {
+        if (part.empty()) continue;
+        if (!line.empty()) line += "; ";
+        line += part;
+    }
+    return line;
 }
 
 /// A write-ahead log left by a crash would otherwise stand in for a main file that is no database at all, and the
@@ -92,7 +106,7 @@ void load(const fs::path& file) {
     sqlite3_busy_timeout(store().database, 200);
     const Statement check = prepare("PRAGMA quick_check(1)");
     expect(sqlite3_step(check.get()), SQLITE_ROW);
-    if (columnText(check, 0) != "ok") throw DatabaseError{SQLITE_CORRUPT, columnText(check, 0)};
+    if (columnText(check, 0) != "ok") throw DatabaseError{SQLITE_CORRUPT, oneLine(columnText(check, 0))};
     sqlite3_reset(check.get());
     execute(
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=200;"
@@ -107,25 +121,42 @@ void load(const fs::path& file) {
     expect(step, SQLITE_DONE);
 }
 
-void setAside(const fs::path& file, const std::string& reason) {
+constexpr std::array<const char*, 3> fileSuffixes{"", "-wal", "-shm"};
+
+/// Which of the database's files were there before this run opened it.
+std::array<bool, fileSuffixes.size()> filesThere(const fs::path& file) {
+    std::array<bool, fileSuffixes.size()> there{};
+    for (size_t index = 0; index < fileSuffixes.size(); ++index)
+        there[index] = fs::exists(file.string() + fileSuffixes[index]);
+    return there;
+}
+
+/// Only what was there is set aside: the log and index that opening the damaged file made belong to nobody.
+void setAside(const fs::path& file, const std::string& reason, const std::array<bool, fileSuffixes.size()>& there) {
     if (store().database) sqlite3_db_config(store().database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(std::exchange(store().database, nullptr));
     store().values.clear();
     std::string aside = file.string() + ".damaged";
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    for (size_t index = 0; index < fileSuffixes.size(); ++index) {
+        const std::string name = file.string() + fileSuffixes[index];
+        if (there[index]) {
+            fs::rename(name, aside + fileSuffixes[index]);
+        } else {
+            fs::remove(name);
+        }
     }
     Log::report("{} is damaged ({}); it was kept as {}", file.string(), reason, aside);
 }
 
 void loadOrStartOver(const fs::path& file) {
+    const auto there = filesThere(file);
     try {
         load(file);
     } catch (const DatabaseError& error) {
         // A full disk or a missing right says nothing against the file itself.
         if (error.code != SQLITE_CORRUPT && error.code != SQLITE_NOTADB && error.code != SQLITE_ERROR) throw;
-        setAside(file, error.message);
+        setAside(file, error.message, there);
         load(file);
     }
 }

@@ -9,7 +9,7 @@ public:
 
     bool isAlive() const { return alive_; }
     /// It stops steering, stays where it is and no longer counts as anyone's neighbour.
-    void OnDeath() { alive_ = false; }
+    void onDeath() { alive_ = false; }
 
 private:
     friend class FlockBox;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/Device.h"
 #include "engine/platform/SdlDevice.h"
 #include "engine/platform/SdlInput.h"
@@ -20,8 +22,17 @@ glm::ivec2 sizeForDesktop() {
     return glm::max(glm::ivec2(9, 16) * (height / 16), smallestSize);
 }
 
+/// Probing for a Wayland compositor that was never announced prints the probe's own complaint before ours, so without
+/// WAYLAND_DISPLAY the game asks for X alone, unless the player named a driver.
+void chooseVideoDriver() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || (wayland && *wayland)) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 /// With no display SDL falls back on a driver that shows nothing, which is only of use when it was asked for.
 bool startDisplay() {
+    chooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");

@@ -1,6 +1,8 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -96,4 +98,11 @@ bool ComponentTypes::add(const char* name, Create create) {
 ComponentTypes::Create ComponentTypes::find(const std::string& name) {
     const auto found = componentTypes().find(name);
     return found == componentTypes().end() ? nullptr : found->second;
+}
+
+std::vector<std::string> ComponentTypes::names() {
+    std::vector<std::string> all;
+    for (const auto& entry : componentTypes()) all.push_back(entry.first);
+    std::ranges::sort(all);
+    return all;
 }

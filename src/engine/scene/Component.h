@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -111,6 +112,8 @@ public:
     static bool add(const char* name, Create create);
     /// Null for an unknown name.
     static Create find(const std::string& name);
+    /// Every name, sorted.
+    static std::vector<std::string> names();
 };
 
 /// Once per class, in its own .cpp file.

@@ -12,6 +12,8 @@ struct Timer::State {
     Plan plan;
     std::function<void()> call;
     double due;
+    /// The frame it was started in, which it never fires in: a call started by an update waits for the next update.
+    std::int64_t startFrame = Clock::frame();
     bool over = false;
 
     bool pending() const { return !over && owner; }
@@ -25,7 +27,7 @@ std::vector<std::shared_ptr<Timer::State>> timers;
 }  // namespace
 
 Timer Timer::start(Object* owner, Plan plan, std::function<void()> call) {
-    auto state = std::make_shared<State>(State{owner, std::move(plan), std::move(call), 0});
+    auto state = std::make_shared<State>(State{owner, std::move(plan), std::move(call), 0, Clock::frame()});
     state->due = state->now() + state->plan.delay;
     timers.push_back(state);
     Timer timer;
@@ -57,9 +59,10 @@ void Timer::cancel() {
 }
 
 void Timer::fireDue() {
-    // Timers started by these calls wait for the next frame.
+    // Timers started by these calls, like those started earlier in the frame, wait for the next frame.
     for (size_t index = 0, count = timers.size(); index < count; ++index) {
         State& timer = *timers[index];
+        if (timer.startFrame == Clock::frame()) continue;
         while (timer.pending() && timer.due <= timer.now() + timeTolerance) {
             timer.due += timer.plan.period;
             timer.over = timer.plan.period <= 0;

@@ -7,8 +7,9 @@
 
 class Object;
 
-/// A delayed or repeating call that ends with its owner. It never fires inside the call that starts it, and a
-/// repeating one catches up within a frame. The value is only a ticket: dropping it cancels nothing.
+/// A delayed or repeating call that ends with its owner. It first fires in a later frame than the one that starts it,
+/// so never inside the call that starts it, and a repeating one catches up within a frame. The value is only a
+/// ticket: dropping it cancels nothing.
 class Timer {
 public:
     struct Plan {

@@ -1,6 +1,22 @@
 #include "framework/windows/WindowManage.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "engine/core/Resources.h"
+
+namespace {
+
+constexpr std::string_view windowTemplates = "Templates/UIWindow";
+
+/// A registered component is a window class when one made of it is a window of its own kind, not the bare base.
+/// Components are cheap to make and free of side effects until they join a node.
+bool isWindowClass(const std::string& name) {
+    const std::unique_ptr<Component> made(ComponentTypes::find(name)());
+    return dynamic_cast<UIWindow*>(made.get()) && typeid(*made) != typeid(UIWindow);
+}
+
+}  // namespace
 
 UIWindow* WindowManage::getWindow(const std::string& windowClass) {
     if (windowLoader_ && !asked_.contains(windowClass)) {
@@ -9,6 +25,19 @@ UIWindow* WindowManage::getWindow(const std::string& windowClass) {
     }
     const auto found = loadWindowDic_.find(windowClass);
     return found == loadWindowDic_.end() ? nullptr : found->second.get();
+}
+
+std::vector<std::string> WindowManage::windowClasses() {
+    std::vector<std::string> classes;
+    for (const std::string& path : Resources::list(windowTemplates, ".xml"))
+        classes.push_back(path.substr(windowTemplates.size() + 1));
+    for (const std::string& name : ComponentTypes::names()) {
+        if (isWindowClass(name)) classes.push_back(name);
+    }
+    std::ranges::sort(classes);
+    const auto repeated = std::ranges::unique(classes);
+    classes.erase(repeated.begin(), repeated.end());
+    return classes;
 }
 
 std::string WindowManage::windowClassOf(const std::string& typeName) {

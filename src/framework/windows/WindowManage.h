@@ -33,6 +33,9 @@ public:
         return typed;
     }
     UIWindow* getWindow(const std::string& windowClass);
+    /// Every window class the game knows: those with a template "UIWindow/<class>" and the registered components
+    /// that are windows, sorted, each once.
+    static std::vector<std::string> windowClasses();
     /// A class's name without its namespaces.
     static std::string windowClassOf(const std::string& typeName);
 

@@ -21,6 +21,13 @@ std::string takeEmbeddedPath(std::string& useElement) {
     return takeAttribute(useElement, "href").substr(std::string_view("picture:").size());
 }
 
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+/// Thrown by a reference into a source that could not be read, whose own mistake is already noted.
+struct Overshadowed {};
+
 std::string pngMarkup(const Picture& picture) {
     const std::string bytes = picture.source.read();
     gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
@@ -36,16 +43,24 @@ Library::Library(const Stage& stage) {
     const auto noting = [this](const auto& step) {
         try {
             step();
+            return true;
         } catch (const BakeError& mistake) {
             mistakes_.push_back(mistake);
+        } catch (const Overshadowed&) {
         }
+        return false;
     };
-    for (const Source& source : stage.sources("pictures", ".svg")) noting([&] { add(readSvg(source)); });
-    for (const Source& source : stage.sources("pictures", ".png")) noting([&] { add(readPng(source)); });
+    for (const Source& source : stage.sources("pictures", ".svg")) {
+        if (!noting([&] { add(readSvg(source)); })) unread_.insert(source.name);
+    }
+    for (const Source& source : stage.sources("pictures", ".png")) {
+        if (!noting([&] { add(readPng(source)); })) unread_.insert(source.name);
+    }
     for (const Source& source : stage.sources("pictures", ".xml")) {
-        noting([&] {
+        const bool read = noting([&] {
             for (Picture& picture : readSheet(source)) noting([&] { add(std::move(picture)); });
         });
+        if (!read) unreadFolders_.insert(folderOf(source.name));
     }
     for (auto& entry : pictures_) noting([&] { link(entry.second, stage, 0); });
 }
@@ -69,7 +84,10 @@ Picture& Library::referredTo(const std::string& path, const Picture& from, const
         if (std::filesystem::exists(flag.file)) add(readSvg(flag));
     }
     const auto found = pictures_.find(path);
-    if (found == pictures_.end()) throw BakeError(from.where(), fmt::format("there is no picture \"{}\"", path));
+    if (found == pictures_.end()) {
+        if (unread_.contains(path) || unreadFolders_.contains(folderOf(path))) throw Overshadowed{};
+        throw BakeError(from.where(), fmt::format("there is no picture \"{}\"", path));
+    }
     return found->second;
 }
 

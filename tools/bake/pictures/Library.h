@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ private:
     std::map<std::string, std::vector<std::string>> references_;
     Picture shared_;
     std::vector<BakeError> mistakes_;
+    /// Pictures, and folders of sheets, whose source could not be read. A reference into them is no mistake of its
+    /// own: reporting it would only bury the one that is.
+    std::set<std::string> unread_;
+    std::set<std::string> unreadFolders_;
 };
 
 }  // namespace bake::pictures
