@@ -29,6 +29,8 @@ public:
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the server runs is lost, and the listening thread would never end.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
         {
