@@ -7,6 +7,8 @@
 #include "battle/roles/RoleManage.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
+#include "game/rules/MatchType.h"
 
 namespace {
 
@@ -37,6 +39,26 @@ TEST_F(ArenaBindingTest, ABattleThatDrawsTheBossGetsItPatrollingAndTheEndHidesIt
     roles.thisGameBossComes = false;
     GameEvents::OnBattleForFishSchool.raise(0, true);
     EXPECT_FALSE(boss.node().activeSelf());
+}
+
+TEST_F(ArenaBindingTest, TheClocksGemFishPropSetsTheGemFishOffTowardsThePlayerInBattlesOnly) {
+    GameEvents::OnBattleForFishSchool.raise(0, true);
+    ASSERT_TRUE(roles.diamondFish);
+    PlayerBase& player = makePlayer();
+    roles.MyControlPlayer = player;
+    player.node().setPosition(Vec3(0));
+
+    GameConfig::gameType = MatchType::Survival;
+    roles.addPropInSecne(RoleManage::GemFishProp, Vec3(0));
+    EXPECT_FALSE(roles.diamondFish->activeSelf());
+
+    GameConfig::gameType = MatchType::Battle;
+    roles.addPropInSecne(RoleManage::GemFishProp, Vec3(0));
+    ASSERT_TRUE(roles.diamondFish->activeSelf());
+    const Vec3 start = roles.diamondFish->position();
+    EXPECT_GT(glm::length(start), 19.f);
+    // It faces the player from wherever it starts.
+    EXPECT_GT(glm::dot(roles.diamondFish->forward(), glm::normalize(-start)), 0.99f);
 }
 
 TEST_F(ArenaBindingTest, TheStickTurnsThePlayersFishTowardsWhereItPoints) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "battle/arena/DiamondFish.h"
 #include "battle/roles/ArenaContacts.h"
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
@@ -359,9 +360,11 @@ void RoleManage::addPropInSecne(int propId, Vec3 position) {
                 dropProp(9, 1, position);
             }
             break;
-        default:
-            // The gem fish (id 5) is the arena's; other ids drop nothing.
+        case GemFishProp:
+            if (GameConfig::gameType == MatchType::Battle && diamondFish && MyControlPlayer)
+                diamondFish->get<DiamondFish>().startMove(getDropPosition(), MyControlPlayer->node().position());
             break;
+        default: break;
     }
 }
 
