@@ -4,8 +4,10 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFish.h"
 #include "framework/events/GameEvents.h"
@@ -28,6 +30,7 @@ void ComposeItem::wake() {
     highlight_ = &base.child("Card/Relevant");
     boxImage_ = &base.child<Image>("Box");
     incomeText_ = &base.child<Label>("Income");
+    incomeText_->node().setActive(false);
     draw();
 }
 
@@ -108,6 +111,27 @@ MaybeBigInt ComposeItem::incomeCount() {
     return amount;
 }
 
+void ComposeItem::showIncome(const BigInt& amount) {
+    if (!incomeText_) return;
+    incomeText_->setText("+" + MyTools::GetUnitText(amount, 4));
+    rising_.stop();
+    rising_ = run(riseIncome());
+}
+
+Routine ComposeItem::riseIncome() {
+    constexpr float riseSeconds = 0.3f;
+    constexpr float riseHeight = 150;
+    Node& label = incomeText_->node();
+    const Vec3 home = label.localPosition();
+    label.setActive(true);
+    for (float t = 0; t < riseSeconds; t += Clock::deltaTime()) {
+        label.setLocalPosition(home + Vec3(0, riseHeight * t / riseSeconds, 0));
+        co_await nextFrame();
+    }
+    label.setLocalPosition(home);
+    label.setActive(false);
+}
+
 void ComposeItem::draw() {
     if (!card_) return;
     card_->setActive(isUseing && fishId_ > 0 && !isOnBox() && !lifted_);
@@ -119,5 +143,4 @@ void ComposeItem::draw() {
     highlight_->setActive(relevant_);
     boxImage_->node().setActive(isOnBox());
     if (isOnBox()) boxImage_->setPicture(box_ == BoxKind::Special ? "Icon/GiftGold" : "Icon/Gift");
-    incomeText_->node().setActive(false);
 }

@@ -49,6 +49,8 @@ public:
     /// Hides or shows the card while a drag carries it.
     void setLifted(bool lifted);
     void showRelevant(int level);
+    /// The card shows "+" and what it just paid, rising.
+    void showIncome(const BigInt& amount);
     /// Counts one tick; answers the gold paid, or nothing.
     MaybeBigInt incomeCount();
 
@@ -56,12 +58,14 @@ private:
     void wake() override;
     void draw();
     Routine openLater(float seconds);
+    Routine riseIncome();
 
     int fishId_ = 0;
     BoxKind box_ = BoxKind::None;
     bool lifted_ = false;
     bool relevant_ = false;
     RoutineHandle opening_;
+    RoutineHandle rising_;
     Handle<Node> card_;
     Handle<Image> cardIcon_;
     Handle<Label> levelText_;

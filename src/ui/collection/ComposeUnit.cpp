@@ -15,11 +15,15 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/collection/ComposeItem.h"
+#include "ui/collection/UIComposeDouble.h"
+#include "ui/collection/UINewFishAndNest.h"
+#include "ui/collection/UIRareFishBox.h"
 
 REGISTER_COMPONENT(ComposeUnit);
 
@@ -76,6 +80,13 @@ void ComposeUnit::wake() {
         placeWaitingBoxes();
         MyGlobal::setTaskProgress(6, static_cast<int>(composeItemArray.size()));
     });
+    openCriticalOffer = [this](int level, int index) {
+        WindowManage::Instance().getWindow<UIComposeDouble>()->Show(
+            level, index,
+            [this](bool accepted, int fishId, int slot) { DoubleComposeCallBack(accepted, fishId, slot); });
+    };
+    openNewFish = [](bool nestGained) { WindowManage::Instance().getWindow<UINewFishAndNest>()->Show(nestGained); };
+    openRareBox = [](int slot) { WindowManage::Instance().getWindow<UIRareFishBox>()->Show(slot); };
     // A window over the lobby takes the board's touches; a drag under way goes back when it ends.
     GameEvents::OnOpenRoad.subscribe(this, [this](bool open) { coveredByWindow_ = !open; });
 }
@@ -240,6 +251,10 @@ int ComposeUnit::FindClickJudgeBase(Vec2 screenPoint) {
     if (slot.box() == ComposeItem::BoxKind::Ordinary) {
         slot.openBox();  // A tap opens a box at once.
         GameEvents::OnPerSecondIncomeChange.raise();
+        return index;
+    }
+    if (slot.box() == ComposeItem::BoxKind::Special) {
+        if (openRareBox) openRareBox(slot.composeId);
         return index;
     }
     if (!slot.isUseing || slot.isOnBox() || slot.fishId() <= 0) return index;
@@ -476,7 +491,10 @@ void ComposeUnit::sendComposeTimer() {
     }
     for (ComposeItem* slot : composeItemArray) {
         if (slot == curClickCompose) continue;  // A lifted card pays once it lands.
-        if (MaybeBigInt amount = slot->incomeCount()) paid(*amount);
+        if (MaybeBigInt amount = slot->incomeCount()) {
+            paid(*amount);
+            slot->showIncome(*amount);
+        }
     }
 }
 

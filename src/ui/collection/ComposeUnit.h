@@ -55,13 +55,16 @@ public:
     ComposeItem& dragSlot() const { return *dragItem; }
     bool isDragging() const { return curClickCompose != nullptr; }
 
-    /// Opens the critical-merge offer with the level, the slot index and the answer. Unset, no offer is made.
+    /// These open the board's pop-ups; the board sets them to its windows when it wakes.
+    /// The critical-merge offer, with the level and the slot index kept free for its answer.
     std::function<void(int, int)> openCriticalOffer;
-    /// Opens the new-fish pop-up, told whether a nest was gained.
+    /// The new-fish pop-up, told whether a nest was gained.
     std::function<void(bool)> openNewFish;
     /// A whole number from 0 to 99 for the lucky and critical merges.
     std::function<int()> drawPercent = [] { return Random::range(0, 100); };
-    /// Opens the fast-gold offer when gold is short.
+    /// The rare box of a special box, given its slot number.
+    std::function<void(int)> openRareBox;
+    /// The fast-gold offer when gold is short; the lobby sets it. Unset, short gold only gets the toast.
     std::function<void()> openFastGold;
 
     int curBuyFishId = 1;

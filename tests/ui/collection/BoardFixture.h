@@ -18,6 +18,7 @@
 #include "framework/data/rows/DTalent.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
@@ -56,6 +57,12 @@ protected:
         for (int nest = 1; nest <= UDNest::slots; ++nest) user.setFishNestUseFish(nest, 0, 0);
         resetStatics();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
+        Node& windows = Node::create("Windows", canvas);
+        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
+            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
+            window.setName(name);
+            return &window.get<UIWindow>();
+        });
         board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
     }
     ~BoardFixture() override {

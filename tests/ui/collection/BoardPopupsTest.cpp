@@ -11,17 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class BoardPopupsTest : public BoardFixture {
-protected:
-    BoardPopupsTest() {
-        Node& windows = Node::create("Windows", canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
-    }
-};
+using BoardPopupsTest = BoardFixture;
 
 TEST_F(BoardPopupsTest, TheRareBoxPrizeIsAnyCandidateButTheLast) {
     EXPECT_THAT(UIRareFishBox::reelLevels(1), ElementsAre(1, 2, 3, 4, 5));
@@ -56,8 +46,11 @@ TEST_F(BoardPopupsTest, AStoppedReelSettlesOnThePrizeAndTakingItFillsTheOpenedNe
     board->sendComposeTimer();
     ASSERT_EQ(slot(0).box(), ComposeItem::BoxKind::Special);
 
+    board->FindClickJudgeBase(at(0));  // A tap on the special box opens it.
     auto& box = *WindowManage::Instance().getWindow<UIRareFishBox>();
-    box.Show(1);
+    ASSERT_TRUE(box.IsShow());
+    EXPECT_EQ(box.sendComposeId, 1);
+    EXPECT_FALSE(board->isDragging());
     box.stop();
     Scene::runFor(3);
     ASSERT_FALSE(box.isMoveLogic);
@@ -71,7 +64,19 @@ TEST_F(BoardPopupsTest, AStoppedReelSettlesOnThePrizeAndTakingItFillsTheOpenedNe
 }
 
 TEST_F(BoardPopupsTest, SkippingTheCriticalOfferAnswersNoOnceAndCloses) {
+    user.setCurremtMaxRoleId(9);
+    user.setFishNestGear(3);
+    setNests({6, 6, 0, 0});
+    board->initCompose();
+    board->drawPercent = [] { return 0; };
+    drag(0, at(1));
     auto& offer = *WindowManage::Instance().getWindow<UIComposeDouble>();
+    ASSERT_TRUE(offer.IsShow());
+    EXPECT_EQ(offer.curFishId, 7);
+    offer.answer(false);
+    EXPECT_EQ(board->doubleUseIndex, -1);
+    EXPECT_THAT(nests(4), ElementsAre(0, 7, 0, 0));
+
     std::vector<std::tuple<bool, int, int>> answers;
     offer.Show(6, 2, [&](bool accepted, int level, int index) { answers.emplace_back(accepted, level, index); });
     EXPECT_TRUE(offer.IsShow());
