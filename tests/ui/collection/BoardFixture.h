@@ -57,13 +57,14 @@ protected:
         for (int nest = 1; nest <= UDNest::slots; ++nest) user.setFishNestUseFish(nest, 0, 0);
         resetStatics();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Node::create("Windows", canvas);
+        board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
+        // Windows open in front of the board, as they do over the lobby.
+        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
         WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
             Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
             window.setName(name);
             return &window.get<UIWindow>();
         });
-        board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
     }
     ~BoardFixture() override {
         resetStatics();

@@ -39,6 +39,7 @@ TEST_F(BoardPopupsTest, TheRareBoxPrizeIsAnyCandidateButTheLast) {
 }
 
 TEST_F(BoardPopupsTest, AStoppedReelSettlesOnThePrizeAndTakingItFillsTheOpenedNestFirst) {
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
     user.setCurremtMaxRoleId(15);
     user.setFishNestGear(3);
     board->initCompose();
@@ -57,6 +58,7 @@ TEST_F(BoardPopupsTest, AStoppedReelSettlesOnThePrizeAndTakingItFillsTheOpenedNe
     EXPECT_TRUE(box.node().child("Window/Btns").activeSelf());
     EXPECT_EQ(box.node().child("Window/Content/Mask").childAt(box.rewardIndex).localPosition().y, 0);
     const int prize = box.rewardFishId;
+    shot("rare-box");
     box.take(UIRareFishBox::boxesAfterVideo);
     EXPECT_FALSE(box.IsShow());
     EXPECT_THAT(nests(4), ElementsAre(prize, prize, prize, prize));
@@ -73,6 +75,8 @@ TEST_F(BoardPopupsTest, SkippingTheCriticalOfferAnswersNoOnceAndCloses) {
     auto& offer = *WindowManage::Instance().getWindow<UIComposeDouble>();
     ASSERT_TRUE(offer.IsShow());
     EXPECT_EQ(offer.curFishId, 7);
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    shot("critical-merge");
     offer.answer(false);
     EXPECT_EQ(board->doubleUseIndex, -1);
     EXPECT_THAT(nests(4), ElementsAre(0, 7, 0, 0));
@@ -95,11 +99,13 @@ TEST_F(BoardPopupsTest, ANewFishHandsOnToWhatFollowsAndGivesTheBarBackWhenNothin
     GameEvents::additionalTalent.subscribe(board, [&] { ++talentDraws; });
     auto& popup = *WindowManage::Instance().getWindow<UINewFishAndNest>();
 
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
     user.setCurremtMaxRoleId(3);
     popup.Show(false);
     popup.goOn();  // Ignored while the fish still merge.
     EXPECT_TRUE(popup.IsShow());
     Scene::runFor(UINewFishAndNest::animationSeconds + 0.5);
+    shot("new-fish");
     popup.goOn();
     EXPECT_FALSE(popup.IsShow());
     EXPECT_THAT(road, ElementsAre(false, true));

@@ -282,14 +282,21 @@ TEST_F(MergeBoardTest, ASpecialBoxLeftAtAMatchStartLeavesItsNestEmpty) {
 }
 
 TEST_F(MergeBoardTest, Screenshot) {
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    LocalizationHelper::setCurrentLanguage(Language::English);
     user.setCurremtMaxRoleId(9);
     user.setFishNestGear(6);
     setNests({7, 6, 6, 4, 0, 3, 0, 5});
     user.setMoney(BigInt(1250));
     board->initCompose();
     board->OnRareBoxReward(0, 1, 2);
+    board->FindClickJudgeBase(at(1));  // Fish 6 lifted: both other sixes light up.
+    EXPECT_TRUE(slot(2).node().child("FishBase/Card/Relevant").activeSelf());
+    EXPECT_FALSE(slot(3).node().child("FishBase/Card/Relevant").activeSelf());
     shot("fish");
     EXPECT_TRUE(slot(4).isOnBox());
+    board->DoPointerUp(at(2));
+    EXPECT_EQ(slot(2).fishId(), 7);
 }
 
 }  // namespace
