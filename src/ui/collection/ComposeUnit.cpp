@@ -55,7 +55,9 @@ void ComposeUnit::wake() {
     buyCost_ = &node().child<Label>("BottomPanel/BuyBtn/Cost");
     fishIcon_ = &node().child<Image>("BottomPanel/BuyBtn/Fish");
     buyHide_ = &node().child("BottomPanel/BuyBtn/Hide");
-    fishStoreTips_ = &node().child("BottomPanel/ShopBtn/Tips");
+    // The store button is the board's own, or the lobby's beside it.
+    fishStoreTips_ = node().find("BottomPanel/ShopBtn/Tips");
+    if (!fishStoreTips_) fishStoreTips_ = node().find("../BottomPanel/ShopBtn/Tips");
     node().child<Button>("BottomPanel/BuyBtn").onClick.subscribe(this, [this] { buyFish(); });
 
     UserData::Manage().OnMoneyChange.subscribe(this,
@@ -89,9 +91,11 @@ void ComposeUnit::wake() {
     openRareBox = [](int slot) { WindowManage::Instance().getWindow<UIRareFishBox>()->Show(slot); };
     // A window over the lobby takes the board's touches; a drag under way goes back when it ends.
     GameEvents::OnOpenRoad.subscribe(this, [this](bool open) { coveredByWindow_ = !open; });
+    LobbyBoard::install(this);
 }
 
 void ComposeUnit::onDestroy() {
+    if (LobbyBoard::current() == this) LobbyBoard::install(nullptr);
     if (UserData::Manage().isLoaded()) UserData::Manage().OnMoneyChange.unsubscribe(this);
 }
 
@@ -137,7 +141,7 @@ void ComposeUnit::initCompose() {
     isCanTipsToRubbish = true;
     otherCauseUseIndex = -1;
     doubleUseIndex = -1;
-    fishStoreTips_->setActive(UserData::Manage().curremtMaxRoleId() > recordForStoreBadge);
+    showStoreBadge();
 }
 
 void ComposeUnit::useGearSlots() {
@@ -268,6 +272,10 @@ int ComposeUnit::FindClickJudgeBase(Vec2 screenPoint) {
     return index;
 }
 
+void ComposeUnit::showStoreBadge() {
+    if (fishStoreTips_) fishStoreTips_->setActive(UserData::Manage().curremtMaxRoleId() > recordForStoreBadge);
+}
+
 void ComposeUnit::showRelevant(int level) {
     for (ComposeItem* slot : composeItemArray) slot->showRelevant(level);
 }
@@ -380,7 +388,7 @@ void ComposeUnit::newRecord(int level) {
     user.setCurremtMaxRoleId(level);
     MyGlobal::setTaskProgress(9, level);
     user.setCurrentRoleId(level);
-    fishStoreTips_->setActive(level > recordForStoreBadge);
+    showStoreBadge();
     user.addFishData(fmt::format("Fish_{}", level), level, true);
     MyGlobal::GetComposePlayInsert(true);
     if (level > 5) {

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "framework/numbers/BigInt.h"
+#include "ui/lobby/LobbyBoard.h"
 
 class ComposeItem;
 class Image;
@@ -24,15 +25,16 @@ class Label;
 /// so a rebuild shows the same fish. A drag never loses or doubles a fish: a drop the board cannot take (outside the
 /// nests, on a box, while a pop-up covers the lobby) puts the card back where it came from.
 ///
-/// Points are screen points; a nest takes a drop within `catchRadius` design units of its centre.
-class ComposeUnit : public Component, public PressHandler, public DragHandler {
+/// It is the lobby's board from waking until it is destroyed. Points are screen points; a nest takes a drop within
+/// `catchRadius` design units of its centre.
+class ComposeUnit : public Component, public PressHandler, public DragHandler, public LobbyBoard {
 public:
     static constexpr float catchRadius = 105;
 
     /// Builds the slots of every layout and shows the fish of the nest records.
-    void initCompose();
+    void initCompose() override;
     /// The lobby tick, once a second.
-    void sendComposeTimer();
+    void sendComposeTimer() override;
     /// The slot index under the point, or -1; a slot with a fish there starts a drag.
     int FindClickJudgeBase(Vec2 screenPoint);
     /// Resolves a drop; `isErrorGuide` runs the tutorial's merge instead.
@@ -40,12 +42,12 @@ public:
     /// Screen points of the first two visible cards that could merge.
     std::optional<std::pair<Vec2, Vec2>> FindCompoundPosition() const;
     /// Parks every box when a match starts; a special box leaves its nest empty.
-    void checkGotoGameHaveBox();
+    void checkGotoGameHaveBox() override;
     /// Empties the slots after a cloud restore; the next show rebuilds them.
-    void refreshClear();
+    void refreshClear() override;
     void buyFish();
     /// Income of the board per second, stored in GameConfig::allPerSecondIncome.
-    BigInt getAllPerSecondIncome() const;
+    BigInt getAllPerSecondIncome() const override;
     void OnRareBoxReward(int slot, int count, int fishId);
     void OnSpecialBoxReward(int count);
     /// The answer of the critical-merge offer.
@@ -104,6 +106,7 @@ private:
     int slotAt(Vec2 screenPoint) const;
     bool near(const Node& target, Vec2 screenPoint) const;
     void showRelevant(int level);
+    void showStoreBadge();
     void paid(const BigInt& amount);
 
     std::vector<ComposeItem*> composeItemArray;
