@@ -31,6 +31,8 @@ void ComposeItem::wake() {
     boxImage_ = &base.child<Image>("Box");
     incomeText_ = &base.child<Label>("Income");
     incomeText_->node().setActive(false);
+    luck_ = &base.child("Card/Luck");
+    luck_->setActive(false);
     draw();
 }
 
@@ -74,6 +76,9 @@ void ComposeItem::openBox() {
 
 void ComposeItem::clear() {
     opening_.stop();
+    merging_.stop();
+    composing_ = false;
+    if (luck_) luck_->setActive(false);
     isUseing = false;
     fishId_ = 0;
     box_ = BoxKind::None;
@@ -94,7 +99,7 @@ void ComposeItem::showRelevant(int level) {
 }
 
 MaybeBigInt ComposeItem::incomeCount() {
-    if (!isUseing || isOnBox() || fishId_ <= 0) return std::nullopt;
+    if (!isUseing || isOnBox() || fishId_ <= 0 || composing_) return std::nullopt;
     if (++incomeTimer < limitTime) return std::nullopt;
     incomeTimer = 0;
     const DFish* row = DataManage::Instance().getData<DFish>(fishId_);
@@ -109,6 +114,35 @@ MaybeBigInt ComposeItem::incomeCount() {
     const int percent = static_cast<int>((talent / 100.0f + 1.0f) * 100.0f);
     if (percent >= 100) amount = amount * percent / 100;
     return amount;
+}
+
+void ComposeItem::playMerge(bool lucky) {
+    merging_.stop();
+    merging_ = run(merging(lucky));
+}
+
+Routine ComposeItem::merging(bool lucky) {
+    constexpr float popScale = 1.2f;
+    constexpr float settleSeconds = 0.2f;
+    composing_ = true;
+    node().moveToFront();  // Above the neighbouring nests while it pops.
+    Node& icon = cardIcon_->node();
+    luck_->setActive(lucky);
+    for (float t = 0; t < settleSeconds; t += Clock::deltaTime()) {
+        const float k = t / settleSeconds;
+        icon.setLocalScale(Vec3(popScale + (1 - popScale) * k));
+        luck_->setLocalScale(Vec3(k));
+        co_await nextFrame();
+    }
+    icon.setLocalScale(Vec3(1));
+    luck_->setLocalScale(Vec3(1));
+    co_await waitSeconds(mergeSeconds - settleSeconds);
+    luck_->setActive(false);
+    composing_ = false;
+}
+
+void ComposeItem::setNestSkin(int index) {
+    if (Node* nest = node().find("Nest")) nest->get<Image>().setPicture(fmt::format("Nest/{}", index));
 }
 
 void ComposeItem::showIncome(const BigInt& amount) {

@@ -22,6 +22,7 @@ public:
     /// An ordinary box opens by itself this long after it lands, or sooner while boxes rain.
     static constexpr float boxOpenSeconds = 5;
     static constexpr float rainBoxOpenSeconds = 1;
+    static constexpr float mergeSeconds = 0.35f;
 
     void fields(Fields& fields) override;
 
@@ -49,6 +50,12 @@ public:
     /// Hides or shows the card while a drag carries it.
     void setLifted(bool lifted);
     void showRelevant(int level);
+    /// The two merging cards fly together into this one, which pops; no income is counted meanwhile. A lucky merge
+    /// also shows the luck badge.
+    void playMerge(bool lucky);
+    bool isComposeAni() const { return composing_; }
+    /// The nest picture of a skin, 0 being the default.
+    void setNestSkin(int index);
     /// The card shows "+" and what it just paid, rising.
     void showIncome(const BigInt& amount);
     /// Counts one tick; answers the gold paid, or nothing.
@@ -59,6 +66,7 @@ private:
     void draw();
     Routine openLater(float seconds);
     Routine riseIncome();
+    Routine merging(bool lucky);
 
     int fishId_ = 0;
     BoxKind box_ = BoxKind::None;
@@ -66,6 +74,9 @@ private:
     bool relevant_ = false;
     RoutineHandle opening_;
     RoutineHandle rising_;
+    RoutineHandle merging_;
+    bool composing_ = false;
+    Handle<Node> luck_;
     Handle<Node> card_;
     Handle<Image> cardIcon_;
     Handle<Label> levelText_;

@@ -17,6 +17,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int boxSeconds = 30;  // Played seconds a box after a match.
 constexpr int recordForStoreBadge = 6;
+constexpr int lastPassFish = 12;  // Reaching it starts the pass over.
+constexpr float rubbishHintSeconds = 10;
 
 int fishCount() {
     return DataManage::Instance().getDataCount("DFish");
@@ -91,7 +94,14 @@ void ComposeUnit::wake() {
     openRareBox = [](int slot) { WindowManage::Instance().getWindow<UIRareFishBox>()->Show(slot); };
     // A window over the lobby takes the board's touches; a drag under way goes back when it ends.
     GameEvents::OnOpenRoad.subscribe(this, [this](bool open) { coveredByWindow_ = !open; });
+    GameEvents::OnChangeNest.subscribe(this, [this](int skin) { setNestSkin(skin); });
     LobbyBoard::install(this);
+}
+
+void ComposeUnit::setNestSkin(int skin) {
+    for (const auto& [g, list] : composeToshowDic) {
+        for (ComposeItem* slot : list) slot->setNestSkin(skin);
+    }
 }
 
 void ComposeUnit::onDestroy() {
@@ -131,6 +141,7 @@ void ComposeUnit::initCompose() {
     }
     putBack();
     buildSlots();
+    setNestSkin(UserAdorn::Manage().curUseNestAdornId());
     dragItem->clear();
     setBuyData();
     composeItemArray.clear();
@@ -360,6 +371,7 @@ void ComposeUnit::merge(ComposeItem& source, ComposeItem& target, int level) {
     }
     // The merged fish keeps the target's running income count.
     place(target, shown, target.incomeTimer);
+    target.playMerge(lucky);
     placeWaitingBoxes();
     MyGlobal::setTaskProgress(7, 1);
     if (shown > record) {
@@ -394,6 +406,10 @@ void ComposeUnit::newRecord(int level) {
     if (level > 5) {
         user.setUseTalentNumber(user.useTalentNumber() + 1);
         user.setOpenBuyTalent(1);
+    }
+    if (level == lastPassFish) {
+        MyGlobal::ResetPassCheckLvlAndExp();
+        GameEvents::OnPassCheckLevelChange.raise();
     }
     bool nestGained = false;
     if (const DFish* row = fishRow(level); row && row->gridUnlock > 0) {
@@ -498,12 +514,30 @@ void ComposeUnit::sendComposeTimer() {
         --specialBoxNumber;
     }
     for (ComposeItem* slot : composeItemArray) {
-        if (slot == curClickCompose) continue;  // A lifted card pays once it lands.
         if (MaybeBigInt amount = slot->incomeCount()) {
             paid(*amount);
             slot->showIncome(*amount);
         }
     }
+    hintRecycling();
+}
+
+void ComposeUnit::hintRecycling() {
+    if (!isCanTipsToRubbish || composeItemArray.empty()) return;
+    const ComposeItem* lowest = nullptr;
+    for (const ComposeItem* slot : composeItemArray) {
+        if (!slot->isUseing || slot->isOnBox()) return;
+        if (!lowest || slot->fishId() < lowest->fishId()) lowest = slot;
+    }
+    if (FindCompoundPosition()) return;
+    GameEvents::OnMainToRubbish.raise(std::vector<Vec3>{lowest->node().position(), recovery_->position()});
+    isCanTipsToRubbish = false;
+    run(rearmHint());
+}
+
+Routine ComposeUnit::rearmHint() {
+    co_await waitSeconds(rubbishHintSeconds);
+    isCanTipsToRubbish = true;
 }
 
 void ComposeUnit::paid(const BigInt& amount) {

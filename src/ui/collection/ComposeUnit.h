@@ -107,6 +107,10 @@ private:
     bool near(const Node& target, Vec2 screenPoint) const;
     void showRelevant(int level);
     void showStoreBadge();
+    void setNestSkin(int skin);
+    /// Points a finger from the lowest card to the recycle button when the board is stuck.
+    void hintRecycling();
+    Routine rearmHint();
     void paid(const BigInt& amount);
 
     std::vector<ComposeItem*> composeItemArray;

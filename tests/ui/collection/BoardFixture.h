@@ -20,6 +20,7 @@
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
 #include "support/TempFolder.h"
@@ -53,6 +54,7 @@ protected:
         for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
         DataManage::Instance().cacheTable("DTalent", talents);
         user.Init();
+        UserAdorn::Manage().Init();
         user.setFishNestGear(1);
         for (int nest = 1; nest <= UDNest::slots; ++nest) user.setFishNestUseFish(nest, 0, 0);
         resetStatics();

@@ -149,6 +149,9 @@ TEST_F(MergeBoardTest, AMergedFishKeepsTheTargetsCountAndARebuildRestoresTheStor
     drag(0, at(1));
     EXPECT_EQ(slot(1).incomeTimer, 2);
     user.setMoney(BigInt(0));
+    board->sendComposeTimer();  // Nothing counts while the two cards merge.
+    EXPECT_EQ(slot(1).incomeTimer, 2);
+    Scene::runFor(ComposeItem::mergeSeconds + 0.1);
     board->sendComposeTimer();
     EXPECT_EQ(user.money(), BigInt(600));
 }
@@ -183,6 +186,26 @@ TEST_F(MergeBoardTest, ABoxDueOnAFullBoardIsDroppedAndSkipsThatTicksIncome) {
     EXPECT_EQ(board->ordinaryBoxNumber, 0);
     board->sendComposeTimer();
     EXPECT_EQ(user.money(), BigInt(600));
+}
+
+TEST_F(MergeBoardTest, AStuckFullBoardPointsToTheRecycleButtonEveryTenSeconds) {
+    setNests({1, 2});
+    board->initCompose();
+    int hints = 0;
+    GameEvents::OnMainToRubbish.subscribe(board, [&](const std::vector<Vec3>& points) {
+        ++hints;
+        EXPECT_EQ(points.at(0), slot(0).node().position());
+    });
+    board->sendComposeTimer();
+    board->sendComposeTimer();
+    EXPECT_EQ(hints, 1);
+    Scene::runFor(10.5);
+    board->sendComposeTimer();
+    EXPECT_EQ(hints, 2);
+    drag(0, recycle());
+    Scene::runFor(10.5);
+    board->sendComposeTimer();
+    EXPECT_EQ(hints, 2);
 }
 
 TEST_F(MergeBoardTest, OnlyTheLastMatchsOwnTimeTurnsIntoBoxes) {
