@@ -1,6 +1,14 @@
 #include "app/AppScreens.h"
 
-void AppScreens::showLobby() {}
+#include "app/Loading.h"
+#include "framework/windows/WindowManage.h"
+#include "ui/lobby/LobbyFlow.h"
+#include "ui/lobby/UIMain.h"
+
+void AppScreens::showLobby() {
+    LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
+    if (UIMain* lobby = WindowManage::Instance().getWindow<UIMain>()) lobby->show();
+}
 
 void AppScreens::showBattle(int /*matchType*/) {}
 

@@ -1,0 +1,56 @@
+#include "ui/lobby/Hierarchy.h"
+
+#include <string>
+
+#include "engine/canvas/Group.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/SortingOverride.h"
+#include "engine/scene/Node.h"
+#include "framework/events/GameEvents.h"
+#include "framework/widgets/VeyImageState.h"
+#include "game/GameConfig.h"
+#include "game/record/UserData.h"
+#include "ui/lobby/LobbyBadges.h"
+
+REGISTER_COMPONENT(Hierarchy);
+
+void Hierarchy::wake() {
+    if (!node().tryGet<Group>()) node().add<Group>();
+    OnShowPartyMoney(true, false);
+    GameEvents::OnShowPartyMoney.subscribe(this, &Hierarchy::OnShowPartyMoney);
+    GameEvents::OnOpenRoad.subscribe(this, &Hierarchy::OnOpenRoad);
+    UserData::Manage().OnPartyMoneyChange.subscribe(this, &Hierarchy::OnPartyMoneyChange);
+    GameEvents::OnOpenSkinUI.subscribe(this, &Hierarchy::OnOpenSkinUI);
+    GameEvents::OnHeadFrameChange.subscribe(this, &Hierarchy::OnHeadFrameChange);
+    OnOpenRoad(true);
+}
+
+void Hierarchy::OnShowPartyMoney(bool inFront, bool partyCoins) {
+    SortingOverride& sorting = get<SortingOverride>();
+    const int order = inFront ? defaultOrder : lowOrder;
+    if (sorting.order() != order) sorting.setOrder(order);
+    child("HaveGold").setActive(!partyCoins);
+    child("PartyGold").setActive(partyCoins);
+    if (partyCoins) OnPartyMoneyChange(UserData::Manage().partyMoney());
+}
+
+void Hierarchy::OnOpenRoad(bool open) {
+    GameConfig::isShowUIEffect = open;
+    get<Group>().setInteractable(open);
+}
+
+void Hierarchy::OnOpenSkinUI(bool open) {
+    child("HaveGold").setActive(open);
+    child("GemGold").setActive(open);
+    child("PartyGold").setActive(false);
+}
+
+void Hierarchy::OnPartyMoneyChange(int value) {
+    child<Label>("PartyGold/GoldNumber").setText(std::to_string(value));
+}
+
+void Hierarchy::OnHeadFrameChange(int headFrame) {
+    for (const char* counter : {"HaveGold", "GemGold", "PartyGold"}) {
+        if (auto* tint = child(counter).tryGet<VeyImageState>()) tint->setStateIndex(LobbyBadges::frameTint(headFrame));
+    }
+}

@@ -1,0 +1,556 @@
+#include "ui/lobby/UIMain.h"
+
+#include <fmt/format.h>
+
+#include "engine/canvas/Group.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/MyTools.h"
+#include "framework/data/DataManage.h"
+#include "framework/data/rows/DSegment.h"
+#include "framework/events/GameEvents.h"
+#include "framework/localization/LocalizationConfig.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/widgets/VeyImageState.h"
+#include "framework/windows/WindowManage.h"
+#include "game/GameConfig.h"
+#include "game/Screens.h"
+#include "game/popups/PushManage.h"
+#include "game/record/UserData.h"
+#include "game/rules/Global.h"
+#include "game/rules/ItemId.h"
+#include "game/rules/MatchType.h"
+#include "game/rules/MyGlobal.h"
+#include "game/tutorial/GuideManage.h"
+#include "ui/lobby/LobbyBadges.h"
+#include "ui/lobby/LobbyBoard.h"
+#include "ui/lobby/TreasureBox.h"
+
+REGISTER_COMPONENT(UIMain);
+
+namespace {
+
+constexpr const char* tickName = "startTimer";
+constexpr const char* launchName = "speedUpLaunch";
+/// The tutorial steps a show resumes, in order; the talent one only once talents are open.
+constexpr int showGuides[] = {3, 4, 5, 6, 7};
+constexpr int talentGuide = 10;
+constexpr int passGuide = 22;
+constexpr int lobbyMusic = 1;
+constexpr int hourSeconds = 3600;
+constexpr float launchSeconds = 1.5f;
+constexpr float flashSeconds = 0.08f;
+constexpr float flashScale = 2;
+constexpr int firstLevelWithAtlas = 2;
+constexpr int noviceGiftSegments = 10;
+
+constexpr std::string_view gold = "TopOverhead/HaveGold";
+constexpr std::string_view gems = "TopOverhead/GemGold";
+constexpr std::string_view data = "Group/DataPanel";
+constexpr std::string_view left = "Group/DataPanel/LeftButtonBox";
+constexpr std::string_view right = "Group/DataPanel/RightButtonBox";
+constexpr std::string_view modes = "Group/DataPanel/GameMode";
+constexpr std::string_view bottom = "Group/ComposePanel/BottomPanel";
+constexpr std::string_view drawer = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame";
+constexpr std::string_view speedUpEffect = "Group/MainEffects/SpeedUp";
+
+std::string at(std::string_view parent, std::string_view child) {
+    return fmt::format("{}/{}", parent, child);
+}
+
+BigInt boardIncome() {
+    LobbyBoard* board = LobbyBoard::current();
+    return board ? board->getAllPerSecondIncome() : GameConfig::allPerSecondIncome;
+}
+
+}  // namespace
+
+void UIMain::init() {
+    UIWindow::init();
+    NoStack = true;
+    group_ = Handle<Group>(&child<Group>("Group"));
+    treasureBox_ = Handle<TreasureBox>(&child<TreasureBox>(at(data, "TreasureBox")));
+    bindButtons();
+    for (std::string_view hidden :
+         {"VIPBtn", "NoviceGiftBtn", "FestivalGiftBtn", "LimitGiftBtn", "FestivalTaskBtn", "AdornBtn"})
+        setShown(at(right, hidden), false);
+    for (std::string_view hidden : {"MissionBtn", "SignBtn", "RankingBtn"}) setShown(at(left, hidden), false);
+    setShown(at(drawer, "Floor/LuckyBtn"), false);
+    setShown("Group/MainEffects/SpeedUp", false);
+    setShown("Group/MainEffects/BoxReward", false);
+    setShown("NoNetwork", false);
+    treasureBox_->initBox();
+    subscribe();
+}
+
+void UIMain::bindButtons() {
+    onClick(gold, [this] { OnClickGold(); });
+    onClick(gems, [] {
+        if (!GameConfig::OpenOneKeyRewarding) open("UIShop");
+    });
+    onClick(at(data, "PassCheck"), [] {
+        const UserData& user = UserData::Manage();
+        if (user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel && !user.isOpenPassCheckGuide()) {
+            Screens::current().showPassTrackChooser();
+        } else {
+            open("UIPassCheck");
+        }
+    });
+    onClick(at(right, "VIPBtn"), [] { Screens::current().showVipOffer(); });
+    onClick(at(data, "HaveRank"), [] { open("UIRoadOfEvolution"); });
+    onClick("Group/SetPanel/SettingBtn", [] { open("UISettings"); });
+    onClick(at(drawer, "Floor/GuessBox"), [] { open("UIGuess"); });
+    onClick(at(drawer, "Floor/LuckyBtn"), [] { open("UIRaffle"); });
+    onClick(at(left, "SignBtn"), [] { Screens::current().showSignIn(); });
+    onClick(at(left, "MissionBtn"), [] { open("UITask"); });
+    onClick(at(left, "RankingBtn"), [] { open("UIRank"); });
+    onClick(at(left, "MinGameBtn"), [this] { OnClcikMinGame(); });
+    onClick(at(right, "NoviceGiftBtn"), [] { open("UIShop"); });
+    onClick(at(right, "FestivalGiftBtn"), [] { open("UIShop"); });
+    onClick(at(right, "LimitGiftBtn"), [] { open("UIShop"); });
+    onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
+    onClick(at(right, "AdornBtn"), [] { open("UIAdorn"); });
+    onClick(at(bottom, "ShopBtn"), [] { Screens::current().showTalentStore(); });
+    onClick(at(data, "AtlasBtn"), [] {
+        if (UserData::Manage().curremtMaxRoleId() >= firstLevelWithAtlas) open("UIAtlas");
+    });
+    onClick(at(bottom, "SpeedUpBtn"),
+            [] { Screens::current().showRewardPopup(UserData::Manage().speedUpIncomeNumber() > 0 ? 18 : 15); });
+    onClick(at(modes, "FightBtn"), [this] { onFight(); });
+    onClick(at(modes, "LiveBtn"), [this] { onLive(); });
+    onClick(at(modes, "PartyBtn"), [this] { onParty(); });
+    onClick("NoNetwork/Assess/YellowButton", [this] { OnClickAgain(); });
+    onClick("NoNetwork/Assess/BuleButton", [] { Scene::requestQuit(); });
+    onClick("NoNetwork/Assess/AssessClose", [] { Scene::requestQuit(); });
+}
+
+void UIMain::subscribe() {
+    UserData& user = UserData::Manage();
+    user.OnMoneyChange.subscribe(this, [this](const BigInt&) { showGold(); });
+    user.OnDiamondsChange.subscribe(this, [this](int) { showGems(); });
+    user.OnReceiveOffLine.subscribe(this, [this](bool received) { setBadge(gold, !received && LobbyBadges::gold()); });
+    user.OnAdShopNumChange.subscribe(this, [this](int) { setBadge(gems, LobbyBadges::gems()); });
+    GameEvents::OnFishStoreAdChange.subscribe(
+        this, [this] { setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore()); });
+    GameEvents::OnSubscribeChange.subscribe(this, &UIMain::OnSubscribeChange);
+    GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
+    GameEvents::OnRefreshTask.subscribe(this, [this](int) { setBadge(at(left, "MissionBtn"), LobbyBadges::tasks()); });
+    GameEvents::OnRefreshFestivalTask.subscribe(
+        this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
+    GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
+    GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
+    GameEvents::OnSendMainFlyImage.subscribe(this, [this](int kind, Vec3) {
+        if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) GoldOrGemAddAnimation(kind == FlyKind::Gold, true);
+    });
+    GameEvents::OnMainShowEffects.subscribe(this, &UIMain::OnMainShowEffects);
+    GameEvents::DoUIMianFade.subscribe(this, &UIMain::OnUIMianFade);
+    GameEvents::additionalTalent.subscribe(this, [] { open("UISelectTalent"); });
+    GameEvents::OnStartGame.subscribe(this, &UIMain::onStartGame);
+    GameEvents::OnRefreshGiftButton.subscribe(this, &UIMain::OnRefreshGiftButton);
+    GameEvents::OnMaxLevelChange.subscribe(this, &UIMain::showMaxLevel);
+    GameEvents::OnUpdateStatusChange.subscribe(
+        this, [this] { setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings()); });
+    GameEvents::OnHeadRedTipsChange.subscribe(
+        this, [this] { setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings()); });
+    GameEvents::OnPassCheckLevelChange.subscribe(this, &UIMain::showPassCheck);
+    GameEvents::OnHornRedChange.subscribe(this, [this] { setBadge(at(modes, "PartyBtn"), LobbyBadges::party()); });
+    GameEvents::OnNetworkChange.subscribe(this, &UIMain::ShowNetwork);
+    GameEvents::OnChangeAdornUse.subscribe(this,
+                                           [this](int) { setBadge(at(right, "AdornBtn"), LobbyBadges::adornment()); });
+}
+
+void UIMain::show() {
+    UIWindow::show();
+    GameEvents::OnSlowRun.raise(false);
+    GameConfig::nowGameBGMName = MyGlobal::GetBgMusic(lobbyMusic);
+    SoundManager::Manage().playBGM(GameConfig::nowGameBGMName);
+    GameConfig::pushServiceing = false;
+    Input::setMultiTouch(false);
+    if (LobbyBoard* board = LobbyBoard::current()) board->initCompose();
+    showSegmentData();
+    showGold();
+    showGems();
+    showIncome();
+    cancel(tickName);
+    every(tickName, 0, tickSeconds, [this] { startTimer(); });
+    initType();
+    refreshBadges();
+    showModeButtons();
+    OnRefreshGiftButton();
+    GameEvents::OnShowEffCamera.raise(false);
+    GameEvents::OnOpenRoad.raise(true);
+    GameEvents::OnOpenSkinUI.raise(true);
+    setShown(drawer, false);
+    isMinOpen_ = true;
+
+    GuideManage& guide = GuideManage::Instance();
+    for (int step : showGuides) {
+        if (guide.TryDoGuide(step, false)) return;
+    }
+    UserData& user = UserData::Manage();
+    if (user.alreadyTalent() && guide.TryDoGuide(talentGuide, false)) return;
+    if (!flow_.isFirstLogin && user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel &&
+        !user.isOpenPassCheckGuide() && guide.TryDoGuide(passGuide, true))
+        return;
+
+    Screens::current().runHeldPerks();
+    if (flow_.mainPush() == LobbyFlow::QueueEnd::PartyLobby) open("UIPartyShow");
+    flow_.isFirstLogin = true;
+    user.Save();
+    ShowNetwork(GameConfig::IsNetworkSuccess);
+}
+
+void UIMain::initType() {
+    if (flow_.isFirstLogin) {
+        MyGlobal::showInterAd();
+        if (GameConfig::battleIsOver) {
+            GameConfig::battleIsOver = false;
+            OnCanvasMainFlyImage(FlyKind::Gold, Vec3(0), true);
+        }
+    }
+    if (UserData::Manage().mainSpeedUpIncomeTimer() > 0) {
+        GameConfig::mainIncomeSpeedUpOn = true;
+        setShown(speedUpEffect, true);
+        setShown(at(speedUpEffect, "jinbi_chaping"), false);
+        setShown(at(speedUpEffect, "jinbi"), true);
+    }
+    systemUnlock();
+    showAdorn();
+    showPassCheck();
+    GameConfig::isBossMode = false;
+    clock_.takeMatchTime(LobbyClock::lastMatchSeconds());
+}
+
+void UIMain::close() {
+    cancel(tickName);
+    UIWindow::close();
+}
+
+void UIMain::onDisable() {
+    cancel(tickName);
+}
+
+void UIMain::onDestroy() {
+    GameEvents::OnNetworkChange.unsubscribe(this);
+}
+
+void UIMain::startTimer() {
+    if (LobbyBoard* board = LobbyBoard::current()) board->sendComposeTimer();
+    LobbyClock::countSpeedUp();
+    showTimerLook();
+    if (clock_.countTreasureBox()) treasureBox_->moveBox();
+    if (clock_.isCounttimeToLimitGift) showLimitGift();
+    if (PushManage::Instance()->GetPushCount()) {
+        if (flow_.isHavePassCheckReissue) {
+            deliverPassReissue();
+        } else if (GameConfig::isShowUIEffect && !GameConfig::IsHaveFestival) {
+            offerPassOnce();
+        }
+    }
+    clock_.countCloud();
+}
+
+void UIMain::showTimerLook() {
+    const std::string count = at(bottom, "SpeedUpBtn/SpeedUpCount");
+    if (GameConfig::mainIncomeSpeedUpOn) {
+        if (!isShown(count)) counttimeSpeedUpShow(false);
+        const int left = UserData::Manage().mainSpeedUpIncomeTimer();
+        setText(count, left >= hourSeconds ? MyTools::showHourFenSec(left, false) : MyTools::showFenSec(left));
+        if (left <= 0) counttimeSpeedUpShow(true);
+    } else if (isShown(count)) {
+        counttimeSpeedUpShow(true);
+    }
+}
+
+void UIMain::counttimeSpeedUpShow(bool showFree) {
+    setShown(at(bottom, "SpeedUpBtn/Icon/Text"), showFree);
+    setShown(at(bottom, "SpeedUpBtn/Tips"), showFree && UserData::Manage().incomeUpSpeedNumber() > 0);
+    setShown(at(bottom, "SpeedUpBtn/SpeedUpCount"), !showFree);
+}
+
+void UIMain::showLimitGift() {
+    const std::string button = at(right, "LimitGiftBtn");
+    switch (clock_.stepLimitGift()) {
+        case LobbyClock::GiftStep::Offer: {
+            if (!isShown(at(right, "NoviceGiftBtn")) && !isShown(button))
+                setShown(button, UserData::Manage().playGameNumber() > 0);
+            const std::string countdown = LobbyClock::giftCountdown();
+            setText(at(button, "giftTime"), countdown);
+            GameEvents::OnShowLimitShopTime.raise(countdown);
+            break;
+        }
+        case LobbyClock::GiftStep::Hide:
+        case LobbyClock::GiftStep::Stop: setShown(button, false); break;
+    }
+}
+
+void UIMain::deliverPassReissue() {
+    if (!GameConfig::passCheckReissueRewards.empty()) {
+        Screens::current().showItems(GameConfig::passCheckReissueRewards, {});
+        UserData::Manage().resetPassCheckReissue();
+        GameConfig::passCheckReissueRewards = {};
+        flow_.isHavePassCheckReissue = false;
+    }
+    if (!GameConfig::passCheckReissueMores.empty()) {
+        const PropInfo mores = GameConfig::passCheckReissueMores;
+        for (std::size_t i = 0; i < mores.rewardIds.size(); ++i)
+            Global::ItemGetReward(mores.rewardIds[i], mores.rewardAmount[i], false);
+        GameConfig::passCheckReissueMores = {};
+        flow_.isHavePassCheckReissue = false;
+    }
+}
+
+void UIMain::offerPassOnce() {
+    UserData& user = UserData::Manage();
+    if (user.curremtMaxRoleId() < GameConfig::passCheckUnlockLevel || !user.isOpenPassCheckGuide() ||
+        GameConfig::pushPassCheckBuy)
+        return;
+    GameConfig::pushPassCheckBuy = true;
+    if (!user.isHavePaaCheckUnlock()) {
+        open("UIBuyAllPass");
+        return;
+    }
+    const std::vector<int> open = user.getSurplusPassCheck();
+    if (open.empty()) return;
+    const int track = open[static_cast<std::size_t>(Random::range(0, static_cast<int>(open.size())))];
+    Screens::current().showPassOffer(user.curPassCheckSeason(), track);
+}
+
+void UIMain::showGold() {
+    setText(at(gold, "GoldNumber"), MyTools::GetUnitText(UserData::Manage().money(), 4));
+}
+
+void UIMain::showGems() {
+    setText(at(gems, "GemNumber"), std::to_string(UserData::Manage().diamonds()));
+}
+
+void UIMain::showIncome() {
+    setText(at(gold, "GoldIncome"), fmt::format("{}/s", MyTools::GetUnitText(boardIncome(), 4)));
+}
+
+void UIMain::showSegmentData() {
+    const std::string rank = at(data, "HaveRank");
+    const auto* segment = DataManage::Instance().getData<DSegment>(DSegment::TableName, MyGlobal::getSegmentLevel());
+    if (segment) {
+        child<VeyImageState>(at(rank, "LevelIcon")).setStateIndex(segment->iconID - 1);
+        child<VeyImageState>(at(rank, "LevelIcon/Num")).setStateIndex(segment->Romanicon - 1);
+        child<LocalizationConfig>(at(rank, "LevelShow")).SetKey(segment->name);
+    }
+    setText(at(rank, "StarLevel"), std::to_string(MyGlobal::getPlayerStarLevel()));
+}
+
+void UIMain::showMaxLevel() {
+    setText("Group/SetPanel/SettingBtn/Text", fmt::format("LV.{}", UserData::Manage().curremtMaxRoleId()));
+}
+
+void UIMain::showHeadFrame(int headFrame) {
+    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang").setStateIndex(LobbyBadges::frameTint(headFrame));
+}
+
+void UIMain::refreshBadges() {
+    const UserData& user = UserData::Manage();
+    setBadge(gold, LobbyBadges::gold());
+    setBadge(gems, LobbyBadges::gems());
+    setBadge(at(left, "MissionBtn"), LobbyBadges::tasks());
+    if (GameConfig::IsHaveFestival) setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks());
+    setBadge(at(left, "SignBtn"), LobbyFlow::signInAllowed());
+    setShown(at(drawer, "Floor/GuessBox"), user.playGameNumber() > 0);
+    setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas());
+    setShown(at(bottom, "ShopBtn/shengji_lvse"), false);
+    setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore());
+    setBadge(at(data, "HaveRank"), LobbyBadges::roadOfEvolution());
+    GameEvents::OnHeadFrameChange.raise(user.curHeadFrameIcon());
+    showMaxLevel();
+    setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings());
+    OnSubscribeChange();
+    setBadge(at(right, "AdornBtn"), LobbyBadges::adornment());
+}
+
+void UIMain::showModeButtons() {
+    const UserData& user = UserData::Manage();
+    setShown(at(modes, "LiveBtn/syrvive/LiveLock"), !user.alreadyLive());
+    setShown(at(modes, "LiveBtn/NotOpen"), !user.alreadyLive());
+    setShown(at(modes, "PartyBtn/NotOpen"), !user.alreadyParty());
+    setBadge(at(modes, "LiveBtn"), LobbyBadges::survival());
+    setBadge(at(modes, "PartyBtn"), LobbyBadges::party());
+}
+
+void UIMain::systemUnlock() {
+    const UserData& user = UserData::Manage();
+    setShown(at(left, "MissionBtn"), user.alreadyTask());
+    setShown(at(left, "SignBtn"), user.alreadySign());
+    setShown(at(left, "RankingBtn"), user.alreadyRanking());
+    setShown(at(drawer, "Floor/LuckyBtn"), user.alreadyTurntable());
+}
+
+void UIMain::showAdorn() {
+    setShown(at(right, "AdornBtn"), MyGlobal::getPlayerStarLevel() >= GameConfig::UnlcokAdornLevel);
+}
+
+void UIMain::showPassCheck() {
+    const UserData& user = UserData::Manage();
+    const std::string pass = at(data, "PassCheck");
+    if (user.curremtMaxRoleId() < GameConfig::passCheckUnlockLevel) {
+        setShown(pass, false);
+        setShown(at(right, "FestivalTaskBtn"), false);
+        return;
+    }
+    setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings());
+    setShown(pass, user.getIsShowPassCheck());
+    setShown(at(right, "FestivalTaskBtn"), GameConfig::IsHaveFestival);
+    setBadge(pass, LobbyBadges::pass());
+    for (int season = 1; season <= 4; ++season)
+        setShown(fmt::format("{}/PassCheck{}", pass, season), season == user.curPassCheckSeason());
+}
+
+void UIMain::OnSubscribeChange() {
+    const UserData& user = UserData::Manage();
+    const bool newcomer = user.playGameNumber() <= 0 && user.curremtMaxRoleId() < firstLevelWithAtlas;
+    setShown(at(right, "VIPBtn"), !newcomer && !user.isBuyVip());
+}
+
+void UIMain::OnRefreshGiftButton() {
+    const UserData& user = UserData::Manage();
+    setShown("FestivalEffect", GameConfig::IsHaveFestival);
+    setShown(at(right, "LimitGiftBtn"), false);
+    if (GameConfig::IsHaveFestival) {
+        clock_.isCounttimeToLimitGift = false;
+        const bool taken = user.isBuyFestivalGift();
+        setShown(at(right, "FestivalGiftBtn"), !taken);
+        setShown(at(right, "NoviceGiftBtn"), taken && !user.haveNoviceGift());
+        return;
+    }
+    setShown(at(right, "FestivalGiftBtn"), false);
+    setShown(at(right, "NoviceGiftBtn"),
+             MyGlobal::getSegmentLevel() < noviceGiftSegments && !user.haveNoviceGift() && user.playGameNumber() > 0);
+    const int elapsed =
+        flow_.isFirstLogin ? LobbyClock::lastMatchSeconds() : static_cast<int>(UserData::Manage().OfflineRevenueTime());
+    clock_.runLimitGift(elapsed);
+    showLimitGift();
+}
+
+void UIMain::OnMainShowEffects(int effect, bool shown, int seconds) {
+    if (effect == LobbyEffect::IncomeSpeedUp) {
+        if (shown) {
+            LobbyClock::startSpeedUp(seconds);
+            setShown(speedUpEffect, true);
+            setShown(at(speedUpEffect, "jinbi_chaping"), true);
+            setShown(at(speedUpEffect, "jinbi"), false);
+            after(launchName, launchSeconds, [this] {
+                setShown(at(speedUpEffect, "jinbi_chaping"), false);
+                setShown(at(speedUpEffect, "jinbi"), true);
+            });
+        } else {
+            setShown(speedUpEffect, false);
+        }
+        showIncome();
+    } else if (effect == LobbyEffect::BoxReward) {
+        GameConfig::mainBoxRewardOn = shown;
+        setShown("Group/MainEffects/BoxReward", shown);
+    }
+}
+
+void UIMain::OnCanvasMainFlyImage(int kind, Vec3 /*start*/, bool playSound) {
+    // The icons' flight belongs to the feedback effects; the counter they land on flashes here.
+    if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) GoldOrGemAddAnimation(kind == FlyKind::Gold, playSound);
+}
+
+void UIMain::GoldOrGemAddAnimation(bool isGold, bool playSound) {
+    Node& flash = child(at(isGold ? gold : gems, isGold ? "GoldEff" : "GemEff"));
+    if (flash.activeSelf()) return;
+    Tween& tween = isGold ? goldFlash_ : gemFlash_;
+    tween.kill();
+    flash.setLocalScale(1);
+    flash.setActive(true);
+    tween = Tween::scale(flash, flashScale, flashSeconds).onComplete([&flash, playSound] {
+        flash.setActive(false);
+        if (playSound) SoundManager::Manage().playEffect("GetGold");
+    });
+}
+
+void UIMain::OnUIMianFade(float target) {
+    group_->setOpacity(target >= 0.9f ? 1 : 0);
+    if (GameConfig::mainIncomeSpeedUpOn) setShown(at(speedUpEffect, "jinbi"), GameConfig::isMainTipsOpen);
+}
+
+void UIMain::OnClcikMinGame() {
+    setShown(drawer, isMinOpen_);
+    isMinOpen_ = !isMinOpen_;
+}
+
+void UIMain::onStartGame(int type) {
+    cancel(tickName);
+    if (LobbyBoard* board = LobbyBoard::current()) board->checkGotoGameHaveBox();
+    close();
+    flow_.startMatch(type);
+    SoundManager::Manage().stopBGM();
+}
+
+void UIMain::onFight() {
+    if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
+    onStartGame(MatchType::Battle);
+}
+
+void UIMain::onLive() {
+    if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
+    if (UserData::Manage().alreadyLive()) return onStartGame(MatchType::Survival);
+    MyTools::sendGaomeTips("ui_Prompt_2");
+}
+
+void UIMain::onParty() {
+    if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
+    if (!UserData::Manage().alreadyParty()) return MyTools::sendGaomeTips("ui_Prompt_3");
+    open(UserData::Manage().partyEnrollType() > 0 ? "UIPartyShow" : "UICompete");
+}
+
+void UIMain::OnClickGold() {
+    if (LobbyBadges::goldOpensOffline()) Screens::current().showOfflineIncome();
+}
+
+void UIMain::clearUiMain() {
+    cancel(tickName);
+    if (LobbyBoard* board = LobbyBoard::current()) board->refreshClear();
+    close();
+    clock_.treasureBoxTimer = 0;
+    GameConfig::ordinaryBoxTime = 0;
+    GameConfig::specialBoxTime = 0;
+    GameConfig::treasureBoxTime = 0;
+}
+
+void UIMain::ShowNetwork(bool isSuccess) {
+    if (!isSuccess) {
+        setShown("NoNetwork/Assess", true);
+        setShown("NoNetwork/NetworkLoad", false);
+    }
+    setShown("NoNetwork", !isSuccess);
+}
+
+void UIMain::OnClickAgain() {
+    setShown("NoNetwork", true);
+    setShown("NoNetwork/Assess", false);
+    setShown("NoNetwork/NetworkLoad", true);
+    MyGlobal::CheckNetwork();
+}
+
+void UIMain::setBadge(std::string_view path, bool shown) {
+    const std::string badge = at(path, "RedPoint");
+    if (Node* found = node().find(badge)) found->setActive(shown);
+}
+
+void UIMain::setShown(std::string_view path, bool shown) {
+    child(path).setActive(shown);
+}
+
+bool UIMain::isShown(std::string_view path) const {
+    return child(path).activeSelf();
+}
+
+void UIMain::setText(std::string_view path, std::string text) {
+    child<Label>(path).setText(std::move(text));
+}
+
+void UIMain::open(const std::string& windowClass) {
+    if (UIWindow* window = WindowManage::Instance().getWindow(windowClass)) window->show();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/motion/Tween.h"
+#include "framework/windows/UIWindow.h"
+#include "ui/lobby/LobbyClock.h"
+#include "ui/lobby/LobbyFlow.h"
+
+class Group;
+class Label;
+class TreasureBox;
+
+/// The lobby: the screen between matches. Each show refreshes its counters and badges, restarts its one-second tick,
+/// may start a tutorial step and otherwise fills the pop-up queue; its match buttons start every match. It stays out of
+/// the window stack, and keeps its state for the whole run.
+class UIMain : public UIWindow {
+public:
+    static constexpr float tickSeconds = 1;
+
+    void init() override;
+    void show() override;
+    void close() override;
+
+    /// Starts a match: 1 survival, 2 battle, 3 party. Also the answer to `GameEvents::OnStartGame`.
+    void onStartGame(int type);
+    /// Stops the lobby before a restored record reloads it.
+    void clearUiMain();
+    /// The no-network overlay shows exactly when the check failed.
+    void ShowNetwork(bool isSuccess);
+
+    LobbyFlow& flow() { return flow_; }
+    LobbyClock& clock() { return clock_; }
+
+protected:
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    void bindButtons();
+    void subscribe();
+    void initType();
+    void startTimer();
+    void showTimerLook();
+    void counttimeSpeedUpShow(bool showFree);
+    void showLimitGift();
+    void deliverPassReissue();
+    void offerPassOnce();
+
+    void showGold();
+    void showGems();
+    void showIncome();
+    void showSegmentData();
+    void showMaxLevel();
+    void showHeadFrame(int headFrame);
+    void refreshBadges();
+    void systemUnlock();
+    void showAdorn();
+    void showPassCheck();
+    void OnSubscribeChange();
+    void OnRefreshGiftButton();
+    void showModeButtons();
+    void OnMainShowEffects(int effect, bool shown, int seconds);
+    void OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound);
+    void GoldOrGemAddAnimation(bool isGold, bool playSound);
+    void OnUIMianFade(float target);
+    void OnClcikMinGame();
+
+    void onFight();
+    void onLive();
+    void onParty();
+    void OnClickGold();
+    void OnClickAgain();
+
+    void setBadge(std::string_view path, bool shown);
+    void setShown(std::string_view path, bool shown);
+    bool isShown(std::string_view path) const;
+    void setText(std::string_view path, std::string text);
+    /// Opens a window by class, when the game has one.
+    static void open(const std::string& windowClass);
+
+    LobbyFlow flow_;
+    LobbyClock clock_;
+    bool isMinOpen_ = true;
+    Handle<Group> group_;
+    Handle<TreasureBox> treasureBox_;
+    Tween goldFlash_;
+    Tween gemFlash_;
+};
