@@ -30,7 +30,7 @@ const std::vector<Kind> kinds{
     {"Creatures/CarnivalBoss", 1000, {"Swim", "Attack", "Wrestle", "Turn"}, rivalSeats},
     {"Creatures/HarpoonBoss", 1000, {"Swim", "Attack", "Wrestle", "Turn"}, rivalSeats},
     {"Creatures/GemFish", 1000, {"Swim"}},
-    {"Props/", 500, {}},
+    {"Props/", 500, {"Swim"}},
     {"Harpoons/Harpoon_", 400, {}, {"Trophy1", "Trophy2", "Trophy3", "Trophy4", "Trophy5"}},
     {"Harpoons/", 400, {}},
     {"Adorn/Trailing/", 400, {"Swim"}},
