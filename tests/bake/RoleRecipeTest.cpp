@@ -45,7 +45,7 @@ TEST_F(RoleRecipeTest, AFaultyRecipeFailsWithItsLineAndReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"body\nrole kick=down", "2: a fish kicks side or up, not 'down'"},
         {"body\nextra monocle",
-         "2: an extra is crown, hat, patch, bandana, flower, bow, key, bolts, crystals, gem or "
+         "2: an extra is crown, hat, tricorne, patch, bandana, flower, bow, key, bolts, crystals, gem or "
          "leaves, not 'monocle'"},
         {"body\nmarks dots", "2: marks are band, checks, cracks, stars, ribs, saddles or swirl, not 'dots'"},
         {"body\nbill length=0", "2: a bill needs a positive length, width and flatness"},
@@ -55,6 +55,7 @@ TEST_F(RoleRecipeTest, AFaultyRecipeFailsWithItsLineAndReason) {
         {"body\nskin 1\nskin 1", "3: skin 1 comes twice"},
         {"body\nskin 1\n  tail colour=#ff0000", "3: 'tail' has no key 'colour'"},
         {"body\nskin 1\n  horns count=9", "3: 'count' must be a whole number from 1 to 4"},
+        {"body\nfin top shape=box", "2: a fin is round, blade or veil, not 'box'"},
     };
     for (const auto& [recipe, error] : cases) {
         EXPECT_THAT(bake("Test/a", recipe), testing::ElementsAre("content/models/Test/a.model:" + error)) << recipe;
