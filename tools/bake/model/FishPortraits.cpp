@@ -37,13 +37,15 @@ Bitmap avatar(const Model& model, std::optional<glm::vec2> turn) {
     const glm::vec3 size = bounds.size();
     const bool upright = size.y > size.z;
     const float length = upright ? size.y : size.z;
-    const glm::vec3 focus = upright ? glm::vec3(0, bounds.high.y - length * 0.3f, bounds.centre().z + size.z * 0.1f)
+    const glm::vec3 focus = upright ? glm::vec3(0, bounds.high.y - length * 0.32f, bounds.centre().z + size.z * 0.1f)
                                     : glm::vec3(0, bounds.centre().y + size.y * 0.05f, bounds.high.z - length * 0.28f);
     // A fish whose card is turned to show it is shown that way here too; a flat one as its card shows it, and close.
     const bool flat = pitchFor(model, 0) != 0;
     const glm::vec2 view = turn.value_or(glm::vec2(60, flat ? 40 : 8));
-    const float span =
-        upright ? std::max(size.z, size.x) * 0.9f : std::max({size.y * 0.95f, length * (flat || turn ? 0.6f : 0.5f)});
+    const float span = upright ? std::max(size.z, size.x) * 0.9f
+                               : std::max({size.y * 0.95f, length * (flat   ? 0.85f
+                                                                     : turn ? 0.6f
+                                                                            : 0.5f)});
     return Portrait{.size = avatarSize, .yaw = view.x, .pitch = view.y, .span = span, .focus = focus, .inkScale = 1.4f}
         .paint(model);
 }

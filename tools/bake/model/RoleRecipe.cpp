@@ -412,7 +412,7 @@ Mesh RoleRecipe::whiskers(const RecipeLine& line) const {
     const float length = line.number("length", 0.6f) * body_.length;
     const glm::vec4 colour = line.colour("colour", fin_);
     const glm::vec2 half = body_.halfAt(0.9f);
-    const float thin = body_.height * 0.018f;
+    const float thin = body_.height * 0.04f;
     Mesh mesh;
     // Barbels curve out from the lip and droop, thinning to a point, so they read as whiskers and not as rods.
     for (int i = 0; i < count; ++i) {
@@ -425,7 +425,7 @@ Mesh RoleRecipe::whiskers(const RecipeLine& line) const {
             std::vector<glm::vec4> path;
             const std::vector<glm::vec3> points = shapes::curve(knots, 6);
             for (size_t k = 0; k < points.size(); ++k)
-                path.emplace_back(points[k], thin * (1 - 0.8f * float(k) / float(points.size() - 1)));
+                path.emplace_back(points[k], thin * (1 - 0.7f * float(k) / float(points.size() - 1)));
             mesh.append(plain(shapes::tube(path, 3), colour));
         }
     }
@@ -702,27 +702,42 @@ void RoleRecipe::paintMarks(Bitmap& skin, const RecipeLine& line) const {
 }
 
 void RoleRecipe::bendBody(Model& model, const RecipeLine& line) const {
-    const float tail = line.number("tail", 0.3f) * body_.height;
-    const float nose = line.number("nose", 0) * body_.height;
-    // Standing tips the bent fish nose up about its middle, as a seahorse holds itself or a jelly's bell rises.
-    const glm::mat4 stand = glm::mat4_cast(glm::angleAxis(glm::radians(-line.number("stand", 0)), glm::vec3(1, 0, 0)));
+    const float tail = glm::radians(line.number("tail", 30));
+    const float nose = glm::radians(line.number("nose", 0));
     const float half = body_.length / 2;
-    const auto drop = [&](float z) {
-        const float place = z / half;
-        return place < 0 ? -tail * place * place : -nose * place * place;
+    // The spine curls along an arc whose slope grows towards each end, to `tail` and `nose` degrees (down, or up
+    // when negative); past the ends (a snout, a tail fin) it runs on straight. Each slice of the body turns with
+    // the spine, so a strong curl keeps its thickness, as a seahorse's tail.
+    const auto slope = [&](float z) {
+        const float place = std::clamp(z / half, -1.0f, 1.0f);
+        return place < 0 ? tail * place * place : -nose * place * place;
+    };
+    const auto spineAt = [&](float z) {
+        constexpr int steps = 24;
+        glm::vec2 point{0};  // (z, y)
+        for (int i = 0; i < steps; ++i) {
+            const float angle = slope(z * (float(i) + 0.5f) / float(steps));
+            point += glm::vec2(std::cos(angle), std::sin(angle)) * (z / float(steps));
+        }
+        return point;
+    };
+    // Standing tips the curled fish nose up about its middle, as a seahorse holds itself or a jelly's bell rises.
+    const glm::quat stand = glm::angleAxis(glm::radians(-line.number("stand", 0)), glm::vec3(1, 0, 0));
+    const auto turnAt = [&](float z) { return stand * glm::angleAxis(-slope(z), glm::vec3(1, 0, 0)); };
+    const auto place = [&](glm::vec3 at) {
+        const glm::vec2 spine = spineAt(at.z);
+        const float angle = slope(at.z);
+        return stand * glm::vec3(at.x, spine.y + at.y * std::cos(angle), spine.x - at.y * std::sin(angle));
     };
     for (Primitive& primitive : model.primitives) {
         primitive.mesh.edit([&](Vertex& vertex) {
-            vertex.position.y += drop(vertex.position.z);
-            vertex.position = glm::vec3(stand * glm::vec4(vertex.position, 1));
-            vertex.normal = glm::mat3(stand) * vertex.normal;
-            vertex.ink = glm::mat3(stand) * vertex.ink;
+            const glm::quat turn = turnAt(vertex.position.z);
+            vertex.position = place(vertex.position);
+            vertex.normal = turn * vertex.normal;
+            vertex.ink = turn * vertex.ink;
         });
     }
-    for (Joint& joint : model.joints) {
-        joint.position.y += drop(joint.position.z);
-        joint.position = glm::vec3(stand * glm::vec4(joint.position, 1));
-    }
+    for (Joint& joint : model.joints) joint.position = place(joint.position);
 }
 
 void RoleRecipe::addClips(Model& model) const {

@@ -25,7 +25,7 @@ namespace bake {
 ///     plates colour=#...                                  an armoured head
 ///     shell size=1 colour=#... rim=#...                   a domed shell on the back
 ///     brows tilt=20 colour=#...                           a fierce look over the eyes
-///     bend tail=0.3 nose=0 stand=0                        curls the tail (and nose) down, or up when negative;
+///     bend tail=30 nose=0 stand=0                         curls the tail (and nose) down so many degrees, or up;
 ///                                                         stand tips the fish nose up by that many degrees
 ///     marks band|checks|cracks|stars|ribs|saddles|swirl count=4 width=0.05 colour=#...
 ///     extra crown|hat|tricorne|patch|bandana|flower|bow|key|bolts|crystals|gem|leaves colour=#...
