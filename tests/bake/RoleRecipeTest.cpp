@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "bake/Bake.h"
 #include "bake/model/Bitmap.h"
 #include "bake/model/Colour.h"
+#include "bake/model/RoleRecipe.h"
 #include "support/TempFolder.h"
 
 namespace bake {
@@ -144,6 +147,52 @@ TEST_F(RoleRecipeTest, TheCapsulesMouthsAndSeatsFollowFromTheShapes) {
     EXPECT_GT(scaleOf(seats[1]["headdressInfo"]), scaleOf(seats[0]["headdressInfo"]) * 1.5);
     EXPECT_EQ(table("DFishOffset").size(), 1u) << "the showcase has ordinary fish only";
     EXPECT_EQ(table("DSpecialFish")[0]["preId"], 0);
+}
+
+/// A shark-like fish of length 2, with teeth or without.
+RoleRecipe sharkWith(int teeth) {
+    const std::string text =
+        fmt::format("body length=2 height=1 width=0.8\ntail\njaw open=45 teeth={}\neyes\nrole\n", teeth);
+    return RoleRecipe(RecipeLine::parse(text, "shark"));
+}
+
+/// The head: what lies in the front quarter of the body, or in the front tenth, round the mouth.
+Bounds headOf(const Model& model, float from = 0.5f) {
+    Bounds head;
+    for (const Primitive& primitive : model.primitives) {
+        for (const Vertex& vertex : primitive.mesh.vertices) {
+            if (vertex.position.z > from) head.include(vertex.position);
+        }
+    }
+    return head;
+}
+
+TEST(RoleRecipePictures, FishWithAMouthfulOfTeethBareThemAndFryKeepTheirMouthsShut) {
+    for (const auto& [teeth, bares] : {std::pair{0, false}, {2, false}, {6, true}}) {
+        const RoleRecipe shark = sharkWith(teeth);
+        const Model model = shark.build();
+        const Model pictured = shark.pictured(model);
+        const float dropped = headOf(model, 0.8f).low.y - headOf(pictured, 0.8f).low.y;
+        if (bares) {
+            EXPECT_GT(dropped, 0.05f) << teeth;
+        } else {
+            EXPECT_NEAR(dropped, 0, 1e-4f) << teeth;
+        }
+    }
+}
+
+TEST(RoleRecipeClips, TheBiteReadsFromAboveAsWellAsSideOn) {
+    // The match camera looks straight down, where a jaw that only drops is unseen: the head must swell wide and
+    // lunge when eating, and spread and swing when biting.
+    const Model model = sharkWith(6).build();
+    const Bounds rest = headOf(model);
+    const Bounds eating = headOf(model.posed("Attack", 0.4f));
+    EXPECT_GT(eating.size().x, rest.size().x * 1.2f);
+    EXPECT_GT(eating.high.z, rest.high.z + 0.2f);
+    float widest = 0;
+    for (int step = 1; step < 16; ++step)
+        widest = std::max(widest, headOf(model.posed("Wrestle", float(step) / 16)).size().x);
+    EXPECT_GT(widest, rest.size().x * 1.15f);
 }
 
 }  // namespace

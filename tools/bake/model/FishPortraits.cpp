@@ -42,10 +42,8 @@ Bitmap avatar(const Model& model, std::optional<glm::vec2> turn) {
     // A fish whose card is turned to show it is shown that way here too; a flat one as its card shows it, and close.
     const bool flat = pitchFor(model, 0) != 0;
     const glm::vec2 view = turn.value_or(glm::vec2(60, flat ? 40 : 8));
-    const float span = upright ? std::max(size.z, size.x) * 0.9f
-                               : std::max({size.y * 0.95f, length * (flat   ? 0.85f
-                                                                     : turn ? 0.6f
-                                                                            : 0.5f)});
+    const float reach = flat ? 0.85f : turn ? 0.6f : 0.5f;
+    const float span = upright ? std::max({size.z, size.x, size.y * 0.62f}) : std::max(size.y * 0.95f, length * reach);
     return Portrait{.size = avatarSize, .yaw = view.x, .pitch = view.y, .span = span, .focus = focus, .inkScale = 1.4f}
         .paint(model);
 }
