@@ -418,10 +418,11 @@ Mesh RoleRecipe::whiskers(const RecipeLine& line) const {
     for (int i = 0; i < count; ++i) {
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 root{side * half.x * 0.7f, -half.y * (0.1f + 0.35f * float(i)), body_.zAt(0.93f)};
-            const glm::vec3 reach{side * length * (0.3f - 0.08f * float(i)), 0, -length};
-            const std::vector<glm::vec3> knots{root, root + reach * 0.3f + glm::vec3(0, length * 0.05f, 0),
-                                               root + reach * 0.65f - glm::vec3(0, length * 0.25f, 0),
-                                               root + reach - glm::vec3(0, length * 0.55f, 0)};
+            // Out to the side and a little forward first, then down and back as they droop.
+            const glm::vec3 out{side * length * (0.45f - 0.1f * float(i)), 0, length * 0.15f};
+            const std::vector<glm::vec3> knots{root, root + out * 0.5f + glm::vec3(0, length * 0.04f, 0),
+                                               root + out - glm::vec3(0, length * 0.3f, length * 0.1f),
+                                               root + out * 1.1f - glm::vec3(0, length * 0.75f, length * 0.35f)};
             std::vector<glm::vec4> path;
             const std::vector<glm::vec3> points = shapes::curve(knots, 6);
             for (size_t k = 0; k < points.size(); ++k)
