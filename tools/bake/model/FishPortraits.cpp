@@ -48,12 +48,16 @@ Bitmap avatar(const Model& model, std::optional<glm::vec2> turn) {
         .paint(model);
 }
 
-Bitmap frame(const Model& model, std::string_view clip, float phase) {
+Bitmap frame(const Model& model, std::string_view clip, float phase, bool fromAbove) {
     const Bounds bounds = model.bounds();
     const float span = std::max(bounds.size().z, bounds.size().y) * 1.35f;
     // From above and a little behind, as the match camera sees it, so the swing of the tail shows.
-    return Portrait{.size = cardSize, .yaw = 110, .pitch = 55, .span = span, .focus = bounds.centre()}.paint(
-        model.posed(clip, phase));
+    return Portrait{.size = cardSize,
+                    .yaw = fromAbove ? 90.0f : 110.0f,
+                    .pitch = fromAbove ? 90.0f : 55.0f,
+                    .span = span,
+                    .focus = bounds.centre()}
+        .paint(model.posed(clip, phase));
 }
 
 }  // namespace bake::fishPortraits
