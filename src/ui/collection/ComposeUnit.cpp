@@ -1,0 +1,628 @@
+#include "ui/collection/ComposeUnit.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "framework/core/MyTools.h"
+#include "framework/data/DataManage.h"
+#include "framework/data/rows/DFish.h"
+#include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/windows/WindowManage.h"
+#include "game/GameConfig.h"
+#include "game/record/UserAdorn.h"
+#include "game/record/UserData.h"
+#include "game/rules/MatchType.h"
+#include "game/rules/MyGlobal.h"
+#include "ui/collection/ComposeItem.h"
+#include "ui/collection/UIComposeDouble.h"
+#include "ui/collection/UINewFishAndNest.h"
+#include "ui/collection/UIRareFishBox.h"
+
+REGISTER_COMPONENT(ComposeUnit);
+
+namespace {
+
+constexpr int boxSeconds = 30;  // Played seconds a box after a match.
+constexpr int recordForStoreBadge = 6;
+constexpr int lastPassFish = 12;  // Reaching it starts the pass over.
+constexpr float rubbishHintSeconds = 10;
+
+int fishCount() {
+    return DataManage::Instance().getDataCount("DFish");
+}
+
+const DFish* fishRow(int fishId) {
+    return DataManage::Instance().getData<DFish>(fishId);
+}
+
+void playSound(const char* name) {
+    SoundManager::Manage().playEffect(name);
+}
+
+}  // namespace
+
+void ComposeUnit::wake() {
+    dragItem = &node().child<ComposeItem>("DragItem");
+    dragItem->node().setActive(false);
+    recovery_ = &node().child("BottomPanel/RecoveryBtn");
+    for (Node* layout : node().child("Compose").children()) composeModular.push_back(layout);
+    buyLevel_ = &node().child<Label>("BottomPanel/BuyBtn/Level/Text");
+    buyCost_ = &node().child<Label>("BottomPanel/BuyBtn/Cost");
+    fishIcon_ = &node().child<Image>("BottomPanel/BuyBtn/Fish");
+    buyHide_ = &node().child("BottomPanel/BuyBtn/Hide");
+    // The store button is the board's own, or the lobby's beside it.
+    fishStoreTips_ = node().find("BottomPanel/ShopBtn/Tips");
+    if (!fishStoreTips_) fishStoreTips_ = node().find("../BottomPanel/ShopBtn/Tips");
+    node().child<Button>("BottomPanel/BuyBtn").onClick.subscribe(this, [this] { buyFish(); });
+
+    UserData::Manage().OnMoneyChange.subscribe(this,
+                                               [this](const BigInt& gold) { buyHide_->setActive(gold < curBuyCost); });
+    GameEvents::OnRareBoxReward.subscribe(this, &ComposeUnit::OnRareBoxReward);
+    GameEvents::OnSpecialBoxReward.subscribe(this, &ComposeUnit::OnSpecialBoxReward);
+    GameEvents::OnSendHaveNest.subscribe(this, [this] {
+        GameConfig::isHaveMoreNest = hasFreeSlot();
+        if (!GameConfig::isHaveMoreNest) MyTools::sendGaomeTips("ui_Prompt_5");
+    });
+    GameEvents::OnAddFishForStore.subscribe(this, [this](int fishId) {
+        if (ComposeItem* slot = freeSlot(false)) place(*slot, fishId, 0);
+        setBuyData();
+    });
+    GameEvents::OnTalentChange.subscribe(this, [this](int index) {
+        if (index == 3) setBuyData();
+    });
+    GameEvents::OnGetNewFishNest.subscribe(this, [this] {
+        useGearSlots();
+        newFishTips = false;
+        isCanTipsToRubbish = true;
+        placeWaitingBoxes();
+        MyGlobal::setTaskProgress(6, static_cast<int>(composeItemArray.size()));
+    });
+    openCriticalOffer = [this](int level, int index) {
+        WindowManage::Instance().getWindow<UIComposeDouble>()->Show(
+            level, index,
+            [this](bool accepted, int fishId, int slot) { DoubleComposeCallBack(accepted, fishId, slot); });
+    };
+    openNewFish = [](bool nestGained) { WindowManage::Instance().getWindow<UINewFishAndNest>()->Show(nestGained); };
+    openRareBox = [](int slot) { WindowManage::Instance().getWindow<UIRareFishBox>()->Show(slot); };
+    // A window over the lobby takes the board's touches; a drag under way goes back when it ends.
+    GameEvents::OnOpenRoad.subscribe(this, [this](bool open) { coveredByWindow_ = !open; });
+    GameEvents::OnChangeNest.subscribe(this, [this](int skin) { setNestSkin(skin); });
+    LobbyBoard::install(this);
+}
+
+void ComposeUnit::setNestSkin(int skin) {
+    for (const auto& [g, list] : composeToshowDic) {
+        for (ComposeItem* slot : list) slot->setNestSkin(skin);
+    }
+}
+
+void ComposeUnit::onDestroy() {
+    if (LobbyBoard::current() == this) LobbyBoard::install(nullptr);
+    if (UserData::Manage().isLoaded()) UserData::Manage().OnMoneyChange.unsubscribe(this);
+}
+
+int ComposeUnit::gear() const {
+    const int stored = UserData::Manage().fishNestGear();
+    return std::clamp(stored, 1, static_cast<int>(composeModular.size()));
+}
+
+void ComposeUnit::buildSlots() {
+    composeToshowDic.clear();
+    for (size_t g = 0; g < composeModular.size(); ++g) {
+        std::vector<ComposeItem*> list;
+        for (int k = 0;; ++k) {
+            Node* slotNode = composeModular[g]->find(std::to_string(k));
+            if (!slotNode) break;
+            auto& slot = slotNode->get<ComposeItem>();
+            slot.composeId = k + 1;
+            slot.clear();
+            list.push_back(&slot);
+        }
+        composeToshowDic[static_cast<int>(g) + 1] = std::move(list);
+    }
+}
+
+void ComposeUnit::initCompose() {
+    // Slots held from the last show go back to their records before anything is reset, so a widening whose notice
+    // was never answered loses no fish.
+    if (!composeItemArray.empty() && composeItemArray.size() != composeToshowDic[gear()].size()) {
+        for (ComposeItem* slot : composeItemArray) {
+            UserData::Manage().setFishNestUseFish(slot->composeId, slot->isUseing ? slot->fishId() : 0,
+                                                  slot->isUseing ? slot->incomeTimer : 0);
+        }
+    }
+    putBack();
+    buildSlots();
+    setNestSkin(UserAdorn::Manage().curUseNestAdornId());
+    dragItem->clear();
+    setBuyData();
+    composeItemArray.clear();
+    useGearSlots();
+    specialBoxNumber = 0;
+    rareBoxNumer = 0;
+    newFishTips = false;
+    isCanTipsToRubbish = true;
+    otherCauseUseIndex = -1;
+    doubleUseIndex = -1;
+    showStoreBadge();
+}
+
+void ComposeUnit::useGearSlots() {
+    UserData& user = UserData::Manage();
+    const int g = gear();
+    if (!composeItemArray.empty() && composeItemArray.size() != composeToshowDic[g].size()) {
+        for (ComposeItem* slot : composeItemArray) {
+            user.setFishNestUseFish(slot->composeId, slot->isUseing ? slot->fishId() : 0,
+                                    slot->isUseing ? slot->incomeTimer : 0);
+            slot->clear();
+        }
+    }
+    composeItemArray = composeToshowDic[g];
+    for (size_t i = 0; i < composeModular.size(); ++i) composeModular[i]->setActive(static_cast<int>(i) + 1 == g);
+    for (ComposeItem* slot : composeItemArray) {
+        const UDNest& nest = user.getFishNestUseFish(slot->composeId);
+        if (nest.useFishId > 0 && !slot->isUseing) slot->addFish(nest.useFishId, nest.countTime);
+    }
+    boxesAfterMatch();
+    GameEvents::OnPerSecondIncomeChange.raise();
+}
+
+void ComposeUnit::boxesAfterMatch() {
+    UserData& user = UserData::Manage();
+    if (user.curremtMaxRoleId() < GameConfig::ordinaryBoxLimitLvl) return;
+    // A survival run counts only its own time: a short one gives no box, and never an earlier battle's.
+    const int seconds = GameConfig::gameType == MatchType::Survival ? static_cast<int>(GameConfig::liveThisGameTime)
+                                                                    : GameConfig::battleThisGameTime;
+    if (seconds < boxSeconds) return;
+    ordinaryBoxNumber += seconds / boxSeconds;
+    placeWaitingBoxes();
+}
+
+void ComposeUnit::setBuyData() {
+    UserData& user = UserData::Manage();
+    const int v = static_cast<int>(user.getTalentData(3).talentValue);
+    int percent = 100;
+    if (v != 0) percent = std::max(20, static_cast<int>((1.0f - static_cast<float>(v) / 100.0f) * 100.0f));
+    const auto price = [&](int fishId) { return user.getFishBuyCost(fishId) * percent / 100; };
+    const int record = user.curremtMaxRoleId();
+    int level = record > 6 ? record - 4 : MyGlobal::getGoldBuyFishId(record);
+    while (level > 0 && user.money() < price(level)) --level;
+    curBuyFishId = std::max(level, 1);
+    curBuyCost = price(curBuyFishId);
+    buyLevel_->setText(fmt::format("Lv.{}", curBuyFishId));
+    buyCost_->setText(MyTools::GetUnitText(curBuyCost, 4));
+    fishIcon_->setPicture(
+        Res::getFishIcon(fmt::format("{}_{}", curBuyFishId, user.getUseSkinIdForFishId(curBuyFishId))));
+    buyHide_->setActive(user.money() < curBuyCost);
+}
+
+void ComposeUnit::buyFish() {
+    UserData& user = UserData::Manage();
+    ComposeItem* slot = freeSlot(false);
+    if (!slot) {
+        MyTools::sendGaomeTips("ui_Prompt_5");
+        return;
+    }
+    if (user.money() < curBuyCost) {
+        if (user.dailyFastBuyGoldNumber() > 0 && openFastGold) {
+            GameConfig::dailyFastBuyCost = curBuyCost;
+            openFastGold();
+        } else {
+            MyTools::sendGaomeTips("ui_moeny_no");
+        }
+        return;
+    }
+    const int level = curBuyFishId;
+    user.consumeCoin(curBuyCost, "buy");
+    place(*slot, level, 0);
+    user.setFishBuyCost(level);
+    setBuyData();
+    user.Save();
+    otherCauseUseIndex = -1;
+}
+
+void ComposeUnit::place(ComposeItem& slot, int fishId, int timer) {
+    slot.addFish(fishId, timer);
+    UserData::Manage().setFishNestUseFish(slot.composeId, fishId, timer);
+    GameEvents::OnPerSecondIncomeChange.raise();
+}
+
+void ComposeUnit::empty(ComposeItem& slot) {
+    slot.clear();
+    UserData::Manage().setFishNestUseFish(slot.composeId, 0, 0);
+}
+
+int ComposeUnit::indexOf(const ComposeItem& slot) const {
+    const auto found = std::find(composeItemArray.begin(), composeItemArray.end(), &slot);
+    return found == composeItemArray.end() ? -1 : static_cast<int>(found - composeItemArray.begin());
+}
+
+bool ComposeUnit::near(const Node& target, Vec2 screenPoint) const {
+    const Vec2 local = Canvas::screenToLocal(node(), screenPoint);
+    const Vec2 centre = Canvas::screenToLocal(node(), Canvas::localToScreen(target));
+    const Vec2 d = local - centre;
+    return d.x * d.x + d.y * d.y < catchRadius * catchRadius;
+}
+
+int ComposeUnit::slotAt(Vec2 screenPoint) const {
+    for (size_t i = 0; i < composeItemArray.size(); ++i) {
+        if (near(composeItemArray[i]->node(), screenPoint)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int ComposeUnit::FindClickJudgeBase(Vec2 screenPoint) {
+    const int index = slotAt(screenPoint);
+    if (index < 0 || curClickCompose || coveredByWindow_) return index;
+    ComposeItem& slot = *composeItemArray[index];
+    if (slot.box() == ComposeItem::BoxKind::Ordinary) {
+        slot.openBox();  // A tap opens a box at once.
+        GameEvents::OnPerSecondIncomeChange.raise();
+        return index;
+    }
+    if (slot.box() == ComposeItem::BoxKind::Special) {
+        if (openRareBox) openRareBox(slot.composeId);
+        return index;
+    }
+    if (!slot.isUseing || slot.isOnBox() || slot.fishId() <= 0) return index;
+    curClickCompose = &slot;
+    slot.setLifted(true);
+    dragItem->addFish(slot.fishId(), 0);
+    dragItem->node().setActive(true);
+    pointer_ = screenPoint;
+    dragItem->node().setPosition(Vec3(slot.node().position().x, slot.node().position().y, 0));
+    showRelevant(slot.fishId());
+    return index;
+}
+
+void ComposeUnit::showStoreBadge() {
+    if (fishStoreTips_) fishStoreTips_->setActive(UserData::Manage().curremtMaxRoleId() > recordForStoreBadge);
+}
+
+void ComposeUnit::showRelevant(int level) {
+    for (ComposeItem* slot : composeItemArray) slot->showRelevant(level);
+}
+
+void ComposeUnit::putBack() {
+    if (curClickCompose) curClickCompose->setLifted(false);
+    curClickCompose = nullptr;
+    if (dragItem) {
+        dragItem->clear();
+        dragItem->node().setActive(false);
+    }
+}
+
+void ComposeUnit::DoPointerUp(Vec2 screenPoint, bool isErrorGuide) {
+    if (isErrorGuide) {
+        putBack();
+        tutorialMerge();
+        return;
+    }
+    showRelevant(-1);
+    if (!curClickCompose) return;
+    ComposeItem& source = *curClickCompose;
+    const int level = source.fishId();
+    if (coveredByWindow_) {
+        putBack();
+        return;
+    }
+    if (near(*recovery_, screenPoint)) {
+        playSound("Back");
+        const DFish* row = fishRow(level);
+        if (row) UserData::Manage().setMoney(UserData::Manage().money() + row->addGold() / 100);
+        GameEvents::OnCanvasMainFlyImage.raise(9, recovery_->position(), true);
+        putBack();
+        empty(source);
+        placeWaitingBoxes();
+        GameEvents::OnPerSecondIncomeChange.raise();
+        return;
+    }
+    const int index = slotAt(screenPoint);
+    if (index < 0 || composeItemArray[index]->isOnBox() || composeItemArray[index] == &source) {
+        putBack();
+        return;
+    }
+    ComposeItem& target = *composeItemArray[index];
+    putBack();
+    if (!target.isUseing) {
+        place(target, level, 0);
+        empty(source);
+    } else if (target.fishId() != level) {
+        const int other = target.fishId();
+        const int running = target.incomeTimer;
+        place(source, other, running);
+        place(target, level, 0);
+        UserData::Manage().Save();
+    } else if (level < fishCount()) {
+        merge(source, target, level);
+    }
+}
+
+void ComposeUnit::merge(ComposeItem& source, ComposeItem& target, int level) {
+    UserData& user = UserData::Manage();
+    const int result = level + 1;
+    const int record = user.curremtMaxRoleId();
+    bool lucky = result < record - 1 && user.dailyLuckyComposeOrder() > 0 && drawPercent() < 6;
+    bool offer = false;
+    if (record == result + 2 && record > 6 && user.dailyComposeTwentyFive() > 0 && drawPercent() <= 25) {
+        user.setDailyComposeTwentyFive(user.dailyComposeTwentyFive() - 1);
+        offer = true;
+    } else if (record == result + 3 && record >= 7 && user.dailyComposeFive() > 0 && drawPercent() <= 5) {
+        user.setDailyComposeFive(user.dailyComposeFive() - 1);
+        offer = true;
+    }
+    const int sourceIndex = indexOf(source);
+    empty(source);
+    int shown = result;
+    if (offer) {
+        lucky = false;
+        doubleUseIndex = sourceIndex;
+    } else if (lucky) {
+        user.setDailyLuckyComposeOrder(user.dailyLuckyComposeOrder() - 1);
+        shown = std::min(result + 1, fishCount());
+    }
+    // The merged fish keeps the target's running income count.
+    place(target, shown, target.incomeTimer);
+    target.playMerge(lucky);
+    placeWaitingBoxes();
+    MyGlobal::setTaskProgress(7, 1);
+    if (shown > record) {
+        newRecord(shown);
+    } else {
+        MyGlobal::GetComposePlayInsert(false);
+        playSound(lucky ? "LuckCompose" : "Compose");
+    }
+    user.Save();
+    if (offer && openCriticalOffer) openCriticalOffer(result, sourceIndex);
+}
+
+void ComposeUnit::DoubleComposeCallBack(bool accepted, int fishId, int slotIndex) {
+    if (accepted && slotIndex >= 0 && slotIndex < static_cast<int>(composeItemArray.size()) &&
+        !composeItemArray[slotIndex]->isUseing) {
+        place(*composeItemArray[slotIndex], fishId, 0);
+        UserData::Manage().Save();
+    }
+    doubleUseIndex = -1;
+    placeWaitingBoxes();
+}
+
+void ComposeUnit::newRecord(int level) {
+    UserData& user = UserData::Manage();
+    if (user.currentRoleId() <= 0) GameConfig::specialFishReplaced = true;
+    user.setCurremtMaxRoleId(level);
+    MyGlobal::setTaskProgress(9, level);
+    user.setCurrentRoleId(level);
+    showStoreBadge();
+    user.addFishData(fmt::format("Fish_{}", level), level, true);
+    MyGlobal::GetComposePlayInsert(true);
+    if (level > 5) {
+        user.setUseTalentNumber(user.useTalentNumber() + 1);
+        user.setOpenBuyTalent(1);
+    }
+    if (level == lastPassFish) {
+        MyGlobal::ResetPassCheckLvlAndExp();
+        GameEvents::OnPassCheckLevelChange.raise();
+    }
+    bool nestGained = false;
+    if (const DFish* row = fishRow(level); row && row->gridUnlock > 0) {
+        user.setFishNestGear(gear() + 1);
+        newFishTips = true;
+        nestGained = true;
+    }
+    if (openNewFish) openNewFish(nestGained);
+}
+
+void ComposeUnit::tutorialMerge() {
+    // Whatever the tutorial clears leaves its record too, or the merged-away fish would come back at the next show.
+    for (ComposeItem* slot : composeItemArray) {
+        if (slot->isUseing) empty(*slot);
+    }
+    if (composeItemArray.empty()) return;
+    place(*composeItemArray[0], 2, 0);
+    MyGlobal::setTaskProgress(7, 1);
+    UserData& user = UserData::Manage();
+    if (user.curremtMaxRoleId() < 2) {
+        user.setCurremtMaxRoleId(2);
+        user.setCurrentRoleId(2);
+        user.addFishData("Fish_2", 2, true);
+        if (const DFish* row = fishRow(2); row && row->gridUnlock > 0) {
+            user.setFishNestGear(gear() + 1);
+            newFishTips = true;
+            if (openNewFish) openNewFish(true);
+        } else if (openNewFish) {
+            openNewFish(false);
+        }
+    }
+}
+
+ComposeItem* ComposeUnit::freeSlot(bool skipReserved) const {
+    for (size_t i = 0; i < composeItemArray.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (skipReserved && (index == otherCauseUseIndex || index == doubleUseIndex)) continue;
+        if (!composeItemArray[i]->isUseing) return composeItemArray[i];
+    }
+    return nullptr;
+}
+
+bool ComposeUnit::hasFreeSlot() const {
+    return freeSlot(false) != nullptr;
+}
+
+void ComposeUnit::placeWaitingBoxes() {
+    const int record = UserData::Manage().curremtMaxRoleId();
+    while (ordinaryBoxNumber > 0) {
+        ComposeItem* slot = freeSlot(true);
+        if (!slot) break;
+        --ordinaryBoxNumber;
+        int level = record - 10;
+        if (rareBoxNumer > 0) {
+            --rareBoxNumer;
+            if (rareBoxId > 0) level = rareBoxId;
+        }
+        level = std::max(level, 1);
+        slot->addOrdinaryBox(level);
+        UserData::Manage().setFishNestUseFish(slot->composeId, level, 0);
+    }
+}
+
+void ComposeUnit::sendComposeTimer() {
+    const int record = UserData::Manage().curremtMaxRoleId();
+    if (record >= GameConfig::ordinaryBoxLimitLvl && !newFishTips &&
+        ++GameConfig::ordinaryBoxTime >= GameConfig::ordinaryBoxLimitTime) {
+        GameConfig::ordinaryBoxTime = 0;
+        if (!hasFreeSlot()) {
+            MyTools::sendGaomeTips("ui_Prompt_5");
+            return;
+        }
+        ++ordinaryBoxNumber;
+        placeWaitingBoxes();
+    }
+    if (record >= GameConfig::specialBoxLimitLvl && !newFishTips &&
+        ++GameConfig::specialBoxTime >= GameConfig::specialBoxLimitTime) {
+        GameConfig::specialBoxTime = 0;
+        if (!hasFreeSlot()) {
+            MyTools::sendGaomeTips("ui_Prompt_5");
+            return;
+        }
+        if (ComposeItem* slot = freeSlot(true)) slot->addSpecialBox();
+    }
+    if (GameConfig::mainBoxRewardOn) {
+        if (++GameConfig::treasureBoxTime >= 30) {
+            GameConfig::treasureBoxTime = 0;
+            GameEvents::OnMainShowEffects.raise(2, false, 0);
+        } else {
+            if (!hasFreeSlot()) {
+                MyTools::sendGaomeTips("ui_Prompt_5");
+                return;
+            }
+            ++ordinaryBoxNumber;
+            placeWaitingBoxes();
+        }
+    }
+    while (specialBoxNumber > 0) {
+        ComposeItem* slot = freeSlot(true);
+        if (!slot) break;
+        slot->addSpecialBox();
+        --specialBoxNumber;
+    }
+    for (ComposeItem* slot : composeItemArray) {
+        if (MaybeBigInt amount = slot->incomeCount()) {
+            paid(*amount);
+            slot->showIncome(*amount);
+        }
+    }
+    hintRecycling();
+}
+
+void ComposeUnit::hintRecycling() {
+    if (!isCanTipsToRubbish || composeItemArray.empty()) return;
+    const ComposeItem* lowest = nullptr;
+    for (const ComposeItem* slot : composeItemArray) {
+        if (!slot->isUseing || slot->isOnBox()) return;
+        if (!lowest || slot->fishId() < lowest->fishId()) lowest = slot;
+    }
+    if (FindCompoundPosition()) return;
+    GameEvents::OnMainToRubbish.raise(std::vector<Vec3>{lowest->node().position(), recovery_->position()});
+    isCanTipsToRubbish = false;
+    run(rearmHint());
+}
+
+Routine ComposeUnit::rearmHint() {
+    co_await waitSeconds(rubbishHintSeconds);
+    isCanTipsToRubbish = true;
+}
+
+void ComposeUnit::paid(const BigInt& amount) {
+    UserData::Manage().setMoney(UserData::Manage().money() + amount);
+}
+
+BigInt ComposeUnit::getAllPerSecondIncome() const {
+    BigInt sum;
+    UserData& user = UserData::Manage();
+    for (ComposeItem* slot : composeItemArray) {
+        if (!slot->isUseing || slot->isOnBox() || slot->fishId() <= 0) continue;
+        if (const DFish* row = fishRow(slot->fishId())) sum = sum + row->addGold();
+    }
+    if (GameConfig::mainIncomeSpeedUpOn) sum = sum * 3;
+    if (user.shopOutPutAddition()) sum = sum * 150 / 100;
+    if (user.shopSVipOutPutAddition()) sum = sum * 2;
+    const int percent = static_cast<int>((user.getTalentData(8).talentValue / 100.0f + 1.0f) * 100.0f);
+    if (percent > 99) sum = sum * percent / 100;
+    sum = sum / 3;
+    GameConfig::allPerSecondIncome = sum;
+    MyGlobal::setPerSecondMaxIncome(sum);
+    return sum;
+}
+
+void ComposeUnit::OnRareBoxReward(int slot, int count, int fishId) {
+    rareBoxNumer = count;
+    rareBoxId = fishId;
+    ordinaryBoxNumber += count;
+    if (slot > 0) {
+        for (ComposeItem* item : composeItemArray) {
+            if (item->composeId != slot || !item->isOnBox() || !item->isUseing) continue;
+            --ordinaryBoxNumber;
+            --rareBoxNumer;
+            item->addOrdinaryBox(fishId);
+            UserData::Manage().setFishNestUseFish(slot, fishId, 0);
+        }
+    }
+    placeWaitingBoxes();
+}
+
+void ComposeUnit::OnSpecialBoxReward(int count) {
+    specialBoxNumber += count;
+}
+
+void ComposeUnit::checkGotoGameHaveBox() {
+    for (ComposeItem* slot : composeItemArray) {
+        if (slot->box() == ComposeItem::BoxKind::Ordinary) slot->openBox();
+        if (slot->box() == ComposeItem::BoxKind::Special) empty(*slot);
+    }
+}
+
+void ComposeUnit::refreshClear() {
+    putBack();
+    for (ComposeItem* slot : composeItemArray) slot->clear();
+    composeItemArray.clear();
+}
+
+std::optional<std::pair<Vec2, Vec2>> ComposeUnit::FindCompoundPosition() const {
+    const int top = DataManage::Instance().getDataCount("DRole");
+    for (size_t i = 0; i < composeItemArray.size(); ++i) {
+        const ComposeItem& a = *composeItemArray[i];
+        if (!a.showsFish() || a.fishId() >= top) continue;
+        for (size_t j = i + 1; j < composeItemArray.size(); ++j) {
+            const ComposeItem& b = *composeItemArray[j];
+            if (b.showsFish() && b.fishId() == a.fishId())
+                return std::pair(Canvas::localToScreen(a.node()), Canvas::localToScreen(b.node()));
+        }
+    }
+    return std::nullopt;
+}
+
+void ComposeUnit::onPointerDown(const PointerEvent& event) {
+    FindClickJudgeBase(event.position);
+}
+
+void ComposeUnit::onPointerUp(const PointerEvent& event) {
+    DoPointerUp(event.position);
+}
+
+void ComposeUnit::onDrag(const PointerEvent& event) {
+    pointer_ = event.position;
+}
+
+void ComposeUnit::update() {
+    if (!curClickCompose) return;
+    const Vec2 local = Canvas::screenToLocal(*dragItem->node().parent(), pointer_);
+    dragItem->node().setLocalPosition(Vec3(local, 0));
+}

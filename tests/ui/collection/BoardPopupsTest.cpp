@@ -1,0 +1,131 @@
+#include <map>
+
+#include "framework/events/GameEvents.h"
+#include "framework/windows/WindowManage.h"
+#include "ui/collection/BoardFixture.h"
+#include "ui/collection/UIComposeDouble.h"
+#include "ui/collection/UINewFishAndNest.h"
+#include "ui/collection/UIRareFishBox.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using BoardPopupsTest = BoardFixture;
+
+TEST_F(BoardPopupsTest, TheRareBoxPrizeIsAnyCandidateButTheLast) {
+    EXPECT_THAT(UIRareFishBox::reelLevels(1), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(UIRareFishBox::candidates(1), ElementsAre(1));
+    EXPECT_THAT(UIRareFishBox::candidates(3), ElementsAre(1, 2, 3));
+    EXPECT_THAT(UIRareFishBox::reelLevels(15), ElementsAre(6, 7, 8, 9, 10));
+
+    auto& box = *WindowManage::Instance().getWindow<UIRareFishBox>();
+    const std::pair<int, std::vector<int>> records[] = {{1, {1}}, {3, {1, 2}}, {15, {6, 7, 8, 9}}};
+    for (const auto& [record, winners] : records) {
+        user.setCurremtMaxRoleId(record);
+        std::map<int, int> wins;
+        for (int draw = 0; draw < 400; ++draw) {
+            box.Show(4);
+            ++wins[box.rewardFishId];
+            box.take(1);
+        }
+        std::vector<int> seen;
+        for (const auto& [level, count] : wins) {
+            seen.push_back(level);
+            EXPECT_GT(count, 400 / static_cast<int>(winners.size()) / 2) << "record " << record << " fish " << level;
+        }
+        EXPECT_EQ(seen, winners) << "record " << record;
+    }
+}
+
+TEST_F(BoardPopupsTest, AStoppedReelSettlesOnThePrizeAndTakingItFillsTheOpenedNestFirst) {
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    user.setCurremtMaxRoleId(15);
+    user.setFishNestGear(3);
+    board->initCompose();
+    board->OnSpecialBoxReward(1);
+    board->sendComposeTimer();
+    ASSERT_EQ(slot(0).box(), ComposeItem::BoxKind::Special);
+
+    board->FindClickJudgeBase(at(0));  // A tap on the special box opens it.
+    auto& box = *WindowManage::Instance().getWindow<UIRareFishBox>();
+    ASSERT_TRUE(box.IsShow());
+    EXPECT_EQ(box.sendComposeId, 1);
+    EXPECT_FALSE(board->isDragging());
+    box.stop();
+    Scene::runFor(3);
+    ASSERT_FALSE(box.isMoveLogic);
+    EXPECT_TRUE(box.node().child("Window/Btns").activeSelf());
+    EXPECT_EQ(box.node().child("Window/Content/Mask").childAt(box.rewardIndex).localPosition().y, 0);
+    const int prize = box.rewardFishId;
+    shot("rare-box");
+    box.take(UIRareFishBox::boxesAfterVideo);
+    EXPECT_FALSE(box.IsShow());
+    EXPECT_THAT(nests(4), ElementsAre(prize, prize, prize, prize));
+    EXPECT_EQ(board->ordinaryBoxNumber, 1);  // The fifth waits for a free nest.
+}
+
+TEST_F(BoardPopupsTest, SkippingTheCriticalOfferAnswersNoOnceAndCloses) {
+    user.setCurremtMaxRoleId(9);
+    user.setFishNestGear(3);
+    setNests({6, 6, 0, 0});
+    board->initCompose();
+    board->drawPercent = [] { return 0; };
+    drag(0, at(1));
+    auto& offer = *WindowManage::Instance().getWindow<UIComposeDouble>();
+    ASSERT_TRUE(offer.IsShow());
+    EXPECT_EQ(offer.curFishId, 7);
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    shot("critical-merge");
+    offer.answer(false);
+    EXPECT_EQ(board->doubleUseIndex, -1);
+    EXPECT_THAT(nests(4), ElementsAre(0, 7, 0, 0));
+
+    std::vector<std::tuple<bool, int, int>> answers;
+    offer.Show(6, 2, [&](bool accepted, int level, int index) { answers.emplace_back(accepted, level, index); });
+    EXPECT_TRUE(offer.IsShow());
+    offer.answer(false);
+    offer.answer(true);
+    EXPECT_FALSE(offer.IsShow());
+    EXPECT_THAT(answers, ElementsAre(std::tuple(false, 6, 2)));
+}
+
+TEST_F(BoardPopupsTest, ANewFishHandsOnToWhatFollowsAndGivesTheBarBackWhenNothingDoes) {
+    std::vector<bool> road;
+    GameEvents::OnOpenRoad.subscribe(board, [&](bool open) { road.push_back(open); });
+    std::vector<int> opened;
+    UINewFishAndNest::openReward = [&](int id) { opened.push_back(id); };
+    int talentDraws = 0;
+    GameEvents::additionalTalent.subscribe(board, [&] { ++talentDraws; });
+    auto& popup = *WindowManage::Instance().getWindow<UINewFishAndNest>();
+
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    user.setCurremtMaxRoleId(3);
+    popup.Show(false);
+    popup.goOn();  // Ignored while the fish still merge.
+    EXPECT_TRUE(popup.IsShow());
+    Scene::runFor(UINewFishAndNest::animationSeconds + 0.5);
+    shot("new-fish");
+    popup.goOn();
+    EXPECT_FALSE(popup.IsShow());
+    EXPECT_THAT(road, ElementsAre(false, true));
+    EXPECT_TRUE(opened.empty());
+
+    // A widening leaves the feature notice and the talent draw to the new-nest notice.
+    user.setOpenBuyTalent(1);
+    road.clear();
+    popup.Show(true);
+    Scene::runFor(UINewFishAndNest::animationSeconds + 0.5);
+    popup.goOn();
+    EXPECT_THAT(opened, ElementsAre(UINewFishAndNest::newNestPopup));
+    EXPECT_EQ(talentDraws, 0);
+    EXPECT_THAT(road, ElementsAre(false));
+
+    popup.Show(false);
+    Scene::runFor(UINewFishAndNest::animationSeconds + 0.5);
+    popup.goOn();
+    EXPECT_EQ(talentDraws, 1);
+    UINewFishAndNest::openReward = {};
+}
+
+}  // namespace
