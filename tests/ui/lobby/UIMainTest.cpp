@@ -6,6 +6,8 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/data/DataManage.h"
+#include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
 #include "game/rules/MatchType.h"
@@ -21,6 +23,10 @@ class UIMainTest : public RulesProfile {
 protected:
     UIMainTest() {
         GameWindow::requireContext();
+        // The merge board inside the window reads every talent.
+        std::vector<DTalent> talents(8);
+        for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
+        DataManage::Instance().cacheTable("DTalent", talents);
         load();
         GameConfig::IsHaveFestival = false;
         user.setCurremtMaxRoleId(3);
@@ -62,9 +68,12 @@ TEST_F(UIMainTest, WithoutNetworkTheBattleButtonOnlyShowsTheOverlay) {
 
 TEST_F(UIMainTest, TheCountersAndTheGoldBadgeFollowTheRecord) {
     user.setOfflineRevenueTime(3600);
-    GameConfig::allPerSecondIncome = BigInt(500);
     lobby->show();
     EXPECT_EQ(lobby->child<Label>("TopOverhead/GemGold/GemNumber").text(), std::to_string(user.diamonds()));
+    EXPECT_FALSE(shown("TopOverhead/HaveGold/RedPoint")) << "an empty board earns nothing";
+
+    GameConfig::allPerSecondIncome = BigInt(500);
+    user.setReceiveOffLine(false);
     EXPECT_TRUE(shown("TopOverhead/HaveGold/RedPoint"));
 
     user.setReceiveOffLine(true);
