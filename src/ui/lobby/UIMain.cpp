@@ -17,6 +17,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
+#include "game/league/MyPartyLogic.h"
 #include "game/popups/PushManage.h"
 #include "game/record/UserData.h"
 #include "game/rules/Global.h"
@@ -24,6 +25,8 @@
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "game/tutorial/GuideManage.h"
+#include "services/AppInfo.h"
+#include "services/web/AppStoreVersion.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
 #include "ui/lobby/TreasureBox.h"
@@ -31,6 +34,11 @@
 REGISTER_COMPONENT(UIMain);
 
 namespace {
+
+/// What the store's page says of the installed version.
+namespace UpdateStatus {
+enum Value : int { NoAnswer = 0, Newer = 1, Current = 2 };
+}
 
 constexpr const char* tickName = "startTimer";
 constexpr const char* launchName = "speedUpLaunch";
@@ -197,9 +205,17 @@ void UIMain::show() {
 
     Screens::current().runHeldPerks();
     if (flow_.mainPush() == LobbyFlow::QueueEnd::PartyLobby) open("UIPartyShow");
+    if (!flow_.isFirstLogin) checkStoreVersion();
     flow_.isFirstLogin = true;
     user.Save();
     ShowNetwork(GameConfig::IsNetworkSuccess);
+}
+
+void UIMain::checkStoreVersion() {
+    run(AppStoreVersion::GetVersion({}, [](const std::optional<std::string>& version) {
+        if (!version || version->empty()) return GameConfig::setUpdateStatus(UpdateStatus::NoAnswer);
+        GameConfig::setUpdateStatus(*version != AppInfo::version() ? UpdateStatus::Newer : UpdateStatus::Current);
+    }));
 }
 
 void UIMain::initType() {
@@ -502,6 +518,12 @@ void UIMain::onLive() {
 void UIMain::onParty() {
     if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
     if (!UserData::Manage().alreadyParty()) return MyTools::sendGaomeTips("ui_Prompt_3");
+    if (UserData::Manage().uDPartyReward().ticketType != 0) {
+        // The league's reward is claimed first; the next press enters.
+        MyPartyLogic::OnGrantPartyReward();
+        MyPartyLogic::clearPartyRankData();
+        return;
+    }
     open(UserData::Manage().partyEnrollType() > 0 ? "UIPartyShow" : "UICompete");
 }
 

@@ -39,6 +39,7 @@ private:
     void bindButtons();
     void subscribe();
     void initType();
+    void checkStoreVersion();
     void startTimer();
     void showTimerLook();
     void counttimeSpeedUpShow(bool showFree);
