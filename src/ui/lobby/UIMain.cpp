@@ -29,6 +29,7 @@
 #include "services/web/AppStoreVersion.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
+#include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
 
 REGISTER_COMPONENT(UIMain);
@@ -53,6 +54,7 @@ constexpr float flashSeconds = 0.08f;
 constexpr float flashScale = 2;
 constexpr int firstLevelWithAtlas = 2;
 constexpr int noviceGiftSegments = 10;
+constexpr int seasons = 4;
 
 constexpr std::string_view gold = "TopOverhead/HaveGold";
 constexpr std::string_view gems = "TopOverhead/GemGold";
@@ -417,8 +419,11 @@ void UIMain::showPassCheck() {
     setShown(pass, user.getIsShowPassCheck());
     setShown(at(right, "FestivalTaskBtn"), GameConfig::IsHaveFestival);
     setBadge(pass, LobbyBadges::pass());
-    for (int season = 1; season <= 4; ++season)
-        setShown(fmt::format("{}/PassCheck{}", pass, season), season == user.curPassCheckSeason());
+    for (int season = 1; season <= seasons; ++season) {
+        const std::string badge = fmt::format("{}/PassCheck{}", pass, season);
+        setShown(badge, season == user.curPassCheckSeason());
+        if (season == user.curPassCheckSeason()) child<ShowMainPassCheck>(badge).ShowPassCheck();
+    }
 }
 
 void UIMain::OnSubscribeChange() {
