@@ -55,6 +55,9 @@ constexpr float flashScale = 2;
 constexpr int firstLevelWithAtlas = 2;
 constexpr int noviceGiftSegments = 10;
 constexpr int seasons = 4;
+constexpr int specialFishGuide = 18;
+/// The system whose unlock opens the fish store.
+constexpr int storeSystem = 3;
 
 constexpr std::string_view gold = "TopOverhead/HaveGold";
 constexpr std::string_view gems = "TopOverhead/GemGold";
@@ -152,8 +155,12 @@ void UIMain::subscribe() {
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
     GameEvents::OnSendMainFlyImage.subscribe(this, [this](int kind, Vec3) {
-        if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) GoldOrGemAddAnimation(kind == FlyKind::Gold, true);
+        if (kind == FlyKind::Gold || kind == FlyKind::Diamonds)
+            return GoldOrGemAddAnimation(kind == FlyKind::Gold, true);
+        // Any other kind is a talent, which lands on the fish store.
+        showFishShopEffect(true);
     });
+    GameEvents::OnSystemUnlockFlyImage.subscribe(this, &UIMain::OnSystemUnlockFlyImage);
     GameEvents::OnMainShowEffects.subscribe(this, &UIMain::OnMainShowEffects);
     GameEvents::DoUIMianFade.subscribe(this, &UIMain::OnUIMianFade);
     GameEvents::additionalTalent.subscribe(this, [] { open("UISelectTalent"); });
@@ -376,7 +383,7 @@ void UIMain::refreshBadges() {
     setBadge(at(left, "SignBtn"), LobbyFlow::signInAllowed());
     setShown(at(drawer, "Floor/GuessBox"), user.playGameNumber() > 0);
     setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas());
-    setShown(at(bottom, "ShopBtn/shengji_lvse"), false);
+    showFishShopEffect(false);
     setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore());
     setBadge(at(data, "HaveRank"), LobbyBadges::roadOfEvolution());
     GameEvents::OnHeadFrameChange.raise(user.curHeadFrameIcon());
@@ -489,6 +496,20 @@ void UIMain::GoldOrGemAddAnimation(bool isGold, bool playSound) {
         flash.setActive(false);
         if (playSound) SoundManager::Manage().playEffect("GetGold");
     });
+}
+
+void UIMain::showFishShopEffect(bool shown) {
+    setShown(at(bottom, "ShopBtn/shengji_lvse"), shown);
+    if (shown && GameConfig::specialFishReplaced) {
+        GameConfig::specialFishReplaced = false;
+        GuideManage::Instance().TryDoGuide(specialFishGuide, false);
+    }
+}
+
+void UIMain::OnSystemUnlockFlyImage(int system) {
+    // The unlocked system's button appears where its picture lands; the fish store's brings the talent lesson.
+    systemUnlock();
+    if (system == storeSystem) GuideManage::Instance().TryDoGuide(talentGuide, false);
 }
 
 void UIMain::OnUIMianFade(float target) {

@@ -63,6 +63,8 @@ private:
     void OnMainShowEffects(int effect, bool shown, int seconds);
     void OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound);
     void GoldOrGemAddAnimation(bool isGold, bool playSound);
+    void showFishShopEffect(bool shown);
+    void OnSystemUnlockFlyImage(int system);
     void OnUIMianFade(float target);
     void OnClcikMinGame();
 
