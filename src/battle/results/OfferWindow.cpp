@@ -61,7 +61,8 @@ void OfferWindow::btnCallBack_goonBtn() {
     videoAsked_ = true;
     stopCountSound();
     beforeVideo();
-    afterVideo(this, placement(), [this] { answer(true); }, [this] { answer(false); });
+    afterVideo(
+        this, placement(), [this] { videoAnswer(true); }, [this] { videoAnswer(false); });
 }
 
 void OfferWindow::btnCallBack_noBtn() {
@@ -69,7 +70,7 @@ void OfferWindow::btnCallBack_noBtn() {
     refuse();
 }
 
-void OfferWindow::answer(bool granted) {
+void OfferWindow::videoAnswer(bool granted) {
     // A late answer, once a result window or another ending has decided the match, changes nothing.
     if (!pending_ || GameConfig::OnGameOver) return;
     if (!granted) {

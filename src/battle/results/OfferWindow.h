@@ -22,6 +22,8 @@ public:
     void btnCallBack_goonBtn();
     void btnCallBack_noBtn();
     void close() override;
+    /// The video's answer. Taken once, and not at all once the offer is over or the match decided.
+    void videoAnswer(bool granted);
 
     /// The number on the ring.
     int secondsLeft() const { return secondsLeft_; }
@@ -42,7 +44,6 @@ protected:
 
 private:
     void countdown(int seconds);
-    void answer(bool granted);
     void refuse();
     void withdraw();
     void stopCountSound();

@@ -12,7 +12,9 @@ void UIRevive::onOpen() {
     GameEvents::OnGamePauseRecovery.raise(-1);
 }
 
-void UIRevive::beforeVideo() { MyGlobal::OpenOrCloseBGM(false); }
+void UIRevive::beforeVideo() {
+    MyGlobal::OpenOrCloseBGM(false);
+}
 
 void UIRevive::onGranted() {
     MyGlobal::OpenOrCloseBGM(true);

@@ -77,14 +77,19 @@ void UISettlement::init() {
 
 void UISettlement::onDisable() {
     cancelTimers();
-
 }
 
-Node& UISettlement::hand() const { return node().child("SettlementBg/HandBox/hand"); }
+Node& UISettlement::hand() const {
+    return node().child("SettlementBg/HandBox/hand");
+}
 
-float UISettlement::needleAngle() const { return hand().localEuler().z; }
+float UISettlement::needleAngle() const {
+    return hand().localEuler().z;
+}
 
-bool UISettlement::incomePanelShown() const { return node().child("SettlementBg").activeSelf(); }
+bool UISettlement::incomePanelShown() const {
+    return node().child("SettlementBg").activeSelf();
+}
 
 void UISettlement::Show(int type, int rank, bool isNew) {
     if (!isInit()) init();
@@ -148,11 +153,14 @@ void UISettlement::countIncome(int rank) {
         if (amount <= 0 || user.getFishLevel(fishId) >= cap) amount = MyGlobal::getEveryGameExp(rank);
         MyGlobal::AddExpToFish(fishId, amount);
     }
-    thisGameIncome = MyGlobal::getSettlementIncome(GameConfig::thisGameEatFoodNumber, GameConfig::thisGameKillEnemyNumber);
+    thisGameIncome =
+        MyGlobal::getSettlementIncome(GameConfig::thisGameEatFoodNumber, GameConfig::thisGameKillEnemyNumber);
     const int bonus = 100 + static_cast<int>(user.getTalentData(incomeTalent).talentValue);
     if (bonus > 100) thisGameIncome = thisGameIncome * bonus / BigInt(100.0);
     refreshIncomeText();
-    node().child<Image>("SettlementBg/JUnit/Icon").setPicture(Res::getFishCardIcon(MyGlobal::getFishSkinCardId(fishId)));
+    node()
+        .child<Image>("SettlementBg/JUnit/Icon")
+        .setPicture(Res::getFishCardIcon(MyGlobal::getFishSkinCardId(fishId)));
 
     const int food = GameConfig::thisGameEatFoodNumber;
     const int kills = GameConfig::thisGameKillEnemyNumber;
@@ -177,9 +185,9 @@ void UISettlement::countSegment(int rank) {
     const int gain = MyGlobal::getEveryGameExp(user.alreadyCarnival() ? rank : 1);
     node().child<Label>("OverUnit/Jy").setText(fmt::format("+{}", gain));
     const int before = MyGlobal::getPlayerSurplusExp();
-    auto& bar = node().child<Image>("OverUnit/Bar");
+    auto& bar = node().child<Image>("OverUnit/BarTrack/Bar");
     bar.setFillAmount(static_cast<float>(before) / segmentStep);
-    auto& barText = node().child<Label>("OverUnit/Bar/Text");
+    auto& barText = node().child<Label>("OverUnit/BarTrack/Bar/Text");
     barText.setText(fmt::format("{}/{}", before + gain, segmentStep));
     user.setSegmentExp(user.segmentExp() + gain);
     if (auto* analytics = OvraThinking::Instance())
@@ -232,9 +240,11 @@ void UISettlement::btnCallBack_overUnit() {
     const int fishId = user.currentRoleId();
     const auto* fish = fishId > 0 ? DataManage::Instance().getData<DFish>(fishId) : nullptr;
     const auto* skin = fishId <= 0 ? DataManage::Instance().getData<DSkin>(MyGlobal::getDSkinId(fishId)) : nullptr;
-    auto& bar = node().child<Image>("SettlementBg/JUnit/Lv");
+    auto& bar = node().child<Image>("SettlementBg/JUnit/LvTrack/Lv");
     bar.setFillAmount(0);
-    if (fish || skin) {
+    // A row without its level steps has no bar to fill; the rest of the settlement goes on.
+    const std::string* levels = skin ? &skin->levelExp : fish ? &fish->levelExp : nullptr;
+    if (levels && !levels->empty()) {
         const int need = MyGlobal::getAtlasReward(fish, user.getFishLevel(fishId), skin).needExp;
         if (need > 0) Tween::fill(bar, std::min(1.f, static_cast<float>(user.getFishExp(fishId)) / need), 0.6f);
     }
@@ -252,14 +262,15 @@ void UISettlement::launchNeedle() {
     sweep_.kill();
     hand().setLocalEuler(Vec3(0));
     Node& needle = hand();
-    sweep_ = Tween::number(this, 0.f, 180.f, sweepSeconds, [&needle](float angle) {
-                 needle.setLocalEuler(Vec3(0, 0, angle));
-             })
+    sweep_ = Tween::number(this, 0.f, 180.f, sweepSeconds,
+                           [&needle](float angle) { needle.setLocalEuler(Vec3(0, 0, angle)); })
                  .ease(Ease::Linear)
                  .loops(Tween::forever, LoopStyle::BackAndForth)
                  .onUpdate([this] {
                      const BigInt lucky = thisGameIncome * multiplierAt(needleAngle()) / BigInt(100.0);
-                     node().child<Label>("SettlementBg/DomainBtns/LuckBtn/LuckNumber").setText(MyTools::GetUnitText(lucky, 4));
+                     node()
+                         .child<Label>("SettlementBg/DomainBtns/LuckBtn/LuckNumber")
+                         .setText(MyTools::GetUnitText(lucky, 4));
                  });
 }
 
@@ -276,11 +287,13 @@ void UISettlement::stopNeedle() {
     node().child("SettlementBg/DomainBtns/PowerBtn").setActive(false);
     UserData::Manage().Save();
     after(videoDelay, [this] {
-        afterVideo(this, "luckytime", [this] { answerNeedle(true); }, [this] { answerNeedle(false); });
+        if (claimed_ || isCanClose) return;  // Answered or claimed meanwhile.
+        afterVideo(
+            this, "luckytime", [this] { videoAnswer(true); }, [this] { videoAnswer(false); });
     });
 }
 
-void UISettlement::answerNeedle(bool granted) {
+void UISettlement::videoAnswer(bool granted) {
     // A late answer after the claim, or after the match was closed some other way, changes nothing.
     if (claimed_ || isCanClose) return;
     isCanClose = true;

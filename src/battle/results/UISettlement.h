@@ -35,6 +35,10 @@ public:
     void OnClickPower();
     void btnCallBack_overUnit();
     void btnCallBack_skinOver();
+    /// What "LuckBtn" does once a video can play: freezes the needle and asks for the video after a moment.
+    void stopNeedle();
+    /// The needle video's answer. Taken once per stop, and never after the claim.
+    void videoAnswer(bool granted);
 
     float needleAngle() const;
     bool needleSweeping() const { return sweep_.playing(); }
@@ -52,8 +56,6 @@ private:
     void countSegment(int rank);
     void resetNeedle();
     void launchNeedle();
-    void stopNeedle();
-    void answerNeedle(bool granted);
     void refreshIncomeText();
     Node& hand() const;
 
