@@ -7,6 +7,7 @@
 #include "battle/results/UISettlement.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -26,6 +27,7 @@ using testing::ElementsAre;
 class ResultsTest : public BattleProfile {
 protected:
     ResultsTest() : manager(*RoleManage::Instance()), player(makePlayer()) {
+        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
         std::vector<DTalent> talents(8);
         for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
         DataManage::Instance().cacheTable("DTalent", talents);

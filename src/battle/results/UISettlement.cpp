@@ -11,6 +11,7 @@
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFish.h"
+#include "framework/data/rows/DSegment.h"
 #include "framework/data/rows/DSkin.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
@@ -177,11 +178,27 @@ void UISettlement::countIncome(int rank) {
     MyGlobal::setTaskProgress(31, GameConfig::thisGameAddLifeValue);
 }
 
-void UISettlement::countSegment(int rank) {
-    auto& user = UserData::Manage();
+void UISettlement::refreshSegments() {
     const int star = MyGlobal::getPlayerStarLevel();
+    const int rows = DataManage::count<DSegment>();
+    const auto paint = [](Node& icon, Node& roman, int level) {
+        const DSegment* row = DataManage::Instance().getData<DSegment>(level);
+        if (!row) return;
+        icon.get<VeyImageState>().setStateIndex(std::max(0, row->iconID - 1));
+        roman.setActive(row->Romanicon != 0);
+        if (row->Romanicon != 0) roman.get<VeyImageState>().setStateIndex(row->Romanicon - 1);
+    };
+    paint(node().child("OverUnit/SegmentIcon"), node().child("OverUnit/SegmentIcon/SegmentLvl"),
+          MyGlobal::getSegmentLevel());
+    paint(node().child("OverUnit/NextIcon"), node().child("OverUnit/NextIcon/NextLvl"),
+          std::min(MyGlobal::getSegmentLevel(star + 1), rows));
     node().child<Label>("OverUnit/SegmentIcon/Star/Text").setText(std::to_string(star));
     node().child<Label>("OverUnit/NextIcon/NextStar/NextStarText").setText(std::to_string(star + 1));
+}
+
+void UISettlement::countSegment(int rank) {
+    auto& user = UserData::Manage();
+    refreshSegments();
     const int gain = MyGlobal::getEveryGameExp(user.alreadyCarnival() ? rank : 1);
     node().child<Label>("OverUnit/Jy").setText(fmt::format("+{}", gain));
     const int before = MyGlobal::getPlayerSurplusExp();
@@ -197,9 +214,7 @@ void UISettlement::countSegment(int rank) {
     const float end = total >= segmentStep ? 1.f : static_cast<float>(total) / segmentStep;
     Tween::fill(bar, end, 0.5f).delay(0.8f).onComplete([this, total, &bar, &barText] {
         if (total < segmentStep) return;
-        const int star = MyGlobal::getPlayerStarLevel();
-        node().child<Label>("OverUnit/SegmentIcon/Star/Text").setText(std::to_string(star));
-        node().child<Label>("OverUnit/NextIcon/NextStar/NextStarText").setText(std::to_string(star + 1));
+        refreshSegments();
         bar.setFillAmount(0);
         barText.setText(fmt::format("{}/{}", total - segmentStep, segmentStep));
         Tween::fill(bar, static_cast<float>(total - segmentStep) / segmentStep, 0.5f);

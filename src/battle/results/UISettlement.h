@@ -54,6 +54,8 @@ private:
 
     void countIncome(int rank);
     void countSegment(int rank);
+    /// The current and the next star's segment pictures and numbers, from the record as it stands.
+    void refreshSegments();
     void resetNeedle();
     void launchNeedle();
     void refreshIncomeText();
