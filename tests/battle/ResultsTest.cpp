@@ -46,6 +46,7 @@ protected:
         GameConfig::thisGameEatFoodNumber = 40;
         GameConfig::thisGameKillEnemyNumber = 3;
         GameConfig::aiHardBar = GameConfig::easyAiBar = GameConfig::aiHardIndex = 0;
+        GameConfig::gotoCarnivalNumber = 0;
         Node& canvas = Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
         Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(&canvas);
         WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
@@ -63,7 +64,7 @@ protected:
         RoleManage::decideEnding();
         auto& window = *WindowManage::Instance().getWindow<UISettlement>();
         window.Show(type, rank, false);
-        Scene::runFor(UISettlement::panelDelay + 1);
+        Scene::runFor(UISettlement::incomeAfter + 0.5);
         return window;
     }
 
@@ -206,6 +207,41 @@ TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {
     EXPECT_EQ(GameConfig::recoveryTime, -1);
     Scene::runFor(OfferWindow::countdownSeconds + 1);
     EXPECT_TRUE(screens.take().empty());
+}
+
+TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncome) {
+    user.setSegmentExp(250);  // Star 2: the carnival is open.
+    ASSERT_TRUE(user.alreadyCarnival());
+    user.setCarnivalProgress(0.9f);
+    GameConfig::thisGameMapId = 2;
+    UISettlement& window = settle(1, 1);
+    ASSERT_FALSE(window.incomePanelShown());
+    EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn").activeSelf());
+    EXPECT_EQ(GameConfig::gotoCarnivalNumber, UISettlement::carnivalPlays);
+    EXPECT_FLOAT_EQ(
+        window.node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs").localPosition().y,
+        UISettlement::carnivalMarkY(1));
+    shot("carnival");
+    const BigInt income = window.thisGameIncome;
+    const BigInt before = user.money();
+
+    for (int play = 1; play <= UISettlement::carnivalPlays; ++play) {
+        window.startCarnival();
+        window.startCarnival();  // A second answer starts nothing more.
+        EXPECT_FALSE(window.IsShow());
+        EXPECT_TRUE(GameConfig::isBossMode);
+        EXPECT_EQ(user.carnivalStartNumber(), play);
+        EXPECT_EQ(GameConfig::gotoCarnivalNumber, UISettlement::carnivalPlays - play);
+        GameConfig::OnGameOver = false;
+        window.Show(0, 0, true);
+        Scene::runFor(UISettlement::panelDelay + 1);
+        EXPECT_EQ(window.incomePanelShown(), play == UISettlement::carnivalPlays) << play;
+    }
+    EXPECT_THAT(maps, ElementsAre(2, 2));
+    EXPECT_EQ(window.thisGameIncome, income);
+    window.btnCallBack_one();
+    EXPECT_EQ(user.money(), before + income);
+    EXPECT_FLOAT_EQ(user.carnivalProgress(), 0);
 }
 
 }  // namespace

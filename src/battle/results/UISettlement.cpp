@@ -73,6 +73,7 @@ void UISettlement::init() {
     onClick("AllCloseBtn", [this] { btnCallBack_one(); });
     onClick("OverUnit/Btns/ContinueBtn", [this] { btnCallBack_overUnit(); });
     onClick("OverUnit/Btns/CSkipBtn", [this] { btnCallBack_skinOver(); });
+    onClick("OverUnit/Btns/CarnivalBtn", [this] { btnCallBack_carnival(); });
     node().child("OverUnit/Btns/ContinueBtn").setActive(false);
 }
 
@@ -105,14 +106,31 @@ void UISettlement::Show(int type, int rank, bool isNew) {
     if (isNew) {
         // The income of the battle before the carnival is still the one on offer.
         resetNeedle();
+        const bool anotherCarnival = GameConfig::gotoCarnivalNumber > 0;
+        node().child("OverUnit/Btns/CarnivalBtn").setActive(anotherCarnival);
+        node().child("OverUnit/Btns/CSkipBtn").setActive(anotherCarnival);
+        node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/ZY").setActive(anotherCarnival);
+        node()
+            .child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs")
+            .setActive(!anotherCarnival);
         node().child("AllCloseBtn").setActive(false);
         show();
-        after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
+        if (!anotherCarnival) after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
         return;
     }
 
     node().child("Effects/caizhi").setActive(false);
     carnivalBar = user.carnivalProgress();
+    {
+        const std::string complete = "OverUnit/CarnivalMode/Complete/";
+        Node& mark = node().child(complete + "CarnivalBarBg/CarnivalFloor/CarnivalTs");
+        Vec3 at = mark.localPosition();
+        at.y = carnivalMarkY(carnivalBar);
+        mark.setLocalPosition(at);
+        mark.setActive(true);
+        node().child(complete + "CarnivalBarBg/ZY").setActive(false);
+        node().child(complete + "Eff").setActive(false);
+    }
     const bool unlocked = user.alreadyCarnival();
     int title = 3;
     if (type == 1) {
@@ -142,7 +160,6 @@ void UISettlement::Show(int type, int rank, bool isNew) {
     user.setStageNumber(GameConfig::gameType, false, finished + 1);
     node().child("AllCloseBtn").setActive(false);
     show();
-    after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
 }
 
 void UISettlement::countIncome(int rank) {
@@ -213,11 +230,16 @@ void UISettlement::countSegment(int rank) {
     const int total = before + gain;
     const float end = total >= segmentStep ? 1.f : static_cast<float>(total) / segmentStep;
     Tween::fill(bar, end, 0.5f).delay(0.8f).onComplete([this, total, &bar, &barText] {
-        if (total < segmentStep) return;
+        if (total < segmentStep) {
+            animateCarnival();
+            return;
+        }
         refreshSegments();
         bar.setFillAmount(0);
         barText.setText(fmt::format("{}/{}", total - segmentStep, segmentStep));
-        Tween::fill(bar, static_cast<float>(total - segmentStep) / segmentStep, 0.5f);
+        Tween::fill(bar, static_cast<float>(total - segmentStep) / segmentStep, 0.5f).onComplete([this] {
+            animateCarnival();
+        });
     });
 }
 
@@ -264,6 +286,55 @@ void UISettlement::btnCallBack_overUnit() {
         if (need > 0) Tween::fill(bar, std::min(1.f, static_cast<float>(user.getFishExp(fishId)) / need), 0.6f);
     }
     launchNeedle();
+}
+
+float UISettlement::carnivalMarkY(float progress) {
+    return std::min(progress, 1.f) * carnivalTravel + carnivalEmpty;
+}
+
+void UISettlement::animateCarnival() {
+    const float target = UserData::Manage().carnivalProgress();
+    Node& mark = node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs");
+    Vec3 at = mark.localPosition();
+    at.y = carnivalMarkY(carnivalBar);
+    mark.setLocalPosition(at);
+    Tween::localMove(mark, Axis::Y, carnivalMarkY(target), 0.5f).onComplete([this, target] {
+        if (target < 1) {
+            after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
+            return;
+        }
+        GameConfig::gotoCarnivalNumber = carnivalPlays;
+        after("toIncome", panelDelay, [this] { offerCarnival(); });
+    });
+}
+
+void UISettlement::offerCarnival() {
+    const std::string complete = "OverUnit/CarnivalMode/Complete/";
+    node().child(complete + "CarnivalBarBg/ZY").setActive(true);
+    node().child(complete + "Eff").setActive(true);
+    node().child(complete + "CarnivalBarBg/CarnivalFloor/CarnivalTs").setActive(false);
+    node().child("OverUnit/Btns/CarnivalBtn").setActive(true);
+    node().child("OverUnit/Btns/CSkipBtn").setActive(true);
+}
+
+void UISettlement::btnCallBack_carnival() {
+    if (claimed_ || GameConfig::gotoCarnivalNumber <= 0 || !node().child("OverUnit/Btns/CarnivalBtn").activeSelf())
+        return;
+    UserData::Manage().Save();
+    // A video not watched to its end leaves the offer on screen.
+    afterVideo(this, "revelry", [this] { startCarnival(); });
+}
+
+void UISettlement::startCarnival() {
+    if (claimed_ || GameConfig::gotoCarnivalNumber <= 0 || !IsShow()) return;
+    GameConfig::gotoCarnivalNumber -= 1;
+    GameConfig::isBossMode = true;
+    GameEvents::OnGameOver.raise();
+    auto& user = UserData::Manage();
+    user.setCarnivalStartNumber(user.carnivalStartNumber() + 1);
+    cancelTimers();
+    close();
+    if (LobbyFlow::loadMap) LobbyFlow::loadMap(GameConfig::thisGameMapId);
 }
 
 void UISettlement::btnCallBack_skinOver() {

@@ -21,6 +21,15 @@ public:
     static constexpr float sweepSeconds = 1.f;
     static constexpr float panelDelay = 1.5f;
     static constexpr float videoDelay = 0.5f;
+    /// The longest the result panel stays before the income follows by itself: the segment bar's wait, its two
+    /// fills on a level-up, the carnival bar and the pause after it.
+    static constexpr float incomeAfter = 0.8f + 0.5f + 0.5f + 0.5f + panelDelay;
+    /// Carnival matches a full carnival bar opens.
+    static constexpr int carnivalPlays = 2;
+    /// The carnival bar's level mark: its local y for a progress p is min(p, 1) x travel + empty.
+    static constexpr float carnivalTravel = 550.f;
+    static constexpr float carnivalEmpty = -250.f;
+    static float carnivalMarkY(float progress);
 
     /// The band (0 to 3) under a needle angle.
     static int bandAt(float angle);
@@ -35,6 +44,10 @@ public:
     void OnClickPower();
     void btnCallBack_overUnit();
     void btnCallBack_skinOver();
+    /// Plays the carnival match a full bar offers, for a video.
+    void btnCallBack_carnival();
+    /// The carnival video's success: the bonus match starts on the same map.
+    void startCarnival();
     /// What "LuckBtn" does once a video can play: freezes the needle and asks for the video after a moment.
     void stopNeedle();
     /// The needle video's answer. Taken once per stop, and never after the claim.
@@ -56,6 +69,8 @@ private:
     void countSegment(int rank);
     /// The current and the next star's segment pictures and numbers, from the record as it stands.
     void refreshSegments();
+    void animateCarnival();
+    void offerCarnival();
     void resetNeedle();
     void launchNeedle();
     void refreshIncomeText();
