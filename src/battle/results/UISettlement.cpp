@@ -128,6 +128,7 @@ void UISettlement::Show(int type, int rank, bool isNew) {
         at.y = carnivalMarkY(carnivalBar);
         mark.setLocalPosition(at);
         mark.setActive(true);
+        node().child<Image>(complete + "CarnivalBarBg/CarnivalFill").setFillAmount(std::min(carnivalBar, 1.f));
         node().child(complete + "CarnivalBarBg/ZY").setActive(false);
         node().child(complete + "Eff").setActive(false);
     }
@@ -298,6 +299,9 @@ void UISettlement::animateCarnival() {
     Vec3 at = mark.localPosition();
     at.y = carnivalMarkY(carnivalBar);
     mark.setLocalPosition(at);
+    auto& fill = node().child<Image>("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFill");
+    fill.setFillAmount(std::min(carnivalBar, 1.f));
+    Tween::fill(fill, std::min(target, 1.f), 0.5f);
     Tween::localMove(mark, Axis::Y, carnivalMarkY(target), 0.5f).onComplete([this, target] {
         if (target < 1) {
             after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
