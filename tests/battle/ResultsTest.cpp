@@ -96,6 +96,7 @@ TEST_F(ResultsTest, AWatchedNeedleVideoPaysTheStoppedBandOnceAndLoadsTheLobby) {
         const BigInt before = user.money();
         if (multiplier == 2) shot("income");
         window.stopNeedle();
+        if (multiplier == 2) shot("needle-stopped");
         window.node().child("SettlementBg/HandBox/hand").setLocalEuler(Vec3(0, 0, angle));
         window.btnCallBack_one();  // Ignored while the video is pending.
         EXPECT_EQ(user.money(), before);

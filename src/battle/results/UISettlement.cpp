@@ -252,6 +252,7 @@ void UISettlement::resetNeedle() {
     isCanClose = true;
     sweep_.kill();
     hand().setLocalEuler(Vec3(0));
+    flashBand(-1);
     node().child("SettlementBg").setActive(false);
     node().child("OverUnit").setActive(true);
     node().child("OverUnit/Btns/CarnivalBtn").setActive(false);
@@ -348,7 +349,19 @@ void UISettlement::btnCallBack_skinOver() {
     btnCallBack_overUnit();
 }
 
+void UISettlement::flashBand(int band) {
+    for (int i = 0; i < 4; ++i) {
+        auto& flash = node().child<Image>(fmt::format("SettlementBg/HandBox/Flash_{}", i + 1));
+        Tween::killAll(flash);
+        flash.node().setActive(i == band);
+        if (i != band) continue;
+        flash.setOpacity(1);
+        Tween::fade(flash, 0.3f, 0.25f).loops(Tween::forever, LoopStyle::BackAndForth);
+    }
+}
+
 void UISettlement::launchNeedle() {
+    flashBand(-1);
     sweep_.kill();
     hand().setLocalEuler(Vec3(0));
     Node& needle = hand();
@@ -373,6 +386,7 @@ void UISettlement::btnCallBack_extra() {
 void UISettlement::stopNeedle() {
     isCanClose = false;
     sweep_.kill();
+    flashBand(bandAt(needleAngle()));
     node().child("SettlementBg/DomainBtns/LuckBtn").setActive(false);
     node().child("SettlementBg/DomainBtns/PowerBtn").setActive(false);
     UserData::Manage().Save();

@@ -70,6 +70,8 @@ private:
     /// The current and the next star's segment pictures and numbers, from the record as it stands.
     void refreshSegments();
     void animateCarnival();
+    /// Pulses the flash over one band (0 to 3); -1 hides them all.
+    void flashBand(int band);
     void offerCarnival();
     void resetNeedle();
     void launchNeedle();
