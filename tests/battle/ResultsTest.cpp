@@ -208,6 +208,13 @@ TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {
     EXPECT_EQ(GameConfig::recoveryTime, -1);
     Scene::runFor(OfferWindow::countdownSeconds + 1);
     EXPECT_TRUE(screens.take().empty());
+
+    // Nor does a new offer open once the match is decided.
+    auto& overtime = *WindowManage::Instance().getWindow<UIContinue>();
+    overtime.Show();
+    EXPECT_FALSE(overtime.IsShow());
+    overtime.videoAnswer(true);
+    EXPECT_EQ(GameConfig::recoveryTime, -1);
 }
 
 TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncome) {
