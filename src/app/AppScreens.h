@@ -32,6 +32,7 @@ public:
     void showcaseTrailing(int id) override;
     void showBattleMode(bool show) override;
     void showRevive() override;
+    void showOvertime() override;
     void showPartyRevive(int revivesLeft) override;
     void showSettlement(int type, int rank, int extra) override;
     void showSurvivalResult() override;

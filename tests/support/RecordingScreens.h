@@ -59,6 +59,7 @@ public:
     void showcaseTrailing(int id) override { note("trailing", id); }
     void showBattleMode(bool show) override { note("battle mode", show); }
     void showRevive() override { note("revive"); }
+    void showOvertime() override { note("overtime"); }
     void showPartyRevive(int revivesLeft) override { note("party revive", revivesLeft); }
     void showSettlement(int type, int rank, int extra) override { note("settlement", type, rank, extra); }
     void showSurvivalResult() override { note("survival result"); }
