@@ -25,7 +25,9 @@ constexpr int secondsAnHour = 3600;
 // The gold goes into the lobby's counter.
 constexpr int goldFly = 9;
 
-std::string at(std::string_view part) { return fmt::format("{}/{}", content, part); }
+std::string at(std::string_view part) {
+    return fmt::format("{}/{}", content, part);
+}
 
 std::string hoursText(std::int64_t seconds) {
     const std::int64_t minutes = seconds / 60;
@@ -61,8 +63,8 @@ void UIOffLine::show() {
     UIWindow::show();
     const std::int64_t away = user.OfflineRevenueTime();
     const std::int64_t cap = capSeconds();
-    receiveNum = GameConfig::allPerSecondIncome * BigInt(static_cast<double>(std::min(away, cap))) +
-                 user.getLuckTimeIncome();
+    receiveNum =
+        GameConfig::allPerSecondIncome * BigInt(static_cast<double>(std::min(away, cap))) + user.getLuckTimeIncome();
     node().child<LocalizationConfig>(at("Num")).SetKey(away < cap ? "ui_Offrevenue_3" : "ui_Offrevenue_2",
                                                        {MyTools::GetUnitText(receiveNum, 4)});
     node().child<Label>(at("Gold/Amount")).setText(MyTools::GetUnitText(receiveNum, 4));

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
+#include "framework/data/rows/DSuffix.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-/// The offline window from its template over a player who was away two hours, earning 10 gold a second, with 500
-/// gold of luck-time income stored and videos that load.
+/// The offline window from its template over a player away two hours of a three-hour cap, earning 10 gold a second,
+/// with 500 gold of luck-time income stored and videos that load.
 class UIOffLineTest : public RulesProfile {
 protected:
     static constexpr int away = 2 * 3600;
@@ -41,6 +42,13 @@ protected:
         std::vector<DTalent> talents(8);
         for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
         DataManage::Instance().cacheTable("DTalent", talents);
+        std::vector<DSuffix> suffixes(2);
+        for (int id : {1, 2}) {
+            suffixes[id - 1].id = id;
+            suffixes[id - 1].Indes = 3 * id;
+            suffixes[id - 1].Order = id == 1 ? "K" : "M";
+        }
+        DataManage::Instance().cacheTable("DSuffix", suffixes);
         DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);
@@ -51,16 +59,18 @@ protected:
         window = &Template::load("UIWindow/UIOffLine")->instantiate(&screen).get<UIOffLine>();
         GameEvents::OnPushRun.subscribe(window, [this] { ++queueRuns; });
         user.setOfflineRevenueTime(away);
-        user.setLuckTimeIncome("500");
-        user.getTalentData(4).talentValue = 1.5f;  // two hours of cap
-        GameConfig::allPerSecondIncome = BigInt(10.0);
+        user.setLuckTimeIncome("50000");
+        user.getTalentData(4).talentValue = 2.5f;  // three hours of cap
+        GameConfig::allPerSecondIncome = BigInt(1000.0);
     }
     ~UIOffLineTest() override {
         GameConfig::allPerSecondIncome = BigInt();
         Scene::quit();
     }
 
-    void press(std::string_view part) { window->child<Button>("Window/Bg/Content/" + std::string(part)).onClick.raise(); }
+    void press(std::string_view part) {
+        window->child<Button>("Window/Bg/Content/" + std::string(part)).onClick.raise();
+    }
     std::string gold() const { return user.money().ToString(); }
     /// Runs frames until the advert card opened; false if it never does.
     bool untilVideoShows() {
@@ -89,7 +99,7 @@ TEST_F(UIOffLineTest, TheOfferIsTheCappedAbsenceTimesTheIncomePlusTheLuckTimeInc
         bool capped;
     };
     // Cap 1800 s at talent 0 and 7200 s at 1.5; an absence of exactly the cap counts as capped.
-    const Case cases[] = {{0, away, 18500, true}, {1.5f, away, 72500, true}, {1.5f, 3600, 36500, false}};
+    const Case cases[] = {{0, away, 1850000, true}, {1.5f, away, 7250000, true}, {1.5f, 3600, 3650000, false}};
     for (const Case& c : cases) {
         user.getTalentData(4).talentValue = c.talent;
         user.setOfflineRevenueTime(c.seconds);
@@ -101,7 +111,7 @@ TEST_F(UIOffLineTest, TheOfferIsTheCappedAbsenceTimesTheIncomePlusTheLuckTimeInc
     }
     GameConfig::allPerSecondIncome = BigInt();
     window->show();
-    EXPECT_EQ(window->offer(), BigInt(500.0));
+    EXPECT_EQ(window->offer(), BigInt(50000.0));
 }
 
 TEST_F(UIOffLineTest, CollectingPaysOnceClosesAndLetsTheQueueGoOn) {
@@ -109,7 +119,7 @@ TEST_F(UIOffLineTest, CollectingPaysOnceClosesAndLetsTheQueueGoOn) {
     window->show();
     shot();
     press("Receive");
-    EXPECT_EQ(user.money().ToString(), (before + BigInt(72500.0)).ToString());
+    EXPECT_EQ(user.money().ToString(), (before + BigInt(7250000.0)).ToString());
     EXPECT_TRUE(user.ReceiveOffLine());
     EXPECT_EQ(user.getLuckTimeIncome(), BigInt());
     EXPECT_FALSE(window->IsShow());
@@ -117,7 +127,7 @@ TEST_F(UIOffLineTest, CollectingPaysOnceClosesAndLetsTheQueueGoOn) {
 
     press("Receive");
     press("DiamButton");
-    EXPECT_EQ(user.money().ToString(), (before + BigInt(72500.0)).ToString());
+    EXPECT_EQ(user.money().ToString(), (before + BigInt(7250000.0)).ToString());
 }
 
 TEST_F(UIOffLineTest, AnAbsenceAlreadyPaidOpensNothingAndTheQueueGoesOn) {
@@ -138,7 +148,7 @@ TEST_F(UIOffLineTest, ClosingLeavesTheIncomeUnpaidForTheGoldCounter) {
     EXPECT_EQ(queueRuns, 1);
     window->show();
     EXPECT_TRUE(window->IsShow());
-    EXPECT_EQ(window->offer(), BigInt(72500.0));
+    EXPECT_EQ(window->offer(), BigInt(7250000.0));
 }
 
 TEST_F(UIOffLineTest, AVideoWatchedToItsEndPaysThreefoldAndOneClosedEarlyPaysNothing) {
@@ -155,7 +165,7 @@ TEST_F(UIOffLineTest, AVideoWatchedToItsEndPaysThreefoldAndOneClosedEarlyPaysNot
     press("ADButton/ADButton");
     ASSERT_TRUE(untilVideoShows());
     runSeconds(6);
-    EXPECT_EQ(user.money().ToString(), (before + BigInt(3 * 72500.0)).ToString());
+    EXPECT_EQ(user.money().ToString(), (before + BigInt(3 * 7250000.0)).ToString());
     EXPECT_FALSE(window->IsShow());
 }
 
@@ -170,7 +180,7 @@ TEST_F(UIOffLineTest, GemsTripleOnlyWithThreeHundredOfThem) {
 
     user.setDiamonds(UIOffLine::trebleGems);
     press("DiamButton");
-    EXPECT_EQ(user.money().ToString(), (before + BigInt(3 * 72500.0)).ToString());
+    EXPECT_EQ(user.money().ToString(), (before + BigInt(3 * 7250000.0)).ToString());
     EXPECT_EQ(user.diamonds(), 0);
 }
 
