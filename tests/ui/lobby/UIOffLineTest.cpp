@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppScreens.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
@@ -18,7 +19,9 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/popups/PushManage.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -71,7 +74,6 @@ protected:
     void press(std::string_view part) {
         window->child<Button>("Window/Bg/Content/" + std::string(part)).onClick.raise();
     }
-    std::string gold() const { return user.money().ToString(); }
     /// Runs frames until the advert card opened; false if it never does.
     bool untilVideoShows() {
         for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
@@ -182,6 +184,26 @@ TEST_F(UIOffLineTest, GemsTripleOnlyWithThreeHundredOfThem) {
     press("DiamButton");
     EXPECT_EQ(user.money().ToString(), (before + BigInt(3 * 7250000.0)).ToString());
     EXPECT_EQ(user.diamonds(), 0);
+}
+
+TEST_F(UIOffLineTest, TheQueueOpensItAndMovesOnOnceTheAbsenceIsPaid) {
+    AppScreens game;
+    Screens::install(&game);
+    WindowManage::Instance().setWindowLoader([this](const std::string&) { return window; });
+    GameConfig::theGameCanPush = true;
+    const BigInt before = user.money();
+
+    PushManage::Instance()->addPushConcent(PushData(PushId::OfflineIncome));
+    Scene::runFor(1.2);
+    ASSERT_TRUE(window->IsShow());
+    press("Receive");
+    // A second entry, queued before the payment, offers nothing.
+    PushManage::Instance()->addPushConcent(PushData(PushId::OfflineIncome));
+    Scene::runFor(1.2);
+    EXPECT_FALSE(window->IsShow());
+    EXPECT_TRUE(PushManage::Instance()->GetPushCount());
+    EXPECT_EQ(user.money(), before + BigInt(7250000.0));
+    Screens::install(&screens);
 }
 
 }  // namespace
