@@ -29,11 +29,10 @@ std::string at(std::string_view part) {
     return fmt::format("{}/{}", content, part);
 }
 
+// Hours to a tenth, cut rather than rounded so that the bar never claims more than was earned: "2", "1.5".
 std::string hoursText(std::int64_t seconds) {
-    const std::int64_t minutes = seconds / 60;
-    if (minutes < 60) return fmt::format("{} min", minutes);
-    if (minutes % 60 == 0) return fmt::format("{} h", minutes / 60);
-    return fmt::format("{} h {} min", minutes / 60, minutes % 60);
+    const std::int64_t tenths = seconds * 10 / secondsAnHour;
+    return tenths % 10 == 0 ? fmt::format("{}", tenths / 10) : fmt::format("{}.{}", tenths / 10, tenths % 10);
 }
 
 }  // namespace
