@@ -7,6 +7,7 @@
 #include "framework/windows/WindowManage.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
+#include "ui/lobby/UIOffLine.h"
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -31,7 +32,9 @@ void AppScreens::showAdornment(int /*adornId*/) {}
 
 void AppScreens::showCompensation() {}
 
-void AppScreens::showOfflineIncome() {}
+void AppScreens::showOfflineIncome() {
+    if (UIOffLine* window = WindowManage::Instance().getWindow<UIOffLine>()) window->show();
+}
 
 void AppScreens::showSignIn() {}
 
