@@ -1,10 +1,14 @@
 #include "ui/lobby/FlyImageManage.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/resources/Res.h"
 #include "game/rules/ItemId.h"
@@ -55,6 +59,8 @@ TEST_F(FlyImageManageTest, ABurstLandsTheLastIconFirstAndEveryIconOnce) {
     EXPECT_EQ(landed, 0);
     Scene::runFor(0.1);
     EXPECT_EQ(landed, 1);
+    if (const char* folder = std::getenv("GULPMAW_SHOTS"))
+        Renderer::screenshot(std::filesystem::path(folder) / "fly-burst.png");
     Scene::runFor(0.71);
     EXPECT_EQ(landed, 9);
     Scene::runFor(0.1);
