@@ -1,5 +1,8 @@
 #include "ui/lobby/UIMain.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/Group.h"
@@ -12,6 +15,7 @@
 #include "framework/data/rows/DSegment.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
+#include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
@@ -27,6 +31,7 @@
 #include "game/tutorial/GuideManage.h"
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
+#include "ui/lobby/FlyImageManage.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
 #include "ui/lobby/ShowMainPassCheck.h"
@@ -58,6 +63,13 @@ constexpr int seasons = 4;
 constexpr int specialFishGuide = 18;
 /// The system whose unlock opens the fish store.
 constexpr int storeSystem = 3;
+/// The fly-in into the currency bar: icons, flight seconds; from the merge board fewer icons go.
+constexpr int barIcons = 10;
+constexpr int boardIcons = 5;
+constexpr float barFlightSeconds = 0.5f;
+/// A newly unlocked system's picture flies from above the middle to its button.
+constexpr Vec3 unlockStart(0, 300, 0);
+constexpr float unlockFlightSeconds = 0.6f;
 
 constexpr std::string_view gold = "TopOverhead/HaveGold";
 constexpr std::string_view gems = "TopOverhead/GemGold";
@@ -154,12 +166,7 @@ void UIMain::subscribe() {
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
-    GameEvents::OnSendMainFlyImage.subscribe(this, [this](int kind, Vec3) {
-        if (kind == FlyKind::Gold || kind == FlyKind::Diamonds)
-            return GoldOrGemAddAnimation(kind == FlyKind::Gold, true);
-        // Any other kind is a talent, which lands on the fish store.
-        showFishShopEffect(true);
-    });
+    GameEvents::OnSendMainFlyImage.subscribe(this, &UIMain::OnSendMainFlyImage);
     GameEvents::OnSystemUnlockFlyImage.subscribe(this, &UIMain::OnSystemUnlockFlyImage);
     GameEvents::OnMainShowEffects.subscribe(this, &UIMain::OnMainShowEffects);
     GameEvents::DoUIMianFade.subscribe(this, &UIMain::OnUIMianFade);
@@ -480,9 +487,47 @@ void UIMain::OnMainShowEffects(int effect, bool shown, int seconds) {
     }
 }
 
-void UIMain::OnCanvasMainFlyImage(int kind, Vec3 /*start*/, bool playSound) {
-    // The icons' flight belongs to the feedback effects; the counter they land on flashes here.
-    if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) GoldOrGemAddAnimation(kind == FlyKind::Gold, playSound);
+Vec3 UIMain::flyPoint(Vec3 uiWorld) {
+    // (0, 0, 0) is the middle of the canvas; anything else is where a UI element stands.
+    return uiWorld == Vec3(0) ? uiWorld : MyTools::screenToUi(uiWorld);
+}
+
+Vec3 UIMain::flyTarget(std::string_view path) const {
+    return MyTools::screenToUi(child(path).position());
+}
+
+void UIMain::OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound) {
+    if (kind == FlyKind::Festival) return;
+    Vec3 end(0);
+    FlyImageManage::Arrival landed;
+    if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) {
+        const bool isGold = kind == FlyKind::Gold;
+        end = flyTarget(isGold ? at(gold, "GoldNumber") : at(gems, "GemNumber"));
+        landed = [this, isGold, playSound] { GoldOrGemAddAnimation(isGold, playSound); };
+    } else if (kind == FlyKind::Pass) {
+        end = flyTarget(at(data, "PassCheck"));
+    } else if (kind == FlyKind::AdornCoins) {
+        end = flyTarget(at(right, "AdornBtn"));
+    }
+    FlyImageManage::Instance().dropMove(Res::getMoneyIcon(kind), barFlightSeconds, barIcons, flyPoint(start), end,
+                                        landed, true);
+}
+
+void UIMain::OnSendMainFlyImage(int kind, Vec3 start) {
+    // The board sends from a point in the sea.
+    const Vec3 from = start == Vec3(0) ? start : MyTools::worldToUi(start);
+    FlyImageManage& flights = FlyImageManage::Instance();
+    if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) {
+        const bool isGold = kind == FlyKind::Gold;
+        const Vec3 end = flyTarget(isGold ? at(gold, "GoldNumber") : at(gems, "GemNumber"));
+        return flights.dropMove(
+            Res::getMoneyIcon(kind), barFlightSeconds, boardIcons, from, end,
+            [this, isGold] { GoldOrGemAddAnimation(isGold, true); }, true);
+    }
+    // Any other kind is a talent, which lands on the fish store.
+    flights.dropMove(
+        Res::getTalentIcon(kind, 1), barFlightSeconds, 1, from, flyTarget(at(bottom, "ShopBtn")),
+        [this] { showFishShopEffect(true); }, false);
 }
 
 void UIMain::GoldOrGemAddAnimation(bool isGold, bool playSound) {
@@ -507,9 +552,32 @@ void UIMain::showFishShopEffect(bool shown) {
 }
 
 void UIMain::OnSystemUnlockFlyImage(int system) {
-    // The unlocked system's button appears where its picture lands; the fish store's brings the talent lesson.
-    systemUnlock();
-    if (system == storeSystem) GuideManage::Instance().TryDoGuide(talentGuide, false);
+    struct Unlock {
+        int system;
+        int picture;
+        std::string target;
+    };
+    // Where each system's picture lands: the box its button sits in, which the refresh has just filled.
+    static const std::vector<Unlock> unlocks = {
+        {1, 0, std::string(left)},     {2, 1, std::string(left)},   {3, 2, at(bottom, "ShopBtn")},
+        {4, 3, std::string(left)},     {5, 4, at(drawer, "Floor")}, {6, 5, at(modes, "LiveBtn")},
+        {7, 6, at(modes, "PartyBtn")}, {10, 9, std::string(modes)}, {11, 10, std::string(modes)},
+        {12, 11, std::string(modes)},  {13, 12, std::string(data)}, {20, 17, std::string(modes)},
+    };
+    const auto unlock = std::ranges::find(unlocks, system, &Unlock::system);
+    if (unlock == unlocks.end()) return systemUnlock();
+    // The fish store's button appears only when its picture lands, and brings the talent lesson.
+    FlyImageManage::Arrival landed;
+    if (system == storeSystem) {
+        landed = [this] {
+            systemUnlock();
+            GuideManage::Instance().TryDoGuide(talentGuide, false);
+        };
+    } else {
+        systemUnlock();
+    }
+    FlyImageManage::Instance().moveTo(Res::GetRewardIcon(unlock->picture), unlockFlightSeconds, 1, unlockStart,
+                                      flyTarget(unlock->target), landed, false, false);
 }
 
 void UIMain::OnUIMianFade(float target) {

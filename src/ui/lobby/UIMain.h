@@ -62,6 +62,10 @@ private:
     void showModeButtons();
     void OnMainShowEffects(int effect, bool shown, int seconds);
     void OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound);
+    void OnSendMainFlyImage(int kind, Vec3 start);
+    /// Points of the icons' holder: a UI element's world position, or the middle for (0, 0, 0).
+    static Vec3 flyPoint(Vec3 uiWorld);
+    Vec3 flyTarget(std::string_view path) const;
     void GoldOrGemAddAnimation(bool isGold, bool playSound);
     void showFishShopEffect(bool shown);
     void OnSystemUnlockFlyImage(int system);

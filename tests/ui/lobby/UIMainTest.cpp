@@ -6,10 +6,12 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
+#include "game/rules/ItemId.h"
 #include "game/rules/MatchType.h"
 #include "support/RulesProfile.h"
 #include "ui/lobby/UIMain.h"
@@ -89,6 +91,30 @@ TEST_F(UIMainTest, TheTickRunsOnlyWhileTheLobbyIsShown) {
     press("Group/DataPanel/GameMode/FightBtn");
     Scene::runFor(5);
     EXPECT_EQ(lobby->clock().treasureBoxTimer, 11);
+}
+
+TEST_F(UIMainTest, GoldFliesIntoTheCounterWhichFlashesAsTheFirstCoinLands) {
+    Node& screen = *lobby->node().parent();
+    MyTools::MainCanvas = &screen.get<Canvas>();
+    Node& icons = Node::create("FlayItem", &screen);
+    lobby->show();
+    const Node& flash = lobby->child("TopOverhead/HaveGold/GoldEff");
+    const auto flying = [&icons] {
+        return std::ranges::count_if(icons.children(), [](const Node* icon) { return icon->active(); });
+    };
+
+    GameEvents::OnCanvasMainFlyImage.raise(FlyKind::Gold, Vec3(0), false);
+    EXPECT_EQ(flying(), 10);
+    Scene::runFor(0.85);
+    EXPECT_FALSE(flash.activeSelf());
+    Scene::runFor(0.07);
+    EXPECT_TRUE(flash.activeSelf());
+    Scene::runFor(1);
+    EXPECT_EQ(flying(), 0);
+
+    // Festival candy has no counter in the lobby.
+    GameEvents::OnCanvasMainFlyImage.raise(FlyKind::Festival, Vec3(0), false);
+    EXPECT_EQ(flying(), 0);
 }
 
 }  // namespace
