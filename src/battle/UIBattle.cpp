@@ -151,9 +151,12 @@ Routine UIBattle::countdown() {
 
 void UIBattle::startMatchMusic() {
     int seat = BattleMusic;
-    if (GameConfig::gameType == MatchType::Survival) seat = SurvivalMusic;
-    else if (GameConfig::gameType == MatchType::Party) seat = PartyMusic;
-    else if (GameConfig::isBossMode) seat = CarnivalMusic;
+    if (GameConfig::gameType == MatchType::Survival)
+        seat = SurvivalMusic;
+    else if (GameConfig::gameType == MatchType::Party)
+        seat = PartyMusic;
+    else if (GameConfig::isBossMode)
+        seat = CarnivalMusic;
     GameConfig::nowGameBGMName = MyGlobal::GetBgMusic(seat);
     SoundManager::Manage().playBGM(GameConfig::nowGameBGMName);
 }
@@ -197,8 +200,7 @@ void UIBattle::routeTimeOver() {
         Screens::current().showPartyResult();
         return;
     }
-    if (!isOpenGoOn_ && RoleManage::Instance()->getBattleLiveRole() >= overtimeNeedsBots &&
-        !GameConfig::OnGameOver) {
+    if (!isOpenGoOn_ && RoleManage::Instance()->getBattleLiveRole() >= overtimeNeedsBots && !GameConfig::OnGameOver) {
         isOpenGoOn_ = true;
         HideMode(false);
         Screens::current().showContinue();

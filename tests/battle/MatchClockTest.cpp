@@ -44,12 +44,12 @@ TEST_F(MatchClockTest, EachUnlockStageFillsItsBagAndAnUnlockOutOfOrderNone) {
     EXPECT_THAT(MatchClock::propBag({.clock = true}), ElementsAre(P::ClockProp, P::ClockProp));
     EXPECT_THAT(MatchClock::propBag({.clock = true, .gemFish = true}),
                 UnorderedElementsAre(P::ClockProp, P::ClockProp, P::GemFishProp));
-    EXPECT_THAT(MatchClock::propBag({true, true, true, false, false}),
-                UnorderedElementsAre(P::MagnetProp, P::MagnetProp, P::MagnetProp, P::ClockProp, P::ClockProp,
-                                     P::GemFishProp));
-    EXPECT_THAT(MatchClock::propBag({true, true, true, true, true}),
-                UnorderedElementsAre(P::SpeedUpProp, P::SpeedUpProp, P::StarProp, P::MagnetProp, P::ClockProp,
-                                     P::GemFishProp));
+    EXPECT_THAT(
+        MatchClock::propBag({true, true, true, false, false}),
+        UnorderedElementsAre(P::MagnetProp, P::MagnetProp, P::MagnetProp, P::ClockProp, P::ClockProp, P::GemFishProp));
+    EXPECT_THAT(
+        MatchClock::propBag({true, true, true, true, true}),
+        UnorderedElementsAre(P::SpeedUpProp, P::SpeedUpProp, P::StarProp, P::MagnetProp, P::ClockProp, P::GemFishProp));
     EXPECT_THAT(MatchClock::propBag({}), IsEmpty());
     EXPECT_THAT(MatchClock::propBag({.clock = true, .magnet = true}), IsEmpty());
 }
@@ -71,8 +71,8 @@ TEST_F(MatchClockTest, AFullBagEmptiesOnTheSixPropSecondsAndCandyComesEveryTenth
             }
         }
     }
-    EXPECT_THAT(props, UnorderedElementsAre(P::SpeedUpProp, P::SpeedUpProp, P::StarProp, P::MagnetProp,
-                                            P::ClockProp, P::GemFishProp));
+    EXPECT_THAT(props, UnorderedElementsAre(P::SpeedUpProp, P::SpeedUpProp, P::StarProp, P::MagnetProp, P::ClockProp,
+                                            P::GemFishProp));
     EXPECT_THAT(candySeconds, ElementsAre(10, 20, 30, 40, 50, 60, 70, 80, 90));
 }
 

@@ -76,10 +76,10 @@ Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), monkeyRandom_
 
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> all{
-        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
-        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
-        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
-        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},       {"tap", 1, 1, &Driver::tap},
+        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release},   {"drag", 2, 3, &Driver::drag},
+        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},       {"monkey", 1, 1, &Driver::monkey},
+        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},       {"shot", 1, 1, &Driver::shot},
         {"steer", 2, 2, &Driver::steer},   {"autoplay", 0, 0, &Driver::autoplay},
     };
     return all;

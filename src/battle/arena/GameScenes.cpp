@@ -62,8 +62,9 @@ void GameScenes::setStoneShowOrHide(bool /*isShow*/) {
         BgDecorate->setActive(false);
         return;
     }
-    bool* flag = mapId == oceanMap ? &GameConfig::isOceanStone : mapId == volcanoMap ? &GameConfig::isVolcanoStone
-                                                                                      : nullptr;
+    bool* flag = mapId == oceanMap     ? &GameConfig::isOceanStone
+                 : mapId == volcanoMap ? &GameConfig::isVolcanoStone
+                                       : nullptr;
     if (!flag) return;
     BgDecorate->setActive(*flag);
     *flag = !*flag;

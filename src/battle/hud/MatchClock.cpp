@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array propSeconds{GameConfig::zeroPropTimePoint,  GameConfig::firstPropTimePoint,
+constexpr std::array propSeconds{GameConfig::zeroPropTimePoint,   GameConfig::firstPropTimePoint,
                                  GameConfig::secondPropTimePoint, GameConfig::PropTimePoint,
                                  GameConfig::thirdPropTimePoint,  GameConfig::fourthPropTimePoint};
 constexpr std::array tipSeconds{60, 30, 10};
@@ -21,8 +21,7 @@ std::vector<int> MatchClock::propBag(const Unlocks& u) {
     using P = RoleManage::PropId;
     // The bags grow with the unlock order: clock, gem fish, magnet, star, speed-up.
     if (u.clock && !u.gemFish && !u.magnet && !u.star && !u.speedUp) return {P::ClockProp, P::ClockProp};
-    if (u.clock && u.gemFish && !u.magnet && !u.star && !u.speedUp)
-        return {P::ClockProp, P::GemFishProp, P::ClockProp};
+    if (u.clock && u.gemFish && !u.magnet && !u.star && !u.speedUp) return {P::ClockProp, P::GemFishProp, P::ClockProp};
     if (u.clock && u.gemFish && u.magnet && !u.star && !u.speedUp)
         return {P::MagnetProp, P::ClockProp, P::GemFishProp, P::MagnetProp, P::ClockProp, P::MagnetProp};
     if (u.clock && u.gemFish && u.magnet && u.star && !u.speedUp)
