@@ -2,6 +2,8 @@
 
 #include "battle/BattleProfile.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/hud/VeyPointer.h"
+#include "battle/hud/VeyPointerHorn.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
@@ -112,6 +114,59 @@ TEST_F(BattleHudTest, ThePlayersOwnRowShowsOnlyBelowTheTopThree) {
     hud->updateRanking(ranked);
     EXPECT_TRUE(own.activeSelf());
     EXPECT_EQ(own.child<Label>("Rank").text(), "5");
+}
+
+class VeyPointerTest : public BattleProfile {
+protected:
+    VeyPointerTest() {
+        RoleManage::Instance()->MyControlPlayer = &makePlayer();
+        Node& arrow = Node::create("Pointer");
+        Node::create("Arrow", &Node::create("Rotate", &arrow)).add<Image>();
+        Node::create("Label", &arrow).add<Label>();
+        pointer = &arrow.add<VeyPointer>();
+        pointer->init(Color::red());  // No main canvas: the design size, 1080 by 1920.
+    }
+
+    Node& arrow() const { return pointer->node(); }
+
+    VeyPointer* pointer = nullptr;
+};
+
+TEST_F(VeyPointerTest, PointsAtRivalsOutsideTheInnerRectangleFromTheEdge) {
+    ASSERT_EQ(pointer->limit, Vec2(440, 860));
+    struct Case {
+        Vec3 at;
+        bool shown;
+        Vec2 place;
+        float turn;
+    };
+    for (const Case& c : {Case{{3, 0, 0}, false, {}, 0}, Case{{20, 0, 0}, true, {440, 0}, -90},
+                          Case{{-20, 0, 0}, true, {-440, 0}, 90}, Case{{0, 0, 30}, true, {0, 860}, 0}}) {
+        EnemyBase& bot = makeBot(1, c.at);
+        pointer->updataPointer(&bot);
+        EXPECT_EQ(arrow().activeSelf(), c.shown) << c.at.x << "," << c.at.z;
+        if (!c.shown) continue;
+        EXPECT_NEAR(arrow().localPosition().x, c.place.x, 1e-3);
+        EXPECT_NEAR(arrow().localPosition().y, c.place.y, 1e-3);
+        EXPECT_NEAR(arrow().child("Rotate").localEuler().z, c.turn, 1e-3);
+        EXPECT_EQ(arrow().child<Label>("Label").text(), "Lv.1");
+    }
+    pointer->updataPointer(nullptr);
+    EXPECT_FALSE(arrow().activeSelf());
+}
+
+TEST_F(VeyPointerTest, AnInactiveHarpoonBossHasNoArrow) {
+    Node& arrowNode = Node::create("HornPointer");
+    Node::create("Rotate", &arrowNode);
+    VeyPointerHorn& horn = arrowNode.add<VeyPointerHorn>();
+    horn.init();
+    Node& boss = Node::create("HornBoss");
+    boss.setPosition(Vec3(0, 0, -40));
+    horn.updataPointer(&boss);
+    EXPECT_TRUE(arrowNode.activeSelf());
+    boss.setActive(false);
+    horn.updataPointer(&boss);
+    EXPECT_FALSE(arrowNode.activeSelf());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/arena/Obstacle.h"
+#include "battle/hud/VeyPointer.h"
+#include "battle/roles/EnemyBase.h"
 #include "battle/roles/RoleControl.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Image.h"
@@ -36,6 +39,10 @@ const BuffPlace& buffPlace(BattleHud::Buff buff) {
     return places[buff];
 }
 
+/// One colour a rival's arrow, by its slot.
+constexpr unsigned pointerColors[] = {0xff3030, 0xffa500, 0xffd700, 0xadff2f, 0x7fffd4,
+                                      0x00bfff, 0x9932cc, 0xff3030, 0xffd700};
+
 std::string counted(int number) {
     return fmt::format("x{}", number);
 }
@@ -59,6 +66,17 @@ void BattleHud::wake() {
     GameEvents::OnPartyScoreChange.subscribe(this, &BattleHud::OnPartyScoreChange);
     GameEvents::OnKilledRole.subscribe(this, &BattleHud::OnKilledRole);
     GameEvents::OnGameOver.subscribe(this, &BattleHud::onGameOver);
+    if (Node* pointers = node().find("SPointers")) {
+        for (Node* child : pointers->children()) {
+            if (VeyPointer* pointer = child->tryGet<VeyPointer>()) {
+                const size_t slot = enemyPointers_.size();
+                pointer->init(Color::rgb(pointerColors[slot % std::size(pointerColors)]));
+                enemyPointers_.emplace_back(pointer);
+            }
+        }
+    }
+    GameEvents::OnEnemyDisChange.subscribe(this, &BattleHud::OnEnemyDisChange);
+    GameEvents::OnBossDisChange.subscribe(this, &BattleHud::OnBossDisChange);
     resetHud();
 }
 
@@ -72,6 +90,21 @@ void BattleHud::resetHud() {
     eatNumber_->setText(counted(0));
     killNumber_->setText(counted(0));
     if (Node* own = node().find("Ranking/RankingPlayer")) own->setActive(false);
+    for (Handle<VeyPointer>& pointer : enemyPointers_) pointer->node().setActive(false);
+}
+
+void BattleHud::OnEnemyDisChange(const std::vector<EnemyBase*>& enemys) {
+    for (size_t k = 0; k < enemyPointers_.size(); ++k) {
+        const EnemyBase* bot = k < enemys.size() ? enemys[k] : nullptr;
+        const bool alive = bot && bot->life() > 0 && !bot->isDeath;
+        enemyPointers_[k]->updataPointer(alive ? bot : nullptr);
+    }
+}
+
+void BattleHud::OnBossDisChange(Obstacle* obstacle) {
+    if (enemyPointers_.empty()) return;
+    const bool shown = obstacle && obstacle->node().active();
+    enemyPointers_.front()->updataPointerToBoss(shown ? obstacle : nullptr);
 }
 
 void BattleHud::onGameOver() {

@@ -7,8 +7,11 @@
 
 class Image;
 class Label;
+class EnemyBase;
 class Node;
+class Obstacle;
 class RoleControl;
+class VeyPointer;
 
 /// The heads-up display of a battle: the top-three board with the player's own row below it when the player is
 /// fourth or lower, the eat and kill counters, the three buff bars and the kill feed. It listens to the game events
@@ -21,7 +24,8 @@ class RoleControl;
 /// Children: "Ranking/Row_1" to "Row_3" and "Ranking/RankingPlayer", each with "Rank", "Name", "Number" (labels) and
 /// "Icon" (image); "EatNumber/Number", "KillNumber/Number" (labels); "PropTimer/BuffSpeedUp/SpeedUpBar",
 /// "PropTimer/BuffStar/StarBar", "PropTimer/BuffMagnet/MagnetBar" (filled images); "KillFeed" with "KillMan" and
-/// "BeKilled" (parents of avatar widgets) and "Kill" and "BeKill" (labels).
+/// "BeKilled" (parents of avatar widgets) and "Kill" and "BeKill" (labels); "SPointers" (one `VeyPointer` a child,
+/// the first also pointing at the survival boss).
 class BattleHud : public Component {
 public:
     /// How far the feed slides in, leftwards, and in what time.
@@ -54,6 +58,8 @@ private:
     void OnPartyScoreChange();
     void OnKilledRole(RoleControl* killMan, RoleControl* killedMan);
     void OnBuff(Buff buff, bool isShow, int surplusTime);
+    void OnEnemyDisChange(const std::vector<EnemyBase*>& enemys);
+    void OnBossDisChange(Obstacle* obstacle);
     void onGameOver();
     void showRow(Node& row, int rank, const RoleControl& role);
     Node* avatarOf(const RoleControl& role) const;
@@ -68,4 +74,5 @@ private:
     Handle<Node> feedKiller_;
     Handle<Node> feedKilled_;
     Bar bars_[buffCount];
+    std::vector<Handle<VeyPointer>> enemyPointers_;
 };
