@@ -7,6 +7,10 @@ varying vec3 normal;
 varying vec2 uv;
 varying vec4 color;
 varying float depth;
+#ifdef GLOW
+// How much of what lies behind a glowing part it covers; the rest shows through and adds to the glow.
+const float glowCover = 0.7;
+#endif
 
 uniform mat4 viewProjection;
 uniform mat4 view;
@@ -126,9 +130,10 @@ void main() {
 #endif
     float haze = smoothstep(hazeRange.x, hazeRange.y, depth) * hazeColor.a;
     shade = mix(shade, hazeColor.rgb, haze);
-    // Premultiplied, like everything else drawn; glow adds light and so keeps no alpha.
+    // Premultiplied, like everything else drawn. Glow lets a little of what is behind it through on top of its own
+    // light: added whole, an orange ember over blue water would sum to white and lose its colour.
 #ifdef GLOW
-    pixel = vec4(shade * alpha, 0.0);
+    pixel = vec4(shade * alpha, alpha * glowCover);
 #else
     pixel = vec4(shade * alpha, alpha);
 #endif

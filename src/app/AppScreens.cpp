@@ -2,6 +2,9 @@
 
 #include "app/Loading.h"
 #include "battle/UIBattle.h"
+#include "battle/results/UIContinue.h"
+#include "battle/results/UIRevive.h"
+#include "battle/results/UISettlement.h"
 #include "framework/windows/WindowManage.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
@@ -66,13 +69,20 @@ void AppScreens::showBattleMode(bool show) {
     if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->HideMode(show);
 }
 
-void AppScreens::showContinue() {}
+void AppScreens::showRevive() {
+    if (UIRevive* offer = WindowManage::Instance().getWindow<UIRevive>()) offer->Show();
+}
 
-void AppScreens::showRevive() {}
+void AppScreens::showOvertime() {
+    if (UIContinue* offer = WindowManage::Instance().getWindow<UIContinue>()) offer->Show();
+}
 
 void AppScreens::showPartyRevive(int /*revivesLeft*/) {}
 
-void AppScreens::showSettlement(int /*type*/, int /*rank*/, int /*extra*/) {}
+void AppScreens::showSettlement(int type, int rank, int extra) {
+    if (UISettlement* settlement = WindowManage::Instance().getWindow<UISettlement>())
+        settlement->Show(type, rank, extra != 0);
+}
 
 void AppScreens::showSurvivalResult() {}
 

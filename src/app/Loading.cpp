@@ -1,5 +1,8 @@
 #include "app/Loading.h"
 
+#include "app/LiveItem.h"
+#include "app/MatchItem.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -131,24 +134,42 @@ Routine Loading::loadScene(int mapId) {
 }
 
 Routine Loading::matchScreen(int mapId) {
-    loadIcon_->setActive(false);
-    const bool survival = GameConfig::gameType == MatchType::Survival;
-    matchUnit_->setActive(!survival);
-    liveUnit_->setActive(survival);
     loaedMatch_ = false;
-    if (!survival) fillOpponents();
+    showOpponents();
     co_await waitSeconds(matchScreenSeconds);
     loaedMatch_ = true;
     overLoad(mapId);
 }
 
+void Loading::showOpponents() {
+    loadIcon_->setActive(false);
+    const bool survival = GameConfig::gameType == MatchType::Survival;
+    matchUnit_->setActive(!survival);
+    liveUnit_->setActive(survival);
+    if (survival) {
+        liveUnit_->child<LiveItem>("LiveItem").initLive();
+    } else {
+        fillOpponents();
+    }
+}
+
 void Loading::fillOpponents() {
-    // The cards under MatchUnit/Content show these names once the match's card component is there.
+    Node& cards = matchUnit_->child("Content");
+    if (cards.childCount() != rivalsOnCards + 1) {
+        fail("the opponent screen has {} cards, not {}", cards.childCount(), rivalsOnCards + 1);
+    }
+    // In carnival mode the player's own card shows a rival too, so the first name drawn goes there.
+    const DCountryName* playerCard = nullptr;
     if (GameConfig::isBossMode) {
         std::vector<const DCountryName*> names = MyTools::GetDCountryNames(rivalsInCarnival);
+        playerCard = names.front();
         GameConfig::dCountryNames.assign(names.begin() + 1, names.end());
     } else {
         GameConfig::dCountryNames = MyTools::GetDCountryNames(rivalsOnCards);
+    }
+    cards.childAt(0).get<MatchItem>().initMatch(playerCard);
+    for (int i = 0; i < rivalsOnCards; ++i) {
+        cards.childAt(i + 1).get<MatchItem>().initMatch(GameConfig::dCountryNames[i]);
     }
 }
 

@@ -34,6 +34,9 @@ public:
     /// The map of the latest request; 0 before any.
     int requestedMap() const { return requestedMap_; }
     float barAmount() const;
+    /// Shows the opponent screen for the match type now set and fills its cards: the survival record card, or the
+    /// player's card (child 0 of "MatchUnit/Content") and the nine rivals' after it, drawing the rivals' names.
+    void showOpponents();
 
 protected:
     void wake() override;

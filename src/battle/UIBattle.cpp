@@ -203,7 +203,7 @@ void UIBattle::routeTimeOver() {
     if (!isOpenGoOn_ && RoleManage::Instance()->getBattleLiveRole() >= overtimeNeedsBots && !GameConfig::OnGameOver) {
         isOpenGoOn_ = true;
         HideMode(false);
-        Screens::current().showContinue();
+        Screens::current().showOvertime();
         return;
     }
     onGameOver();

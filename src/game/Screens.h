@@ -61,13 +61,14 @@ public:
     // The match's windows, which the roles open.
     /// Shows or hides the battle screen's match layer.
     virtual void showBattleMode(bool show) = 0;
-    /// The overtime offer at a battle's time-over; a watched video resumes the match with 30 s.
-    virtual void showContinue() = 0;
     /// The battle and survival revive offer.
     virtual void showRevive() = 0;
+    /// The battle's overtime offer, when the clock runs out with two or more bots alive.
+    virtual void showOvertime() = 0;
     /// The party revive offer, with the revives left.
     virtual void showPartyRevive(int revivesLeft) = 0;
-    /// The settlement of a battle or carnival: 1 a win or time-over, 2 a death; the place from 1.
+    /// The settlement of a battle or carnival: 1 a win or time-over, 2 a death; the place from 1. `extra` not 0 resumes
+    /// the settlement of the battle before a carnival match.
     virtual void showSettlement(int type, int rank, int extra) = 0;
     virtual void showSurvivalResult() = 0;
     virtual void showPartyResult() = 0;

@@ -46,11 +46,15 @@ TEST(PropRecipe, AFaultyRecipeFailsWithItsLineAndReason) {
         {"gem\nstar outer=0.5 inner=0.7", "2: a star's 'inner' lies between 0 and 'outer'"},
         {"slab points=0,0,1,1", "1: 'points' needs at least 3 x,y pairs"},
         {"tube points=0,0,0,0.1,1,1", "1: 'points' needs at least two x,y,z,radius knots"},
-        {"trail shape=cube", "1: a trail is of bubble, star, spark, heart, drop, diamond, ring or petal, not 'cube'"},
+        {"trail shape=cube",
+         "1: a trail is of bubble, star, spark, heart, drop, diamond, ring, petal, flame, snowflake, note, bolt, coin "
+         "or ribbon, not 'cube'"},
         {"ball colour=red", "1: 'red' is not a colour like #ff8800"},
         {"ball wag=true", "1: only a prop with a motion can wag"},
         {"ball\nmotion seconds=0", "2: a motion must last longer than 0 seconds"},
         {"ball\nmotion\nmotion", "3: a prop moves in one way only"},
+        {"ball\nseats count=2", "2: seats need a 'name'"},
+        {"harpoon kind=axe", "1: a harpoon is a spear, harpoon, trident, cane, coral, ice, fork or blade, not a 'axe'"},
         {"body\n\n\nclip Wrestle from=Bite action=1", "4: an eat or bite clip must end with the action 11 to 13"},
         {"body\nclip Attack from=Chew action=11", "2: the model has no clip 'Chew' to start from"},
         {"body\nclip Bite from=Swim", "2: the model has a clip 'Bite' already"},
@@ -71,6 +75,19 @@ TEST(PropRecipe, IsRigidWithoutAMotionAndKeepsItsGlowApart) {
     EXPECT_TRUE(model.primitives[1].material.unlit);
     EXPECT_GT(model.primitives[1].mesh.bounds().low.y, 0.5f) << "the glowing gem stays where it was put";
     EXPECT_EQ(model.primitives[0].mesh.vertices.front().colour, glm::vec4(1, 0, 0, 1));
+}
+
+TEST(PropRecipe, SeatsStandEvenlyFromFirstToLastUnderTheRootOfARigidProp) {
+    const Model model = buildProp("harpoon\nseats name=Trophy count=3 from=0,0,-1 to=0,0,0.5");
+    ASSERT_EQ(model.joints.size(), 4u);
+    EXPECT_EQ(model.joints[0].name, "Root");
+    EXPECT_TRUE(model.clips.empty());
+    const std::pair<std::string, float> seats[] = {{"Trophy1", -1}, {"Trophy2", -0.25f}, {"Trophy3", 0.5f}};
+    for (size_t i = 0; i < std::size(seats); ++i) {
+        EXPECT_EQ(model.joints[i + 1].name, seats[i].first);
+        EXPECT_EQ(model.joints[i + 1].parent, 0);
+        EXPECT_FLOAT_EQ(model.joints[i + 1].position.z, seats[i].second);
+    }
 }
 
 TEST(PropRecipe, AMotionWagsOnlyThePartsThatAskToWag) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "bake/Bake.h"
 #include "bake/model/Bitmap.h"
 #include "bake/model/Colour.h"
+#include "bake/model/RoleRecipe.h"
 #include "support/TempFolder.h"
 
 namespace bake {
@@ -45,7 +48,7 @@ TEST_F(RoleRecipeTest, AFaultyRecipeFailsWithItsLineAndReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"body\nrole kick=down", "2: a fish kicks side or up, not 'down'"},
         {"body\nextra monocle",
-         "2: an extra is crown, hat, patch, bandana, flower, bow, key, bolts, crystals, gem or "
+         "2: an extra is crown, hat, tricorne, patch, bandana, flower, bow, key, bolts, crystals, gem or "
          "leaves, not 'monocle'"},
         {"body\nmarks dots", "2: marks are band, checks, cracks, stars, ribs, saddles or swirl, not 'dots'"},
         {"body\nbill length=0", "2: a bill needs a positive length, width and flatness"},
@@ -55,6 +58,7 @@ TEST_F(RoleRecipeTest, AFaultyRecipeFailsWithItsLineAndReason) {
         {"body\nskin 1\nskin 1", "3: skin 1 comes twice"},
         {"body\nskin 1\n  tail colour=#ff0000", "3: 'tail' has no key 'colour'"},
         {"body\nskin 1\n  horns count=9", "3: 'count' must be a whole number from 1 to 4"},
+        {"body\nfin top shape=box", "2: a fin is round, blade or veil, not 'box'"},
     };
     for (const auto& [recipe, error] : cases) {
         EXPECT_THAT(bake("Test/a", recipe), testing::ElementsAre("content/models/Test/a.model:" + error)) << recipe;
@@ -149,6 +153,52 @@ TEST_F(RoleRecipeTest, TheCapsulesMouthsAndSeatsFollowFromTheShapes) {
     EXPECT_GT(scaleOf(seats[1]["headdressInfo"]), scaleOf(seats[0]["headdressInfo"]) * 1.5);
     EXPECT_EQ(table("DFishOffset").size(), 1u) << "the showcase has ordinary fish only";
     EXPECT_EQ(table("DSpecialFish")[0]["preId"], 0);
+}
+
+/// A shark-like fish of length 2, with teeth or without.
+RoleRecipe sharkWith(int teeth) {
+    const std::string text =
+        fmt::format("body length=2 height=1 width=0.8\ntail\njaw open=45 teeth={}\neyes\nrole\n", teeth);
+    return RoleRecipe(RecipeLine::parse(text, "shark"));
+}
+
+/// The head: what lies in the front quarter of the body, or in the front tenth, round the mouth.
+Bounds headOf(const Model& model, float from = 0.5f) {
+    Bounds head;
+    for (const Primitive& primitive : model.primitives) {
+        for (const Vertex& vertex : primitive.mesh.vertices) {
+            if (vertex.position.z > from) head.include(vertex.position);
+        }
+    }
+    return head;
+}
+
+TEST(RoleRecipePictures, FishWithAMouthfulOfTeethBareThemAndFryKeepTheirMouthsShut) {
+    for (const auto& [teeth, bares] : {std::pair{0, false}, {2, false}, {6, true}}) {
+        const RoleRecipe shark = sharkWith(teeth);
+        const Model model = shark.build();
+        const Model pictured = shark.pictured(model);
+        const float dropped = headOf(model, 0.8f).low.y - headOf(pictured, 0.8f).low.y;
+        if (bares) {
+            EXPECT_GT(dropped, 0.05f) << teeth;
+        } else {
+            EXPECT_NEAR(dropped, 0, 1e-4f) << teeth;
+        }
+    }
+}
+
+TEST(RoleRecipeClips, TheBiteReadsFromAboveAsWellAsSideOn) {
+    // The match camera looks straight down, where a jaw that only drops is unseen: the head must swell wide and
+    // lunge when eating, and spread and swing when biting.
+    const Model model = sharkWith(6).build();
+    const Bounds rest = headOf(model);
+    const Bounds eating = headOf(model.posed("Attack", 0.4f));
+    EXPECT_GT(eating.size().x, rest.size().x * 1.2f);
+    EXPECT_GT(eating.high.z, rest.high.z + 0.2f);
+    float widest = 0;
+    for (int step = 1; step < 16; ++step)
+        widest = std::max(widest, headOf(model.posed("Wrestle", float(step) / 16)).size().x);
+    EXPECT_GT(widest, rest.size().x * 1.15f);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ fails 'until UISample 61' 'at most'
 fails 'focus sideways' 'on or off'
 fails 'print record' 'not loaded yet'
 fails 'expect record diamonds' 'expect record FIELD JSON'
+fails 'open UINoSuchWindow' 'no window class "UINoSuchWindow"'
 
 # refused OPTION VALUE WORDS-OF-THE-MESSAGE: a start the driver must refuse, in one line, storing nothing.
 refused() {

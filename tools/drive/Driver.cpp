@@ -6,6 +6,7 @@
 
 #include "drive/Frames.h"
 #include "drive/Shown.h"
+#include "drive/WindowSamples.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
@@ -76,11 +77,11 @@ Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), monkeyRandom_
 
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> all{
-        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},       {"tap", 1, 1, &Driver::tap},
-        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release},   {"drag", 2, 3, &Driver::drag},
-        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},       {"monkey", 1, 1, &Driver::monkey},
-        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},       {"shot", 1, 1, &Driver::shot},
-        {"steer", 2, 2, &Driver::steer},   {"autoplay", 0, 0, &Driver::autoplay},
+        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
+        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
+        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
+        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+        {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 0, &Driver::autoplay},
     };
     return all;
 }
@@ -140,6 +141,12 @@ void Driver::drag(Words words) {
     } else {
         finger_.drag(start, Touch::offset(from, start, {canvasUnits(words[1]), canvasUnits(words[2])}));
     }
+}
+
+void Driver::open(Words words) {
+    WindowSamples::open(words[0]);
+    // One frame, so the window has laid itself out before the next command looks at it.
+    Frames::pass(0);
 }
 
 void Driver::type(Words words) {

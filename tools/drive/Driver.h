@@ -42,6 +42,7 @@ private:
     void type(Words words);
     void focus(Words words);
     void monkey(Words words);
+    void open(Words words);
     void expect(Words words);
     void print(Words words);
     void shot(Words words);

@@ -199,11 +199,7 @@ public:
         glEnable(GL_BLEND);
         forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
             if (!part.blended && part.look != Look::Glow) return;
-            if (part.look == Look::Glow) {
-                glBlendFunc(GL_ONE, GL_ONE);
-            } else {
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            }
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             drawPart(group, index, part, false);
         });
     }

@@ -17,6 +17,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
+#include "game/league/MyPartyLogic.h"
 #include "game/popups/PushManage.h"
 #include "game/record/UserData.h"
 #include "game/rules/Global.h"
@@ -24,13 +25,21 @@
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "game/tutorial/GuideManage.h"
+#include "services/AppInfo.h"
+#include "services/web/AppStoreVersion.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
+#include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
 
 REGISTER_COMPONENT(UIMain);
 
 namespace {
+
+/// What the store's page says of the installed version.
+namespace UpdateStatus {
+enum Value : int { NoAnswer = 0, Newer = 1, Current = 2 };
+}
 
 constexpr const char* tickName = "startTimer";
 constexpr const char* launchName = "speedUpLaunch";
@@ -45,6 +54,10 @@ constexpr float flashSeconds = 0.08f;
 constexpr float flashScale = 2;
 constexpr int firstLevelWithAtlas = 2;
 constexpr int noviceGiftSegments = 10;
+constexpr int seasons = 4;
+constexpr int specialFishGuide = 18;
+/// The system whose unlock opens the fish store.
+constexpr int storeSystem = 3;
 
 constexpr std::string_view gold = "TopOverhead/HaveGold";
 constexpr std::string_view gems = "TopOverhead/GemGold";
@@ -142,8 +155,12 @@ void UIMain::subscribe() {
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
     GameEvents::OnSendMainFlyImage.subscribe(this, [this](int kind, Vec3) {
-        if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) GoldOrGemAddAnimation(kind == FlyKind::Gold, true);
+        if (kind == FlyKind::Gold || kind == FlyKind::Diamonds)
+            return GoldOrGemAddAnimation(kind == FlyKind::Gold, true);
+        // Any other kind is a talent, which lands on the fish store.
+        showFishShopEffect(true);
     });
+    GameEvents::OnSystemUnlockFlyImage.subscribe(this, &UIMain::OnSystemUnlockFlyImage);
     GameEvents::OnMainShowEffects.subscribe(this, &UIMain::OnMainShowEffects);
     GameEvents::DoUIMianFade.subscribe(this, &UIMain::OnUIMianFade);
     GameEvents::additionalTalent.subscribe(this, [] { open("UISelectTalent"); });
@@ -197,9 +214,17 @@ void UIMain::show() {
 
     Screens::current().runHeldPerks();
     if (flow_.mainPush() == LobbyFlow::QueueEnd::PartyLobby) open("UIPartyShow");
+    if (!flow_.isFirstLogin) checkStoreVersion();
     flow_.isFirstLogin = true;
     user.Save();
     ShowNetwork(GameConfig::IsNetworkSuccess);
+}
+
+void UIMain::checkStoreVersion() {
+    run(AppStoreVersion::GetVersion({}, [](const std::optional<std::string>& version) {
+        if (!version || version->empty()) return GameConfig::setUpdateStatus(UpdateStatus::NoAnswer);
+        GameConfig::setUpdateStatus(*version != AppInfo::version() ? UpdateStatus::Newer : UpdateStatus::Current);
+    }));
 }
 
 void UIMain::initType() {
@@ -358,7 +383,7 @@ void UIMain::refreshBadges() {
     setBadge(at(left, "SignBtn"), LobbyFlow::signInAllowed());
     setShown(at(drawer, "Floor/GuessBox"), user.playGameNumber() > 0);
     setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas());
-    setShown(at(bottom, "ShopBtn/shengji_lvse"), false);
+    showFishShopEffect(false);
     setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore());
     setBadge(at(data, "HaveRank"), LobbyBadges::roadOfEvolution());
     GameEvents::OnHeadFrameChange.raise(user.curHeadFrameIcon());
@@ -401,8 +426,11 @@ void UIMain::showPassCheck() {
     setShown(pass, user.getIsShowPassCheck());
     setShown(at(right, "FestivalTaskBtn"), GameConfig::IsHaveFestival);
     setBadge(pass, LobbyBadges::pass());
-    for (int season = 1; season <= 4; ++season)
-        setShown(fmt::format("{}/PassCheck{}", pass, season), season == user.curPassCheckSeason());
+    for (int season = 1; season <= seasons; ++season) {
+        const std::string badge = fmt::format("{}/PassCheck{}", pass, season);
+        setShown(badge, season == user.curPassCheckSeason());
+        if (season == user.curPassCheckSeason()) child<ShowMainPassCheck>(badge).ShowPassCheck();
+    }
 }
 
 void UIMain::OnSubscribeChange() {
@@ -470,6 +498,20 @@ void UIMain::GoldOrGemAddAnimation(bool isGold, bool playSound) {
     });
 }
 
+void UIMain::showFishShopEffect(bool shown) {
+    setShown(at(bottom, "ShopBtn/shengji_lvse"), shown);
+    if (shown && GameConfig::specialFishReplaced) {
+        GameConfig::specialFishReplaced = false;
+        GuideManage::Instance().TryDoGuide(specialFishGuide, false);
+    }
+}
+
+void UIMain::OnSystemUnlockFlyImage(int system) {
+    // The unlocked system's button appears where its picture lands; the fish store's brings the talent lesson.
+    systemUnlock();
+    if (system == storeSystem) GuideManage::Instance().TryDoGuide(talentGuide, false);
+}
+
 void UIMain::OnUIMianFade(float target) {
     group_->setOpacity(target >= 0.9f ? 1 : 0);
     if (GameConfig::mainIncomeSpeedUpOn) setShown(at(speedUpEffect, "jinbi"), GameConfig::isMainTipsOpen);
@@ -502,6 +544,12 @@ void UIMain::onLive() {
 void UIMain::onParty() {
     if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
     if (!UserData::Manage().alreadyParty()) return MyTools::sendGaomeTips("ui_Prompt_3");
+    if (UserData::Manage().uDPartyReward().ticketType != 0) {
+        // The league's reward is claimed first; the next press enters.
+        MyPartyLogic::OnGrantPartyReward();
+        MyPartyLogic::clearPartyRankData();
+        return;
+    }
     open(UserData::Manage().partyEnrollType() > 0 ? "UIPartyShow" : "UICompete");
 }
 

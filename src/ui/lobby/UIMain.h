@@ -39,6 +39,7 @@ private:
     void bindButtons();
     void subscribe();
     void initType();
+    void checkStoreVersion();
     void startTimer();
     void showTimerLook();
     void counttimeSpeedUpShow(bool showFree);
@@ -62,6 +63,8 @@ private:
     void OnMainShowEffects(int effect, bool shown, int seconds);
     void OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound);
     void GoldOrGemAddAnimation(bool isGold, bool playSound);
+    void showFishShopEffect(bool shown);
+    void OnSystemUnlockFlyImage(int system);
     void OnUIMianFade(float target);
     void OnClcikMinGame();
 

@@ -15,11 +15,12 @@ namespace fishPortraits {
 Bitmap card(const Model& model, std::optional<glm::vec2> turn = {});
 /// Turned a little towards the viewer, for lists and the board.
 Bitmap icon(const Model& model);
-/// The head, close, for the player's avatar.
-Bitmap avatar(const Model& model);
+/// The head, close, for the player's avatar; `turn` as the card's.
+Bitmap avatar(const Model& model, std::optional<glm::vec2> turn = {});
 
-/// The fish at a phase of one of its clips, seen from above and always framed alike, so that frames line up in a strip.
-Bitmap frame(const Model& model, std::string_view clip, float phase);
+/// The fish at a phase of one of its clips, seen from above and a little behind (or, `fromAbove`, straight down as the
+/// match camera sees it) and always framed alike, so that frames line up in a strip.
+Bitmap frame(const Model& model, std::string_view clip, float phase, bool fromAbove = false);
 
 }  // namespace fishPortraits
 }  // namespace bake

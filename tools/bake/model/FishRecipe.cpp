@@ -118,7 +118,12 @@ Mesh FishRecipe::tail(const RecipeLine& line) const {
                                          {(0.9f - fork * 0.6f) * size, 0},
                                          {0.8f * size, -0.75f * size},
                                          {-0.05f * size, -0.12f * size}};
-    return plain(shapes::extrude(outline, finThickness).rotate({0, 90, 0}).move({0, 0, zAt(0.04f)}), palette_.fin);
+    const Mesh one = shapes::extrude(outline, finThickness).rotate({0, 90, 0});
+    // A twin tail, as a fancy goldfish's, is two fans splayed apart: a fan side on and a V from above.
+    if (line.text("twin", "false") != "true") return plain(Mesh(one).move({0, 0, zAt(0.04f)}), palette_.fin);
+    Mesh pair;
+    for (const float side : {-1.0f, 1.0f}) pair.append(Mesh(one).rotate({0, side * 28, side * 12}));
+    return plain(pair.move({0, 0, zAt(0.04f)}), palette_.fin);
 }
 
 Mesh FishRecipe::fin(const RecipeLine& line) const {
@@ -137,8 +142,25 @@ Mesh FishRecipe::fin(const RecipeLine& line) const {
     }
     if (where != "top" && where != "bottom") line.fail(fmt::format("a fin is top, bottom or side, not '{}'", where));
     const float up = where == "top" ? 1.0f : -1.0f;
-    const std::vector<glm::vec2> outline{
-        {-size * 0.5f, -size * 0.3f}, {size * 0.1f, size}, {size * 0.75f, size * 0.75f}, {size * 0.6f, -size * 0.3f}};
+    const std::string shape = line.text("shape", "round");
+    if (shape != "round" && shape != "blade" && shape != "veil")
+        line.fail(fmt::format("a fin is round, blade or veil, not '{}'", shape));
+    // x runs back towards the tail. A round fin is a chunky paddle for small fry; a blade sweeps back to a point
+    // over a hollow trailing edge, as a shark's or an orca's.
+    // A veil streams back past the tail in a long flowing sheet, as a betta's cloak.
+    const std::vector<glm::vec2> veil{{-size * 0.4f, -size * 0.3f}, {size * 0.1f, size * 0.7f},
+                                      {size * 0.8f, size * 1.0f},   {size * 1.5f, size * 0.85f},
+                                      {size * 1.75f, size * 0.35f}, {size * 1.2f, size * 0.05f},
+                                      {size * 0.9f, -size * 0.3f}};
+    const std::vector<glm::vec2> outline =
+        shape == "veil"    ? veil
+        : shape == "round" ? std::vector<glm::vec2>{{-size * 0.5f, -size * 0.3f},
+                                                    {size * 0.1f, size},
+                                                    {size * 0.75f, size * 0.75f},
+                                                    {size * 0.6f, -size * 0.3f}}
+                           : std::vector<glm::vec2>{{-size * 0.45f, -size * 0.3f}, {size * 0.05f, size * 0.55f},
+                                                    {size * 0.6f, size * 1.05f},   {size * 0.38f, size * 0.5f},
+                                                    {size * 0.42f, size * 0.1f},   {size * 0.55f, -size * 0.3f}};
     Mesh mesh = shapes::extrude(outline, finThickness).rotate({0, 90, 0});
     if (up < 0) mesh.scale({1, -0.6f, 1});
     return plain(mesh.move({0, up * half.y * 0.85f, zAt(along)}), palette_.fin);
@@ -150,15 +172,26 @@ Mesh FishRecipe::jaw(const RecipeLine& line) const {
     Mesh chin = shapes::ellipsoid(glm::vec3(width_ * 0.3f, height_ * 0.11f, length_ * size * 0.55f), 8, 4)
                     .move(hinge + glm::vec3(0, -height_ * 0.04f, length_ * size * 0.3f));
     Mesh mesh = plain(chin, palette_.belly).bind(Jaw).outline(outline_);
-    // Teeth hang from the upper lip and show when the jaw drops.
+    // Teeth hang in a row down each side of the upper lip, just below the skin, and rise from the chin: the shut
+    // jaw hides them and an open one bares them, side on and from above alike.
     const int teeth = line.whole("teeth", 0, 0, 8);
-    const float tooth = height_ * 0.09f;
+    const float tooth = height_ * 0.17f;
+    const glm::vec4 enamel = line.colour("tooth", rgb(0xfffbea));
     for (int i = 0; i < teeth; ++i) {
-        const float across = teeth == 1 ? 0 : float(i) / float(teeth - 1) * 2 - 1;
-        const glm::vec3 root{across * width_ * 0.16f, -height_ * 0.08f, length_ * (0.47f - 0.03f * across * across)};
-        mesh.append(plain(shapes::cone(tooth * 0.45f, tooth, 4).rotate({180, 0, 0}).move(root), palette_.eye)
+        const float side = i % 2 ? -1.0f : 1.0f;
+        const float along = 0.93f - 0.04f * float(i / 2);
+        const glm::vec2 half = glm::vec2(width_, height_) * radiusAt(along) / 2.0f;
+        const glm::vec3 root{side * half.x * 0.62f, -half.y * 0.35f, zAt(along)};
+        mesh.append(plain(shapes::cone(tooth * 0.32f, tooth, 3).rotate({180, 0, side * 12}).move(root), enamel)
                         .bind(Head)
                         .outline(outline_ * 0.5f));
+    }
+    for (int i = 0; i < teeth / 3; ++i) {
+        const float side = i % 2 ? -1.0f : 1.0f;
+        const glm::vec3 root =
+            hinge + glm::vec3(side * width_ * 0.16f, height_ * 0.02f, length_ * size * (0.6f - 0.12f * float(i / 2)));
+        mesh.append(
+            plain(shapes::cone(tooth * 0.3f, tooth * 0.8f, 3).move(root), enamel).bind(Jaw).outline(outline_ * 0.5f));
     }
     return mesh;
 }

@@ -63,15 +63,16 @@ void bakeLooks(Job& job, const Source& recipe, const RecipeLine& lines, const st
         if (!isFish) continue;
         job.write("Templates/Roles/" + look + ".xml", roleTemplate(look, std::stoi(fish), model));
         job.provide(Kind::Template, "Roles/" + look);
-        writePicture(job, "FishCards/Card_" + look, fishPortraits::card(model, fishRecipe.cardTurn()));
-        writePicture(job, "FishIcons/Fish_" + look, fishPortraits::icon(model));
+        const Model pictured = fishRecipe.pictured(model);
+        writePicture(job, "FishCards/Card_" + look, fishPortraits::card(pictured, fishRecipe.cardTurn()));
+        writePicture(job, "FishIcons/Fish_" + look, fishPortraits::icon(pictured));
         std::vector<std::string> heads;
         if (skin == 1) heads.push_back(fish);
         if (const auto found = avatars.find(look); found != avatars.end()) {
             for (const int id : found->second) heads.push_back(std::to_string(id));
         }
         if (heads.empty()) continue;
-        const Bitmap head = fishPortraits::avatar(model);
+        const Bitmap head = fishPortraits::avatar(pictured, fishRecipe.cardTurn());
         for (const std::string& id : heads) writePicture(job, "HeadInfo/" + id, head);
     }
 }

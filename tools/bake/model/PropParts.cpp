@@ -13,6 +13,9 @@ namespace bake::props {
 namespace {
 
 constexpr float tau = glm::two_pi<float>();
+constexpr std::string_view trailShapes =
+    "bubble, star, spark, heart, drop, diamond, ring, petal, flame, snowflake, note, bolt, coin or ribbon";
+constexpr std::string_view harpoonKinds = "spear, harpoon, trident, cane, coral, ice, fork or blade";
 
 /// The same "random" number for the same index and seed, on every bake.
 float chance(int index, float seed) {
@@ -298,11 +301,140 @@ Mesh ripples(const RecipeLine& line) {
     return all.scale({1, height / width, 1}).smooth(60);
 }
 
-/// Shaft, barbed head and a binding, pointing along +z; each level adds a pair of barbs and a fin at the tail.
+/// A flat shape in the xz plane, pointing along +z from z = 0, as thick as `depth`.
+Mesh flatHead(const std::vector<glm::vec2>& outline, float depth, bool puffed = true) {
+    glm::vec2 centre{0};
+    for (const glm::vec2& point : outline) centre += point / float(outline.size());
+    Mesh mesh = puffed ? shapes::pillow(outline, centre, depth) : shapes::extrude(outline, depth);
+    return mesh.rotate({90, 0, 0});
+}
+
+/// A leaf-shaped point of `length` and `width`, its base on z = 0.
+std::vector<glm::vec2> leaf(float length, float width) {
+    return {{0, 0},      {width * 0.5f, length * 0.25f},  {width * 0.42f, length * 0.6f},
+            {0, length}, {-width * 0.42f, length * 0.6f}, {-width * 0.5f, length * 0.25f}};
+}
+
+/// A prong: a round tube from its root to its point, through the knots given (x, y, z, radius).
+Mesh prong(std::vector<glm::vec4> knots) {
+    return shapes::tube(shapes::curve(knots, int(knots.size()) + 1), 4);
+}
+
+/// The head of each kind of harpoon, its base at z = 0 pointing along +z, as long as `size`.
+Mesh harpoonHead(const RecipeLine& line, std::string_view kind, float size, float thickness, glm::vec4 colour) {
+    const float t = thickness;
+    if (kind == "spear") {
+        Mesh head = flatHead(leaf(size * 0.9f, size * 0.36f), t * 1.6f).smooth(0);
+        head.append(shapes::torus(t * 1.3f, t * 0.6f, 8, 4).rotate({90, 0, 0}).move({0, 0, -size * 0.05f}));
+        return head.paint(colour);
+    }
+    if (kind == "harpoon") {
+        Mesh head = shapes::cone(size * 0.16f, size, 4).rotate({90, 0, 45}).smooth(0);
+        const float wing = size * 0.5f;
+        head.append(flatHead({{0, 0},
+                              {wing * 0.5f, wing},
+                              {wing * 0.15f, wing * 0.35f},
+                              {-wing * 0.15f, wing * 0.35f},
+                              {-wing * 0.5f, wing}},
+                             t * 1.2f, false)
+                        .rotate({0, 180, 0})
+                        .move({0, 0, size * 0.65f}));
+        return head.paint(colour);
+    }
+    if (kind == "trident") {
+        Mesh head = prong({{0, 0, 0, t * 1.4f}, {0, 0, size * 0.9f, t}, {0, 0, size * 1.1f, t * 0.2f}});
+        for (const float side : {-1.0f, 1.0f}) {
+            head.append(prong({{0, 0, size * 0.1f, t * 1.2f},
+                               {side * size * 0.32f, 0, size * 0.2f, t},
+                               {side * size * 0.36f, 0, size * 0.6f, t * 0.8f},
+                               {side * size * 0.34f, 0, size * 0.85f, t * 0.15f}}));
+        }
+        head.append(shapes::ellipsoid({size * 0.16f, t * 1.6f, t * 1.6f}, 5, 2).move({0, 0, size * 0.12f}));
+        return head.paint(colour);
+    }
+    if (kind == "cane") {
+        // The crook of a candy cane curls back over the top, in red and white stripes.
+        std::vector<glm::vec4> hook;
+        constexpr int knots = 7;
+        for (int i = 0; i < knots; ++i) {
+            const float angle = glm::pi<float>() * float(i) / float(knots - 1);
+            hook.emplace_back(0, size * 0.3f * (1 - std::cos(angle)), size * (0.55f + 0.3f * std::sin(angle)),
+                              t * 1.6f);
+        }
+        hook.insert(hook.begin(), glm::vec4(0, 0, 0, t * 1.6f));
+        Mesh head = shapes::tube(shapes::curve(hook, 9), 5);
+        return head.edit([&](Vertex& vertex) {
+            const float place = vertex.position.z * 3 + vertex.position.y * 3;
+            vertex.colour =
+                std::fmod(std::abs(place / size), 1.0f) < 0.5f ? colour : line.colour("shaft", rgb(0xffffff));
+        });
+    }
+    if (kind == "coral") {
+        Mesh head = prong({{0, 0, 0, t * 1.5f}, {0, 0, size * 0.5f, t * 1.3f}, {0, 0, size * 1.0f, t * 0.9f}});
+        head.append(shapes::ellipsoid(glm::vec3(t * 1.5f), 6, 3).move({0, 0, size}));
+        const glm::vec3 tips[] = {{size * 0.32f, size * 0.05f, size * 0.75f},
+                                  {-size * 0.3f, -size * 0.05f, size * 0.62f},
+                                  {size * 0.02f, size * 0.28f, size * 0.6f}};
+        for (size_t i = 0; i < std::size(tips); ++i) {
+            const float from = size * (0.25f + 0.1f * float(i));
+            head.append(prong({{0, 0, from, t * 1.1f},
+                               {tips[i].x * 0.5f, tips[i].y * 0.5f, (from + tips[i].z) / 2, t},
+                               {tips[i].x, tips[i].y, tips[i].z, t * 0.8f}}));
+        }
+        return head.paint(colour);
+    }
+    if (kind == "ice") {
+        // A long crystal with smaller shards round its base.
+        Mesh head =
+            shapes::lathe({{0, 0}, {size * 0.16f, size * 0.15f}, {size * 0.12f, size * 0.75f}, {0, size * 1.15f}}, 6, 0)
+                .rotate({90, 0, 0});
+        for (int i = 0; i < 3; ++i) {
+            const float around = tau * float(i) / 3;
+            head.append(shapes::lathe({{0, 0}, {size * 0.07f, size * 0.08f}, {0, size * 0.45f}}, 4, 0)
+                            .rotate({60, 0, 0})
+                            .rotate({0, 0, glm::degrees(around)})
+                            .move({0, 0, size * 0.05f}));
+        }
+        return head.smooth(0).paint(colour);
+    }
+    if (kind == "fork") {
+        // Two prongs that zigzag like lightning.
+        Mesh head = shapes::ellipsoid({size * 0.22f, t * 1.4f, t * 1.6f}, 6, 3).move({0, 0, size * 0.08f});
+        for (const float side : {-1.0f, 1.0f}) {
+            head.append(flatHead({{side * size * 0.05f, size * 0.05f},
+                                  {side * size * 0.3f, size * 0.1f},
+                                  {side * size * 0.12f, size * 0.55f},
+                                  {side * size * 0.3f, size * 0.55f},
+                                  {side * size * 0.18f, size * 1.05f},
+                                  {side * size * 0.1f, size * 0.62f},
+                                  {-side * size * 0.05f, size * 0.62f},
+                                  {side * size * 0.1f, size * 0.1f}},
+                                 t * 1.4f, false));
+        }
+        return head.smooth(0).paint(colour);
+    }
+    if (kind == "blade") {
+        Mesh head = flatHead({{0, 0},
+                              {size * 0.26f, size * 0.1f},
+                              {size * 0.22f, size * 0.7f},
+                              {0, size * 1.15f},
+                              {-size * 0.22f, size * 0.7f},
+                              {-size * 0.26f, size * 0.1f}},
+                             t * 1.5f)
+                        .smooth(0);
+        head.append(shapes::ellipsoid({size * 0.38f, t * 1.8f, t * 2.2f}, 8, 3).move({0, 0, size * 0.02f}));
+        return head.paint(colour);
+    }
+    line.fail(fmt::format("a harpoon is a {}, not a '{}'", harpoonKinds, kind));
+}
+
+/// Shaft, head and a binding, pointing along +z; each level adds a pair of barbs, a binding and, from level 2, a fin
+/// at the tail.
 Mesh harpoon(const RecipeLine& line) {
     const float length = positive(line, "length", 3);
     const int level = line.whole("level", 1, 1, 3);
     const float thickness = positive(line, "thickness", length * 0.02f);
+    const std::string kind = line.text("kind", "harpoon");
     const glm::vec4 shaftColour = line.colour("shaft", rgb(0x9a6a3f));
     const glm::vec4 headColour = line.colour("head", rgb(0xd9e2ec));
     const glm::vec4 bandColour = line.colour("band", rgb(0xe04848));
@@ -312,22 +444,14 @@ Mesh harpoon(const RecipeLine& line) {
                    .rotate({90, 0, 0})
                    .move({0, 0, -length / 2})
                    .paint(shaftColour);
-    // A four-sided point, tip ahead, with a pair of flat barbs swept back from its base.
-    all.append(shapes::cone(headLength * 0.16f, headLength, 4)
-                   .rotate({90, 0, 45})
-                   .move({0, 0, length / 2 - headLength})
-                   .smooth(0)
-                   .paint(headColour));
-    const float wing = headLength * 0.5f;
-    all.append(shapes::extrude({{0, 0},
-                                {wing * 0.5f, wing},
-                                {wing * 0.15f, wing * 0.35f},
-                                {-wing * 0.15f, wing * 0.35f},
-                                {-wing * 0.5f, wing}},
-                               thickness * 1.2f)
-                   .rotate({-90, 0, 0})
-                   .move({0, 0, length / 2 - headLength * 0.35f})
-                   .paint(headColour));
+    if (kind == "cane") {
+        all.edit([&](Vertex& vertex) {
+            if (std::fmod(vertex.position.z + length, headLength * 0.5f) < headLength * 0.25f)
+                vertex.colour = bandColour;
+        });
+    }
+    all.append(harpoonHead(line, kind, headLength * (kind == "cane" ? 1.4f : 1.2f), thickness, headColour)
+                   .move({0, 0, shaftEnd}));
     for (int barb = 0; barb < level; ++barb) {
         const float z = shaftEnd - headLength * (0.15f + 0.4f * float(barb));
         const float b = headLength * 0.45f;
@@ -339,7 +463,7 @@ Mesh harpoon(const RecipeLine& line) {
         }
     }
     for (int band = 0; band < level; ++band) {
-        all.append(shapes::torus(thickness * 1.2f, thickness * 0.45f, 8, 4)
+        all.append(shapes::torus(thickness * 1.2f, thickness * 0.45f, 6, 3)
                        .rotate({90, 0, 0})
                        .move({0, 0, -length * (0.05f + 0.08f * float(band))})
                        .paint(bandColour));
@@ -388,6 +512,38 @@ Mesh crown(const RecipeLine& line) {
     return all;
 }
 
+/// A flame licking upwards, its tip bent a little to one side.
+std::vector<glm::vec2> flameOutline(float size) {
+    std::vector<glm::vec2> outline;
+    constexpr int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+        const float t = tau * float(i) / float(steps);
+        const float round = std::sin(t / 2);
+        const float y = std::cos(t) * size;
+        outline.emplace_back(std::sin(t) * round * size * 0.6f + (y / size) * (y / size) * size * 0.15f, y);
+    }
+    return outline;
+}
+
+/// An eighth note: a round head low on the left, a stem up its right side and a flag off the stem's top.
+std::vector<glm::vec2> noteOutline(float size) {
+    const std::vector<glm::vec2> unit{{0.12f, -0.62f}, {0.12f, 0.42f},  {0.5f, 0.18f}, {0.52f, 0.52f},
+                                      {0.14f, 1.0f},   {0.0f, 1.0f},    {0.0f, -0.5f}, {-0.28f, -0.44f},
+                                      {-0.5f, -0.62f}, {-0.4f, -0.86f}, {-0.1f, -0.9f}};
+    std::vector<glm::vec2> outline;
+    for (const glm::vec2& point : unit) outline.push_back(point * size);
+    return outline;
+}
+
+/// A bolt of lightning, zigzagging down.
+std::vector<glm::vec2> boltOutline(float size) {
+    const std::vector<glm::vec2> unit{{0.1f, 1.0f},   {-0.45f, -0.05f}, {-0.05f, -0.05f}, {-0.2f, -1.0f},
+                                      {0.45f, 0.15f}, {0.05f, 0.15f},   {0.35f, 1.0f}};
+    std::vector<glm::vec2> outline;
+    for (const glm::vec2& point : unit) outline.push_back(point * size);
+    return outline;
+}
+
 Mesh trailShape(const RecipeLine& line, const std::string& shape, float size) {
     if (shape == "bubble") return shapes::ellipsoid(glm::vec3(size), 8, 4);
     if (shape == "star") return shapes::pillow(starOutline(5, size, size * 0.45f), {0, 0}, size * 0.5f);
@@ -397,9 +553,37 @@ Mesh trailShape(const RecipeLine& line, const std::string& shape, float size) {
     if (shape == "diamond") return shapes::lathe({{0, -size}, {size * 0.7f, 0}, {0, size}}, 4, 0).smooth(0);
     if (shape == "ring") return shapes::torus(size * 0.8f, size * 0.25f, 8, 3).rotate({90, 0, 0});
     if (shape == "petal") return shapes::ellipsoid({size * 0.45f, size, size * 0.15f}, 6, 3).rotate({0, 0, 35});
-    line.fail(fmt::format("a trail is of bubble, star, spark, heart, drop, diamond, ring or petal, not '{}'", shape));
+    if (shape == "flame") return shapes::pillow(flameOutline(size), {0, -size * 0.3f}, size * 0.5f);
+    if (shape == "snowflake") return shapes::pillow(starOutline(6, size, size * 0.2f), {0, 0}, size * 0.25f);
+    if (shape == "note") return shapes::extrude(noteOutline(size), size * 0.3f).smooth(0);
+    if (shape == "bolt") return shapes::extrude(boltOutline(size), size * 0.3f).smooth(0);
+    if (shape == "coin")
+        return shapes::cone(size * 0.8f, size * 0.25f, 10, size * 0.8f).move({0, -size * 0.12f, 0}).rotate({90, 0, 0});
+    line.fail(fmt::format("a trail is of {}, not '{}'", trailShapes, shape));
 }
 
+/// Bands of colour side by side, one a colour, flowing back along the trail's wave: a rainbow streaming behind.
+Mesh ribbon(const std::vector<glm::vec4>& colours, float length, float size, float wave) {
+    constexpr int rows = 7;
+    const float band = size * 0.5f;
+    Mesh all;
+    for (size_t stripe = 0; stripe < colours.size(); ++stripe) {
+        const float across = (float(stripe) - float(colours.size() - 1) / 2) * band;
+        std::vector<std::vector<glm::vec3>> profile;
+        for (int i = 0; i < rows; ++i) {
+            const float along = float(i) / float(rows - 1);
+            // Each band rises towards its middle so the ribbon arches a little, as a rainbow does.
+            const glm::vec3 centre{std::sin(along * tau) * wave + across,
+                                   std::sin(along * glm::pi<float>()) * size * 0.6f - std::abs(across) * 0.3f,
+                                   -along * length};
+            const float half = band * 0.5f * (1 - 0.3f * along);
+            profile.push_back({centre + glm::vec3(half, 0, 0), centre + glm::vec3(0, -band * 0.4f, 0),
+                               centre + glm::vec3(-half, 0, 0)});
+        }
+        all.append(shapes::loft(profile).paint(colours[stripe]));
+    }
+    return all;
+}
 /// Shapes strung out behind the origin along -z, shrinking and swaying, in turn of the colours given. Flat ones face
 /// up and back, so that they read from above as from behind.
 Mesh trail(const RecipeLine& line) {
@@ -416,6 +600,7 @@ Mesh trail(const RecipeLine& line) {
             start = end + 1;
         }
     }
+    if (shape == "ribbon") return ribbon(colours, length, size, wave);
     Mesh all;
     for (int i = 0; i < count; ++i) {
         const float along = count == 1 ? 0 : float(i) / float(count - 1);

@@ -29,6 +29,18 @@ PropRecipe::PropRecipe(const RecipeLine& recipe) : recipe_(recipe) {
                        line.number("bob", 0),     line.number("pulse", 0),   line.number("wag", 0),
                        line.number("spin", 0)};
             if (motion_.seconds <= 0) line.fail("a motion must last longer than 0 seconds");
+        } else if (line.word() == "seats") {
+            if (seatsLine_) line.fail("a prop has one row of seats");
+            seatsLine_ = &line;
+            const int count = line.whole("count", 1, 1, int(Model::mostJoints) - 2);
+            const glm::vec3 from = line.vec3("from", glm::vec3(0));
+            const glm::vec3 to = line.vec3("to", from);
+            const std::string name = line.text("name");
+            if (name.empty()) line.fail("seats need a 'name'");
+            for (int i = 0; i < count; ++i) {
+                const float along = count == 1 ? 0 : float(i) / float(count - 1);
+                seats_.push_back({fmt::format("{}{}", name, i + 1), glm::mix(from, to, along)});
+            }
         } else if (!props::isPart(line.word())) {
             line.fail(fmt::format("unknown part '{}'", line.word()));
         }
@@ -61,6 +73,8 @@ Model PropRecipe::build() const {
     model.primitives.push_back({std::move(solid), {}});
     if (!glowing.triangles.empty()) model.primitives.push_back({std::move(glowing), {.unlit = true, .look = "glow"}});
     if (motionLine_) addMotion(model);
+    if (!seats_.empty() && model.joints.empty()) model.addJoint("Root", -1, {0, 0, 0});
+    for (const auto& [name, at] : seats_) model.addJoint(name, Root, at);
     recipe_.rejectUnreadKeys();
     return model;
 }

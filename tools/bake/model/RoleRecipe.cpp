@@ -41,6 +41,9 @@ constexpr float paintedShare = 15.0f / 16.0f;
 const glm::vec2 plainSkin{0.98f, 0.5f};
 constexpr float tau = glm::two_pi<float>();
 constexpr float goldenTurn = 2.39996f;
+/// A fish with this many teeth or more bares them in its pictures, its jaw open by this share of a bite.
+constexpr int toothyTeeth = 3;
+constexpr float grinShare = 0.6f;
 
 Mesh plain(Mesh mesh, glm::vec4 colour) {
     return mesh.paint(colour).edit([](Vertex& vertex) { vertex.uv = plainSkin; });
@@ -135,6 +138,7 @@ RoleRecipe::RoleRecipe(const RecipeLine& recipe, int skin) : recipe_(recipe) {
             sway_ = line.number("sway", sway_);
         } else if (line.word() == "jaw") {
             jawOpen_ = line.number("open", jawOpen_);
+            teeth_ = int(line.number("teeth", 0));
         }
     }
     for (const RecipeLine& line : ownLines_) {
@@ -203,6 +207,17 @@ Model RoleRecipe::build() const {
     return model;
 }
 
+Model RoleRecipe::pictured(const Model& model) const {
+    const float open = teeth_ >= toothyTeeth ? jawOpen_ * grinShare : 0;
+    Model posing = model;
+    posing.clips = {{.name = "Picture", .pose = [open](int joint, float) {
+                         JointPose pose;
+                         if (joint == Jaw) pose.degrees.x = open;
+                         return pose;
+                     }}};
+    return posing.posed("Picture", 0);
+}
+
 void RoleRecipe::addSeats(Model& model) const {
     const float length = body_.length;
     const auto top = [&](float along) { return body_.halfAt(along).y; };
@@ -230,7 +245,8 @@ void RoleRecipe::addPart(Model& model, const RecipeLine& line) const {
     if (word == "crest") return add(crest(line));
     if (word == "horns") return add(horns(line));
     if (word == "tentacles") return add(tentacles(line));
-    if (word == "whiskers") return add(whiskers(line));
+    // Thin parts take a thin line of ink, or the ink is all that shows of them.
+    if (word == "whiskers") return mesh.append(whiskers(line).outline(outline_ * 0.35f)), void();
     if (word == "frills") return add(frills(line));
     if (word == "flukes") return add(flukes(line));
     if (word == "plates") return add(plates(line));
@@ -396,15 +412,21 @@ Mesh RoleRecipe::whiskers(const RecipeLine& line) const {
     const float length = line.number("length", 0.6f) * body_.length;
     const glm::vec4 colour = line.colour("colour", fin_);
     const glm::vec2 half = body_.halfAt(0.9f);
-    const float thin = body_.height * 0.025f;
+    const float thin = body_.height * 0.04f;
     Mesh mesh;
+    // Barbels curve out from the lip and droop, thinning to a point, so they read as whiskers and not as rods.
     for (int i = 0; i < count; ++i) {
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 root{side * half.x * 0.7f, -half.y * (0.1f + 0.35f * float(i)), body_.zAt(0.93f)};
-            const std::vector<glm::vec4> path{
-                {root, thin},
-                {root + glm::vec3(side * length * 0.25f, -length * 0.1f, -length * 0.2f), thin * 0.8f},
-                {root + glm::vec3(side * length * 0.4f, -length * 0.35f, -length * 0.55f), thin * 0.5f}};
+            // Out to the side and a little forward first, then down and back as they droop.
+            const glm::vec3 out{side * length * (0.45f - 0.1f * float(i)), 0, length * 0.15f};
+            const std::vector<glm::vec3> knots{root, root + out * 0.5f + glm::vec3(0, length * 0.04f, 0),
+                                               root + out - glm::vec3(0, length * 0.3f, length * 0.1f),
+                                               root + out * 1.1f - glm::vec3(0, length * 0.75f, length * 0.35f)};
+            std::vector<glm::vec4> path;
+            const std::vector<glm::vec3> points = shapes::curve(knots, 6);
+            for (size_t k = 0; k < points.size(); ++k)
+                path.emplace_back(points[k], thin * (1 - 0.7f * float(k) / float(points.size() - 1)));
             mesh.append(plain(shapes::tube(path, 3), colour));
         }
     }
@@ -526,6 +548,16 @@ Mesh RoleRecipe::extra(const RecipeLine& line) const {
             mesh.append(plain(spike(height * 0.06f, height * 0.25f, knot, {0.3f, 0.3f, -1}, 3), cloth));
             mesh.append(plain(spike(height * 0.06f, height * 0.22f, knot, {-0.3f, 0.5f, -1}, 3), cloth));
         }
+    } else if (kind == "tricorne") {
+        // A pirate's hat: a wide black brim turned up, a low crown and a white skull at the front.
+        const glm::vec4 felt = colour(0x1c1c24);
+        const glm::vec3 base = crown + glm::vec3(0, -height * 0.02f, -height * 0.04f);
+        mesh.append(plain(shapes::cone(height * 0.55f, height * 0.12f, 3, height * 0.45f), felt)
+                        .rotate({0, 180, 0})
+                        .move(base));
+        mesh.append(plain(shapes::cone(height * 0.28f, height * 0.3f, 6, height * 0.2f), felt).move(base));
+        mesh.append(plain(shapes::ellipsoid(glm::vec3(height * 0.07f), 5, 2), rgb(0xf4efe0))
+                        .move(base + glm::vec3(0, height * 0.17f, height * 0.25f)));
     } else if (kind == "flower") {
         const glm::vec3 centre = crown + glm::vec3(head.x * 0.4f, 0, -height * 0.05f);
         for (int i = 0; i < 5; ++i) {
@@ -594,7 +626,7 @@ Mesh RoleRecipe::extra(const RecipeLine& line) const {
         return mesh.edit([&](Vertex& vertex) { vertex.binding = bindingAt(vertex.position.z); });
     } else {
         line.fail(
-            fmt::format("an extra is crown, hat, patch, bandana, flower, bow, key, bolts, crystals, gem or "
+            fmt::format("an extra is crown, hat, tricorne, patch, bandana, flower, bow, key, bolts, crystals, gem or "
                         "leaves, not '{}'",
                         kind));
     }
@@ -671,17 +703,42 @@ void RoleRecipe::paintMarks(Bitmap& skin, const RecipeLine& line) const {
 }
 
 void RoleRecipe::bendBody(Model& model, const RecipeLine& line) const {
-    const float tail = line.number("tail", 0.3f) * body_.height;
-    const float nose = line.number("nose", 0) * body_.height;
+    const float tail = glm::radians(line.number("tail", 30));
+    const float nose = glm::radians(line.number("nose", 0));
     const float half = body_.length / 2;
-    const auto drop = [&](float z) {
-        const float place = z / half;
-        return place < 0 ? -tail * place * place : -nose * place * place;
+    // The spine curls along an arc whose slope grows towards each end, to `tail` and `nose` degrees (down, or up
+    // when negative); past the ends (a snout, a tail fin) it runs on straight. Each slice of the body turns with
+    // the spine, so a strong curl keeps its thickness, as a seahorse's tail.
+    const auto slope = [&](float z) {
+        const float place = std::clamp(z / half, -1.0f, 1.0f);
+        return place < 0 ? tail * place * place : -nose * place * place;
+    };
+    const auto spineAt = [&](float z) {
+        constexpr int steps = 24;
+        glm::vec2 point{0};  // (z, y)
+        for (int i = 0; i < steps; ++i) {
+            const float angle = slope(z * (float(i) + 0.5f) / float(steps));
+            point += glm::vec2(std::cos(angle), std::sin(angle)) * (z / float(steps));
+        }
+        return point;
+    };
+    // Standing tips the curled fish nose up about its middle, as a seahorse holds itself or a jelly's bell rises.
+    const glm::quat stand = glm::angleAxis(glm::radians(-line.number("stand", 0)), glm::vec3(1, 0, 0));
+    const auto turnAt = [&](float z) { return stand * glm::angleAxis(-slope(z), glm::vec3(1, 0, 0)); };
+    const auto place = [&](glm::vec3 at) {
+        const glm::vec2 spine = spineAt(at.z);
+        const float angle = slope(at.z);
+        return stand * glm::vec3(at.x, spine.y + at.y * std::cos(angle), spine.x - at.y * std::sin(angle));
     };
     for (Primitive& primitive : model.primitives) {
-        primitive.mesh.edit([&](Vertex& vertex) { vertex.position.y += drop(vertex.position.z); });
+        primitive.mesh.edit([&](Vertex& vertex) {
+            const glm::quat turn = turnAt(vertex.position.z);
+            vertex.position = place(vertex.position);
+            vertex.normal = turn * vertex.normal;
+            vertex.ink = turn * vertex.ink;
+        });
     }
-    for (Joint& joint : model.joints) joint.position.y += drop(joint.position.z);
+    for (Joint& joint : model.joints) joint.position = place(joint.position);
 }
 
 void RoleRecipe::addClips(Model& model) const {
@@ -709,38 +766,65 @@ void RoleRecipe::addClips(Model& model) const {
     model.clips.push_back({.name = "Swim", .seconds = swimSeconds_, .steps = 16, .pose = swim(1)});
     model.clips.push_back({.name = "Idle", .seconds = swimSeconds_ * 2, .steps = 16, .pose = swim(0.35f)});
 
-    // Eating is one wide gulp with a lunge; the mouth is shut again well before the end.
+    // Eating is one wide gulp with a lunge. The match camera looks straight down, so the bite must read from above
+    // as well as side on: the tail cocks and snaps the body forward, the head swells wide, and the jaw drops, spreads
+    // and juts out. The mouth is shut again well before the end.
     model.clips.push_back({.name = "Attack",
                            .seconds = attackSeconds_,
                            .steps = 12,
                            .pose =
                                [=](int joint, float phase) {
                                    const float gulp = snap(phase, 0.4f, 0.8f);
+                                   const float cock = snap(phase, 0.2f, 0.45f);
                                    JointPose pose;
-                                   if (joint == Jaw) pose.degrees.x = open * 1.3f * gulp;
-                                   if (joint == Head) pose.scale = glm::vec3(1 + 0.12f * gulp);
-                                   if (joint == Root) pose.offset.z = lunge * gulp;
-                                   if (joint == Tail2) pose.degrees = turn(sway * 0.6f * std::sin(tau * phase));
+                                   switch (joint) {
+                                       case Jaw:
+                                           pose.degrees.x = open * 1.3f * gulp;
+                                           pose.scale = {1 + 0.45f * gulp, 1, 1 + 0.25f * gulp};
+                                           pose.offset.z = lunge * 0.3f * gulp;
+                                           break;
+                                       case Head:
+                                           pose.scale = {1 + 0.3f * gulp, 1 + 0.1f * gulp, 1 + 0.12f * gulp};
+                                           break;
+                                       case Root:
+                                           pose.offset.z = lunge * 1.6f * gulp;
+                                           pose.degrees.y = 10 * cock;
+                                           break;
+                                       case Tail1: pose.degrees.y = -22 * cock + 10 * gulp; break;
+                                       case Tail2: pose.degrees.y = -30 * cock + 16 * gulp; break;
+                                       case Tail3: pose.degrees.y = -34 * cock + 22 * gulp; break;
+                                       default: break;
+                                   }
                                    return pose;
                                },
                            .finishAction = eatAction,
                            .loops = false});
-    // Biting grips and shakes the head from side to side.
+    // Biting darts in, grips with the jaw spread wide and shakes the head from side to side.
     model.clips.push_back({.name = "Wrestle",
                            .seconds = wrestleSeconds_,
                            .steps = 16,
                            .pose =
                                [=](int joint, float phase) {
                                    const float grip = snap(phase, 0.15f, 0.95f);
+                                   const float dart = snap(phase, 0.12f, 0.5f);
                                    const float shake = std::sin(tau * 2 * phase) * std::sin(glm::pi<float>() * phase);
                                    JointPose pose;
                                    switch (joint) {
-                                       case Jaw: pose.degrees.x = open * grip; break;
-                                       case Head: pose.degrees = {0, 22 * shake, 0}; break;
-                                       case Root: pose.degrees = {0, -8 * shake, 10 * shake}; break;
-                                       case Tail1: pose.degrees = {0, 12 * shake, 0}; break;
-                                       case Tail2: pose.degrees = {0, 18 * shake, 0}; break;
-                                       case Tail3: pose.degrees = {0, 24 * shake, 0}; break;
+                                       case Jaw:
+                                           pose.degrees.x = open * grip;
+                                           pose.scale = {1 + 0.35f * grip, 1, 1 + 0.2f * grip};
+                                           break;
+                                       case Head:
+                                           pose.degrees = {0, 28 * shake, 0};
+                                           pose.scale = {1 + 0.22f * grip, 1, 1 + 0.08f * grip};
+                                           break;
+                                       case Root:
+                                           pose.degrees = {0, -10 * shake, 10 * shake};
+                                           pose.offset.z = lunge * dart;
+                                           break;
+                                       case Tail1: pose.degrees = {0, 14 * shake, 0}; break;
+                                       case Tail2: pose.degrees = {0, 20 * shake, 0}; break;
+                                       case Tail3: pose.degrees = {0, 26 * shake, 0}; break;
                                        default: break;
                                    }
                                    return pose;

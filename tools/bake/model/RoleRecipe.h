@@ -25,9 +25,10 @@ namespace bake {
 ///     plates colour=#...                                  an armoured head
 ///     shell size=1 colour=#... rim=#...                   a domed shell on the back
 ///     brows tilt=20 colour=#...                           a fierce look over the eyes
-///     bend tail=0.3 nose=0                                curls the tail (and nose) down, or up when negative
+///     bend tail=30 nose=0 stand=0                         curls the tail (and nose) down so many degrees, or up;
+///                                                         stand tips the fish nose up by that many degrees
 ///     marks band|checks|cracks|stars|ribs|saddles|swirl count=4 width=0.05 colour=#...
-///     extra crown|hat|patch|bandana|flower|bow|key|bolts|crystals|gem|leaves colour=#...
+///     extra crown|hat|tricorne|patch|bandana|flower|bow|key|bolts|crystals|gem|leaves colour=#...
 ///     card yaw=74 pitch=50                               turns the fish for its card, where a side view hides it
 ///
 /// A recipe may list skins. Each `skin <n>` line's children replace the recipe's lines of the same word, or add to
@@ -49,6 +50,10 @@ public:
     RoleRecipe(const RecipeLine& recipe, int skin = 0);
 
     Model build() const;
+
+    /// The fish as its card, icon and avatars show it: at rest, and those with a mouthful of teeth (three or more)
+    /// with the jaw part open, so that the line grows fiercer from the fry to the monsters.
+    Model pictured(const Model& model) const;
 
     /// The yaw and pitch the recipe asks its card to be drawn at, if it asks.
     std::optional<glm::vec2> cardTurn() const { return cardTurn_; }
@@ -102,6 +107,7 @@ private:
     float attackSeconds_ = 0.45f, wrestleSeconds_ = 0.5f, turnSeconds_ = 0.45f;
     std::optional<glm::vec2> cardTurn_;
     float swimSeconds_ = 0.8f, sway_ = 22, flap_ = 25, jawOpen_ = 35;
+    int teeth_ = 0;
 };
 
 }  // namespace bake
