@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 
 #include "app/Loading.h"
+#include "battle/UIBattle.h"
 #include "battle/results/UIContinue.h"
 #include "battle/results/UIRevive.h"
 #include "battle/results/UISettlement.h"
@@ -14,7 +15,10 @@ void AppScreens::showLobby() {
     if (UIMain* lobby = WindowManage::Instance().getWindow<UIMain>()) lobby->show();
 }
 
-void AppScreens::showBattle(int /*matchType*/) {}
+void AppScreens::showBattle(int matchType) {
+    UIBattle::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
+    if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->Show(matchType);
+}
 
 void AppScreens::runHeldPerks() {}
 
@@ -64,7 +68,9 @@ void AppScreens::showcasePendant(int /*id*/) {}
 
 void AppScreens::showcaseTrailing(int /*id*/) {}
 
-void AppScreens::showBattleMode(bool /*show*/) {}
+void AppScreens::showBattleMode(bool show) {
+    if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->HideMode(show);
+}
 
 void AppScreens::showRevive() {
     if (UIRevive* offer = WindowManage::Instance().getWindow<UIRevive>()) offer->Show();

@@ -81,7 +81,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
         {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
         {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
-        {"open", 1, 1, &Driver::open},
+        {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 0, &Driver::autoplay},
     };
     return all;
 }
@@ -94,6 +94,16 @@ void Driver::execute(const std::vector<std::string>& words) {
         fail("{} takes {} to {} words, not {}", command->name, command->fewestWords, command->mostWords, count);
     (this->*command->run)(Words(words).subspan(1));
     Frames::checkResources();
+}
+
+void Driver::steer(Words words) {
+    steering_.steer({canvasUnits(words[0]), canvasUnits(words[1])});
+}
+
+void Driver::autoplay(Words) {
+    // Longer than a match with every added second and an overtime.
+    constexpr double longestMatch = 240;
+    if (!steering_.play(longestMatch)) fail("the match screen was still up after {} s of play", longestMatch);
 }
 
 void Driver::wait(Words words) {

@@ -1,0 +1,231 @@
+#include "battle/hud/BattleHud.h"
+
+#include <fmt/format.h>
+
+#include "battle/arena/Obstacle.h"
+#include "battle/hud/VeyPointer.h"
+#include "battle/roles/EnemyBase.h"
+#include "battle/roles/RoleControl.h"
+#include "battle/roles/RoleManage.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/scene/Node.h"
+#include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
+#include "game/GameConfig.h"
+#include "game/record/UserData.h"
+
+REGISTER_COMPONENT(BattleHud);
+
+namespace {
+
+struct BuffPlace {
+    const char* widget;
+    const char* bar;
+    int* seconds;
+    int maximum;
+    Event<bool, int, bool>* event;
+};
+
+const BuffPlace& buffPlace(BattleHud::Buff buff) {
+    static const BuffPlace places[BattleHud::buffCount] = {
+        {"PropTimer/BuffSpeedUp", "SpeedUpBar", &GameConfig::playerAccelerateTime, GameConfig::playerAccelerateMaxTime,
+         &GameEvents::OnPlayerSpeedUp},
+        {"PropTimer/BuffStar", "StarBar", &GameConfig::playerInvincibleTime, GameConfig::playerInvincibleTimeMaxTime,
+         &GameEvents::OnPlayerInvincible},
+        {"PropTimer/BuffMagnet", "MagnetBar", &GameConfig::playerMagnetTime, GameConfig::playerMagnetMaxTime,
+         &GameEvents::OnPlayerMagnet},
+    };
+    return places[buff];
+}
+
+/// One colour a rival's arrow, by its slot.
+constexpr unsigned pointerColors[] = {0xff3030, 0xffa500, 0xffd700, 0xadff2f, 0x7fffd4,
+                                      0x00bfff, 0x9932cc, 0xff3030, 0xffd700};
+
+std::string counted(int number) {
+    return fmt::format("x{}", number);
+}
+
+}  // namespace
+
+void BattleHud::wake() {
+    eatNumber_ = &node().child<Label>("EatNumber/Number");
+    killNumber_ = &node().child<Label>("KillNumber/Number");
+    feed_ = &node().child("KillFeed");
+    for (int buff = 0; buff < buffCount; ++buff) {
+        const BuffPlace& place = buffPlace(static_cast<Buff>(buff));
+        bars_[buff].widget = &node().child(place.widget);
+        bars_[buff].fill = &bars_[buff].widget->child<Image>(place.bar);
+        place.event->subscribe(this, [this, buff](bool isShow, int surplusTime, bool) {
+            OnBuff(static_cast<Buff>(buff), isShow, surplusTime);
+        });
+    }
+    GameEvents::OnSomeActorVolumeChange.subscribe(this, &BattleHud::OnSomeActorVolumeChange);
+    GameEvents::OnPlayerKilledRole.subscribe(this, &BattleHud::OnPlayerKilledRole);
+    GameEvents::OnPartyScoreChange.subscribe(this, &BattleHud::OnPartyScoreChange);
+    GameEvents::OnKilledRole.subscribe(this, &BattleHud::OnKilledRole);
+    GameEvents::OnGameOver.subscribe(this, &BattleHud::onGameOver);
+    if (Node* pointers = node().find("SPointers")) {
+        for (Node* child : pointers->children()) {
+            if (VeyPointer* pointer = child->tryGet<VeyPointer>()) {
+                const size_t slot = enemyPointers_.size();
+                pointer->init(Color::rgb(pointerColors[slot % std::size(pointerColors)]));
+                enemyPointers_.emplace_back(pointer);
+            }
+        }
+    }
+    GameEvents::OnEnemyDisChange.subscribe(this, &BattleHud::OnEnemyDisChange);
+    GameEvents::OnBossDisChange.subscribe(this, &BattleHud::OnBossDisChange);
+    resetHud();
+}
+
+void BattleHud::resetHud() {
+    feedTween_.kill();
+    hideFeed();
+    for (Bar& bar : bars_) {
+        bar.tween.kill();
+        bar.widget->setActive(false);
+    }
+    eatNumber_->setText(counted(0));
+    killNumber_->setText(counted(0));
+    if (Node* own = node().find("Ranking/RankingPlayer")) own->setActive(false);
+    for (Handle<VeyPointer>& pointer : enemyPointers_) pointer->node().setActive(false);
+}
+
+void BattleHud::OnEnemyDisChange(const std::vector<EnemyBase*>& enemys) {
+    for (size_t k = 0; k < enemyPointers_.size(); ++k) {
+        const EnemyBase* bot = k < enemys.size() ? enemys[k] : nullptr;
+        const bool alive = bot && bot->life() > 0 && !bot->isDeath;
+        enemyPointers_[k]->updataPointer(alive ? bot : nullptr);
+    }
+}
+
+void BattleHud::OnBossDisChange(Obstacle* obstacle) {
+    if (enemyPointers_.empty()) return;
+    const bool shown = obstacle && obstacle->node().active();
+    enemyPointers_.front()->updataPointerToBoss(shown ? obstacle : nullptr);
+}
+
+void BattleHud::onGameOver() {
+    feedTween_.kill();
+    for (Bar& bar : bars_) bar.tween.kill();
+    hideFeed();
+    if (GameConfig::curThisGamePlayer) GameConfig::curThisGamePlayer->setActive(false);
+}
+
+void BattleHud::hideFeed() {
+    battleTipsing_ = false;
+    feed_->setActive(false);
+    feedKiller_ = nullptr;
+    feedKilled_ = nullptr;
+}
+
+void BattleHud::OnSomeActorVolumeChange(bool isPlayer) {
+    if (GameConfig::gameType == MatchType::Survival) return;
+    if (isPlayer && GameConfig::gameType == MatchType::Battle) {
+        eatNumber_->setText(counted(GameConfig::thisGameEatFoodNumber));
+        if (GameConfig::isBossMode) return;
+    }
+    if (RoleManage* roles = RoleManage::Instance()) updateRanking(roles->refreshRanking(true));
+}
+
+void BattleHud::updateRanking(const std::vector<RoleControl*>& ranked) {
+    if (ranked.empty()) return;
+    Node* own = node().find("Ranking/RankingPlayer");
+    const bool crowns = GameConfig::battleThisGameTime >= crownSecond;
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        RoleControl& role = *ranked[i];
+        const int rank = static_cast<int>(i);
+        if (i < 3) {
+            if (Node* row = node().find(fmt::format("Ranking/Row_{}", i + 1))) showRow(*row, rank, role);
+            if (crowns) role.crownShowOrHide(rank, true);
+            if (role.isPlayer && own) own->setActive(false);
+        } else {
+            if (role.isPlayer && own) {
+                own->setActive(true);
+                showRow(*own, rank, role);
+            }
+            role.crownShowOrHide(rank, false);
+        }
+    }
+}
+
+void BattleHud::showRow(Node& row, int rank, const RoleControl& role) {
+    row.setActive(true);
+    row.child<Label>("Rank").setText(std::to_string(rank + 1));
+    row.child<Label>("Name").setText(role.getRoleName());
+    row.child<Label>("Number").setText(counted(role.volume()));
+    const int head = role.curUseHeadId;
+    row.child<Image>("Icon").setPicture(Res::getHeadInfoIcon(head, !role.isPlayer && head > 1000));
+}
+
+void BattleHud::OnPlayerKilledRole() {
+    if (!GameConfig::isPartyHarpoonsModel) ++GameConfig::thisGameKillEnemyNumber;
+    killNumber_->setText(counted(GameConfig::thisGameKillEnemyNumber));
+    GameConfig::isFirstBlood = true;
+}
+
+void BattleHud::OnPartyScoreChange() {
+    if (GameConfig::gameType != MatchType::Party) return;
+    const int score = (GameConfig::thisGameKillEnemyNumber + GameConfig::thisGameKillPropNumber) * 10 +
+                      GameConfig::thisGameEatFoodNumber;
+    eatNumber_->setText(counted(score));
+}
+
+Node* BattleHud::avatarOf(const RoleControl& role) const {
+    if (role.isPlayer) return GameConfig::curThisGamePlayer.get();
+    const int index = role.createId - 1;
+    if (index < 0 || index >= static_cast<int>(GameConfig::curThisGameAis.size())) return nullptr;
+    return GameConfig::curThisGameAis[index].get();
+}
+
+void BattleHud::placeAvatar(const RoleControl& role, const char* holder) {
+    Node* avatar = avatarOf(role);
+    Handle<Node>& shown = holder[0] == 'K' ? feedKiller_ : feedKilled_;
+    shown = avatar;
+    if (!avatar) return;
+    avatar->setParent(&feed_->child(holder));
+    avatar->setLocalPosition(Vec3(0));
+    avatar->setActive(true);
+}
+
+void BattleHud::OnKilledRole(RoleControl* killMan, RoleControl* killedMan) {
+    if (!killMan || !killedMan || killMan->isHornBoss || killedMan->isHornBoss || battleTipsing_) return;
+    battleTipsing_ = true;
+    feedTween_.kill();
+    feed_->setLocalPosition(Vec3(0));
+    feed_->child<Label>("Kill").setText(killMan->isPlayer ? std::string(UserData::Manage().Name())
+                                                          : killMan->getRoleName());
+    feed_->child<Label>("BeKill").setText(killedMan->getRoleName());
+    placeAvatar(*killMan, "KillMan");
+    placeAvatar(*killedMan, "BeKilled");
+    feed_->setActive(true);
+    feedTween_ = Tween::localMove(*feed_, Axis::X, feedSlide, feedSeconds).ease(Ease::OutExpo).onComplete([this] {
+        for (Handle<Node>* avatar : {&feedKiller_, &feedKilled_}) {
+            if (*avatar) (*avatar)->setActive(false);
+        }
+        hideFeed();
+    });
+}
+
+void BattleHud::OnBuff(Buff buff, bool isShow, int surplusTime) {
+    Bar& bar = bars_[buff];
+    const BuffPlace& place = buffPlace(buff);
+    bar.tween.kill();
+    if (!isShow || surplusTime <= 0) {
+        *place.seconds = 0;
+        bar.widget->setActive(false);
+        return;
+    }
+    bar.widget->setActive(true);
+    bar.fill->setFillAmount(static_cast<float>(surplusTime) / place.maximum);
+    Image* fill = bar.fill.get();
+    bar.tween = Tween::fill(*fill, 0, static_cast<float>(surplusTime))
+                    .ease(Ease::Linear)
+                    .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * place.maximum); })
+                    .onComplete([this, buff, &place] {
+                        bars_[buff].widget->setActive(false);
+                        place.event->raise(false, *place.seconds, false);
+                    });
+}

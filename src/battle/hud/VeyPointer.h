@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+class Obstacle;
+class RoleControl;
+
+/// An arrow at the screen edge towards a rival or the survival boss that is off screen, labelled with its level. The
+/// arrow shows only when the target lies outside a rectangle 150 canvas units inside the usable area, and then sits
+/// where the target's direction meets that area, turned to point at it.
+///
+/// Children: "Rotate" (the part that turns) with "Rotate/Arrow" (image), and "Label" (optional).
+class VeyPointer : public Component {
+public:
+    /// Canvas units of margin around the usable area, and of the inner rectangle inside it.
+    static constexpr float edgeMargin = 100;
+    static constexpr float innerMargin = 150;
+
+    void fields(Fields& fields) override;
+
+    /// Sets the usable area from the main canvas and colours the arrow and its label.
+    void init(Color color);
+    void updataPointer(const RoleControl* role);
+    void updataPointerToBoss(const Obstacle* obstacle);
+
+    Vec2 limit{350, 560};
+    /// Canvas units per world unit.
+    float disMagnify = 50;
+
+protected:
+    /// Points from the player towards a world point; hides when the player is missing or the target close.
+    void pointAt(std::optional<Vec3> target, const std::string& label);
+    void hide();
+};
