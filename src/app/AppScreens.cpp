@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 
 #include "app/Loading.h"
+#include "battle/UIBattle.h"
 #include "framework/windows/WindowManage.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
@@ -10,7 +11,10 @@ void AppScreens::showLobby() {
     if (UIMain* lobby = WindowManage::Instance().getWindow<UIMain>()) lobby->show();
 }
 
-void AppScreens::showBattle(int /*matchType*/) {}
+void AppScreens::showBattle(int matchType) {
+    UIBattle::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
+    if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->Show(matchType);
+}
 
 void AppScreens::runHeldPerks() {}
 
@@ -58,7 +62,11 @@ void AppScreens::showcasePendant(int /*id*/) {}
 
 void AppScreens::showcaseTrailing(int /*id*/) {}
 
-void AppScreens::showBattleMode(bool /*show*/) {}
+void AppScreens::showBattleMode(bool show) {
+    if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->HideMode(show);
+}
+
+void AppScreens::showContinue() {}
 
 void AppScreens::showRevive() {}
 

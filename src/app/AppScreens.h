@@ -31,6 +31,7 @@ public:
     void showcasePendant(int id) override;
     void showcaseTrailing(int id) override;
     void showBattleMode(bool show) override;
+    void showContinue() override;
     void showRevive() override;
     void showPartyRevive(int revivesLeft) override;
     void showSettlement(int type, int rank, int extra) override;

@@ -61,6 +61,8 @@ public:
     // The match's windows, which the roles open.
     /// Shows or hides the battle screen's match layer.
     virtual void showBattleMode(bool show) = 0;
+    /// The overtime offer at a battle's time-over; a watched video resumes the match with 30 s.
+    virtual void showContinue() = 0;
     /// The battle and survival revive offer.
     virtual void showRevive() = 0;
     /// The party revive offer, with the revives left.

@@ -58,6 +58,7 @@ public:
     void showcasePendant(int id) override { note("pendant", id); }
     void showcaseTrailing(int id) override { note("trailing", id); }
     void showBattleMode(bool show) override { note("battle mode", show); }
+    void showContinue() override { note("continue"); }
     void showRevive() override { note("revive"); }
     void showPartyRevive(int revivesLeft) override { note("party revive", revivesLeft); }
     void showSettlement(int type, int rank, int extra) override { note("settlement", type, rank, extra); }

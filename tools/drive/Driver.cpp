@@ -76,10 +76,11 @@ Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), monkeyRandom_
 
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> all{
-        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
-        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
-        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
-        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},       {"tap", 1, 1, &Driver::tap},
+        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release},   {"drag", 2, 3, &Driver::drag},
+        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},       {"monkey", 1, 1, &Driver::monkey},
+        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},       {"shot", 1, 1, &Driver::shot},
+        {"steer", 2, 2, &Driver::steer},   {"autoplay", 0, 0, &Driver::autoplay},
     };
     return all;
 }
@@ -92,6 +93,16 @@ void Driver::execute(const std::vector<std::string>& words) {
         fail("{} takes {} to {} words, not {}", command->name, command->fewestWords, command->mostWords, count);
     (this->*command->run)(Words(words).subspan(1));
     Frames::checkResources();
+}
+
+void Driver::steer(Words words) {
+    steering_.steer({canvasUnits(words[0]), canvasUnits(words[1])});
+}
+
+void Driver::autoplay(Words) {
+    // Longer than a match with every added second and an overtime.
+    constexpr double longestMatch = 240;
+    if (!steering_.play(longestMatch)) fail("the match screen was still up after {} s of play", longestMatch);
 }
 
 void Driver::wait(Words words) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/Steering.h"
 #include "drive/Touch.h"
 #include "engine/core/Random.h"
 
@@ -44,11 +45,14 @@ private:
     void expect(Words words);
     void print(Words words);
     void shot(Words words);
+    void steer(Words words);
+    void autoplay(Words words);
 
     void monkeyOnce();
     void printTree(const Node& node, int depth);
 
     std::ostream& out_;
     Touch finger_;
+    Steering steering_{finger_};
     RandomStream monkeyRandom_;
 };

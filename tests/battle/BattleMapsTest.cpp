@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "battle/arena/FishSchoolManage.h"
+#include "battle/arena/GameScenes.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "framework/data/DataManage.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr float leastReach = 60;
+
+/// Each battle map as shipped: an arena wide enough, spawn points spread inside it, rivals' starts and schools.
+class BattleMapsTest : public TestWithParam<const char*> {
+protected:
+    BattleMapsTest() {
+        GameWindow::requireContext();
+        DataManage::Instance().loadShippedTables();
+    }
+};
+
+TEST_P(BattleMapsTest, TheMapHoldsAWideArenaWithItsPointsInsideAndItsSchools) {
+    Scene::loadNow(GetParam());
+    Scene::runFrame(1.0 / 60);
+    GameScenes* map = GameScenes::gameScenes();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->node().name(), "GameScenes");
+    EXPECT_LE(map->BoundaryLimitMinX, -leastReach);
+    EXPECT_GE(map->BoundaryLimitMaxX, leastReach);
+    EXPECT_LE(map->BoundaryLimitMinZ, -leastReach);
+    EXPECT_GE(map->BoundaryLimitMaxZ, leastReach);
+    const std::vector<Vec3> points = map->getPonit();
+    EXPECT_THAT(points.size(), AllOf(Ge(30u), Le(50u)));
+    for (const Vec3 point : points) {
+        EXPECT_EQ(point.y, 0);
+        EXPECT_GT(glm::length(point), 1);
+        EXPECT_THAT(point.x, AllOf(Gt(map->BoundaryLimitMinX), Lt(map->BoundaryLimitMaxX)));
+        EXPECT_THAT(point.z, AllOf(Gt(map->BoundaryLimitMinZ), Lt(map->BoundaryLimitMaxZ)));
+    }
+    EXPECT_GE(map->getRoleCreatePoints().size(), 10u);
+    EXPECT_NE(map->node().find("SceneEffects"), nullptr);
+    const Node* schools = map->node().find("FishSchools");
+    ASSERT_NE(schools, nullptr);
+    const auto* manage = schools->tryGet<FishSchoolManage>();
+    ASSERT_NE(manage, nullptr);
+    // As many areas as the battle's school plan has.
+    EXPECT_EQ(manage->flockBoxes.size(), 8u);
+    EXPECT_FALSE(manage->FishSchoolObject.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, BattleMapsTest, Values("Map_1001", "Map_1002"));
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "drive/Steering.h"
+
+#include "battle/arena/Monster.h"
+#include "battle/arena/MonsterManage.h"
+#include "battle/roles/EnemyBase.h"
+#include "battle/roles/PlayerBase.h"
+#include "battle/roles/RoleManage.h"
+#include "drive/Frames.h"
+#include "drive/Shown.h"
+#include "drive/Touch.h"
+#include "engine/core/Fault.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "framework/windows/UIWindow.h"
+#include "game/GameConfig.h"
+
+namespace {
+
+/// How far the thumb pushes the knob, in canvas units: past the ring, so the fish swims at full speed.
+constexpr float thumbReach = 160;
+/// A new look at the screen this often, as a player's eye would.
+constexpr double glance = 0.25;
+/// Rivals this close on screen (a share of its width) and a level above are fled from.
+constexpr float dangerShare = 0.25f;
+/// A running match that stands still this long waits for the player.
+constexpr double stillness = 1;
+constexpr const char* battleScreen = "UIBattle";
+
+std::optional<Vec2> onScreen(const Camera& camera, Vec3 world) {
+    const Vec3 at = camera.worldToViewport(world);
+    if (at.z <= 0 || at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return std::nullopt;
+    return Vec2(at.x, at.y);
+}
+
+/// True while the match screen is the only window up.
+bool onlyTheMatch() {
+    const Node* battle = Shown::find(battleScreen);
+    if (!battle || !Shown::isShown(*battle)) return false;
+    for (const Node* node : Shown::all()) {
+        if (node != battle && node->tryGet<UIWindow>()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Steering::steer(Vec2 direction) {
+    Node& stick = Shown::require("UIBattle/JoyStick");
+    if (!finger_.isDown() || !origin_) {
+        // Where a right-handed player rests the thumb: low on the left.
+        origin_ = Touch::offset(stick, Touch::aimAt(stick), {-150, -250});
+        finger_.press(*origin_);
+    }
+    const Vec2 push = glm::length(direction) > 0 ? glm::normalize(direction) * thumbReach : Vec2(0);
+    finger_.slideTo(Touch::offset(stick, *origin_, push));
+}
+
+Vec2 Steering::choose() const {
+    const Camera* camera = Camera::main();
+    const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
+    if (!camera || !player) return Vec2(0);
+    const Vec2 me = onScreen(*camera, player->node().position()).value_or(Vec2(0.5f));
+    for (const EnemyBase* rival : RoleManage::Instance()->AllAiRoles) {
+        if (!rival->node().active() || rival->life() <= 0 || rival->currentLevel() <= player->currentLevel()) continue;
+        if (const auto at = onScreen(*camera, rival->node().position()); at && glm::distance(*at, me) < dangerShare)
+            return me - *at;
+    }
+    std::optional<Vec2> nearest;
+    for (const Handle<Monster>& prey : MonsterManage::Instance()->monsters()) {
+        if (!prey || !prey->node().active()) continue;
+        const auto at = onScreen(*camera, prey->node().position());
+        if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
+    }
+    if (nearest) return *nearest - me;
+    // Nothing in view: back towards the middle of the arena, where the sea is fullest.
+    return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
+}
+
+bool Steering::play(double seconds) {
+    double frozenFor = 0;
+    for (double played = 0; played < seconds; played += glance) {
+        // A match that stays still past the whistle or a death waits for an answer the screen asks for.
+        frozenFor = GameConfig::GameOngoing ? 0 : frozenFor + glance;
+        if (!onlyTheMatch() || frozenFor > stillness) {
+            if (finger_.isDown()) finger_.release();
+            origin_.reset();
+            return true;
+        }
+        steer(choose());
+        Frames::pass(glance);
+    }
+    return false;
+}
