@@ -7,10 +7,12 @@
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/NamePlateEnemy.h"
 #include "battle/hud/NamePlates.h"
+#include "battle/hud/PlayerTips.h"
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +32,7 @@ class HudShotTest : public BattleProfile {
 protected:
     HudShotTest() {
         GameWindow::requireContext();
+        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
         LocalizationHelper::Init(
             [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
             [](Language language) { return language; });
@@ -76,6 +79,7 @@ TEST_F(HudShotTest, PlatesFloatOverTheirFishBelowTheRankingBoard) {
     marlo.setCrownIndex(0);
     GameEvents::OnEnemyDisChange.raise(
         {&static_cast<EnemyBase&>(marlo), &static_cast<EnemyBase&>(yuki), &static_cast<EnemyBase&>(finn)});
+    GameEvents::OnPlayerBattleTips.raise(player.node().position(), PlayerTips::Eat, "30");
     GameConfig::GameOngoing = false;  // Held, so the fish stay where they were put.
     Scene::runFor(0.8);
 
@@ -96,6 +100,29 @@ TEST_F(HudShotTest, PlatesFloatOverTheirFishBelowTheRankingBoard) {
     if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
         Renderer::screenshot(std::filesystem::path(folder) / "battle-hud.png");
     }
+}
+
+TEST_F(HudShotTest, FloatingTextsRiseAndAllVanishWhenTheMatchIsHeld) {
+    const Node& texts = hud->child("PlayerTipsManage");
+    auto shown = [&texts] {
+        int count = 0;
+        for (const PlayerTips* tips : texts.allBelow<PlayerTips>()) count += tips->node().activeSelf();
+        return count;
+    };
+    GameConfig::isBossMode = true;
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::Eat, "30");
+    EXPECT_EQ(shown(), 0) << "the carnival boss eats without texts";
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::Hurt, "12");
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::LevelUp, "");
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(texts.allBelow<PlayerTips>()[0]->node().get<Label>().text(), "-12");
+
+    GameEvents::OnHideBattleTips.raise();
+    EXPECT_EQ(shown(), 0);
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::Evolved, "");
+    EXPECT_EQ(shown(), 1);
+    Scene::runFor(1.2);
+    EXPECT_EQ(shown(), 0) << "a text parks itself once it has risen";
 }
 
 }  // namespace
