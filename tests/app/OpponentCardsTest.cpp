@@ -70,7 +70,8 @@ TEST_F(OpponentCards, ThePlayersCardComesFirstAndTheNineRivalsFollowInTheOrderOf
     EXPECT_TRUE(revealed(0));
     EXPECT_EQ(text(card(0), "Show/Name"), "Marlo");
     EXPECT_EQ(text(card(0), "Show/Star/StarLvl"), std::to_string(UserData::Manage().StarLevel()));
-    std::set<std::string> names{"Marlo"};
+    // The rivals' names are drawn apart from one another; the player's own may match one of them by chance.
+    std::set<std::string> names;
     for (int i = 1; i < cardCount; ++i) {
         const DCountryName& row = *GameConfig::dCountryNames[i - 1];
         MatchItem& item = card(i).get<MatchItem>();

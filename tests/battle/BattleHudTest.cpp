@@ -32,7 +32,7 @@ protected:
              {std::pair{"BuffSpeedUp", "SpeedUpBar"}, {"BuffStar", "StarBar"}, {"BuffMagnet", "MagnetBar"}}) {
             Node::create(bar, &Node::create(widget, &timers)).add<Image>();
         }
-        feed = &Node::create("KillFeed", &root);
+        feed = &Node::create("KillFeed", &Node::create("KillAnimation", &root));
         for (const char* holder : {"KillMan", "BeKilled"}) Node::create(holder, feed);
         for (const char* text : {"Kill", "BeKill"}) Node::create(text, feed).add<Label>();
         hud = &root.add<BattleHud>();

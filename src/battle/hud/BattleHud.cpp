@@ -43,6 +43,9 @@ const BuffPlace& buffPlace(BattleHud::Buff buff) {
 constexpr unsigned pointerColors[] = {0xff3030, 0xffa500, 0xffd700, 0xadff2f, 0x7fffd4,
                                       0x00bfff, 0x9932cc, 0xff3030, 0xffd700};
 
+/// The player's name stands out on the board.
+constexpr Color ownRowColour = Color::rgb(0xffe45e);
+
 std::string counted(int number) {
     return fmt::format("x{}", number);
 }
@@ -52,7 +55,7 @@ std::string counted(int number) {
 void BattleHud::wake() {
     eatNumber_ = &node().child<Label>("EatNumber/Number");
     killNumber_ = &node().child<Label>("KillNumber/Number");
-    feed_ = &node().child("KillFeed");
+    feed_ = &node().child("KillAnimation/KillFeed");
     for (int buff = 0; buff < buffCount; ++buff) {
         const BuffPlace& place = buffPlace(static_cast<Buff>(buff));
         bars_[buff].widget = &node().child(place.widget);
@@ -154,7 +157,9 @@ void BattleHud::updateRanking(const std::vector<RoleControl*>& ranked) {
 void BattleHud::showRow(Node& row, int rank, const RoleControl& role) {
     row.setActive(true);
     row.child<Label>("Rank").setText(std::to_string(rank + 1));
-    row.child<Label>("Name").setText(role.getRoleName());
+    Label& name = row.child<Label>("Name");
+    name.setText(role.getRoleName());
+    name.setColor(role.isPlayer ? ownRowColour : Color::white());
     row.child<Label>("Number").setText(counted(role.volume()));
     const int head = role.curUseHeadId;
     row.child<Image>("Icon").setPicture(Res::getHeadInfoIcon(head, !role.isPlayer && head > 1000));

@@ -23,9 +23,9 @@ class VeyPointer;
 ///
 /// Children: "Ranking/Row_1" to "Row_3" and "Ranking/RankingPlayer", each with "Rank", "Name", "Number" (labels) and
 /// "Icon" (image); "EatNumber/Number", "KillNumber/Number" (labels); "PropTimer/BuffSpeedUp/SpeedUpBar",
-/// "PropTimer/BuffStar/StarBar", "PropTimer/BuffMagnet/MagnetBar" (filled images); "KillFeed" with "KillMan" and
-/// "BeKilled" (parents of avatar widgets) and "Kill" and "BeKill" (labels); "SPointers" (one `VeyPointer` a child,
-/// the first also pointing at the survival boss).
+/// "PropTimer/BuffStar/StarBar", "PropTimer/BuffMagnet/MagnetBar" (filled images); "KillAnimation/KillFeed" (whose
+/// holder places it off the right edge) with "KillMan" and "BeKilled" (parents of avatar widgets) and "Kill" and
+/// "BeKill" (labels); "SPointers" (one `VeyPointer` a child, the first also pointing at the survival boss).
 class BattleHud : public Component {
 public:
     /// How far the feed slides in, leftwards, and in what time.

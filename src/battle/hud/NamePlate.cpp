@@ -87,7 +87,7 @@ void NamePlate::OnLevel() {
 void NamePlate::OnCrown() {
     if (!role_ || !crownState_) return;
     const int index = role_->crownIndex();
-    if (index >= 0) crownState_->setStateIndex(index);
+    if (index >= 0) crownState_->setStateIndexNoSetNative(index);  // The template sizes the crown.
     crownState_->node().setActive(index >= 0);
 }
 

@@ -21,7 +21,10 @@ void NamePlateEnemy::bindRole(RoleControl* role) {
         if (Label* text = name->tryGet<Label>()) text->setText(role->getRoleName());
     }
     if (Node* flag = node().find("Flag")) {
-        if (Image* icon = flag->tryGet<Image>()) icon->setPicture(Res::getCountryIcon(role->getRoleCountryIndex()));
+        const int country = role->getRoleCountryIndex();
+        const Picture* picture = country > 0 ? Res::getCountryIcon(country) : nullptr;
+        if (Image* icon = flag->tryGet<Image>(); icon && picture) icon->setPicture(picture);
+        flag->setActive(picture != nullptr);
     }
     if (GameConfig::isPartyHarpoonsModel && !node().activeSelf()) node().setActive(true);
     OnUserAttack.subscribe(this, &NamePlateEnemy::OnAttack);

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/BattleProfile.h"
+#include "battle/hud/BattleHud.h"
+#include "battle/hud/NamePlateEnemy.h"
+#include "battle/hud/NamePlates.h"
+#include "battle/hud/PlayerTips.h"
+#include "battle/hud/VeyPointer.h"
+#include "battle/hud/VeyPointerHorn.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/core/MyTools.h"
+#include "framework/core/Utils.h"
+#include "framework/events/GameEvents.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationConfigText.h"
+
+namespace {
+
+/// The baked HUD over a sea backdrop, with four roles seen by a camera looking straight down on the arena. The roles
+/// have no models; their plates float where their fish would be. GULPMAW_SHOTS names a folder for the picture.
+class HudShotTest : public BattleProfile {
+protected:
+    HudShotTest() {
+        GameWindow::requireContext();
+        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+        LocalizationHelper::Init(
+            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
+            [](Language language) { return language; });
+        LocalizationHelper::setCurrentLanguage(Language::English);
+        canvas = &Template::parse(R"(<Node name="UI" component="Canvas">
+            <Node name="Sea" component="Image" picture="Theme/Sea" anchor="fill"/></Node>)")
+                      .instantiate();
+        MyTools::MainCanvas = &canvas->get<Canvas>();
+        MyTools::UICamera =
+            &Template::parse(
+                 R"(<Node name="Camera" tag="MainCamera" component="Camera" rotation="90,0,0" at="0,26,0" clear="#2f86c8"/>)")
+                 .instantiate()
+                 .get<Camera>();
+        hud = &Template::require("Battle/Hud").instantiate(canvas);
+    }
+
+    RoleControl& named(RoleControl& role, const char* name, int score, Vec3 at) {
+        role.roleNameAndVolume.name = name;
+        role.setVolume(score);
+        role.node().setPosition(at);
+        return role;
+    }
+
+    Node* canvas = nullptr;
+    Node* hud = nullptr;
+};
+
+TEST_F(HudShotTest, PlatesFloatOverTheirFishBelowTheRankingBoard) {
+    EXPECT_EQ(hud->allBelow<VeyPointerHorn>().size(), 2u);
+    EXPECT_EQ(hud->allBelow<VeyPointer>().size(), 11u) << "nine arrows to rivals besides the two harpoon arrows";
+
+    RoleControl& player = named(makePlayer(), "You", 860, Vec3(0, 0, -1));
+    RoleControl& marlo = named(makeBot(1, Vec3(0)), "Marlo", 940, Vec3(-2.3f, 0, 3.4f));
+    RoleControl& yuki = named(makeBot(2, Vec3(0)), "Yuki", 410, Vec3(2, 0, -3.6f));
+    RoleControl& finn = named(makeBot(3, Vec3(0)), "Finn", 120, Vec3(-14, 0, 0));
+    RoleManage::Instance()->MyControlPlayer = &static_cast<PlayerBase&>(player);
+    NamePlate::setUserAttack(0);
+    GameEvents::OnBoundNamePlate.raise({&player, &marlo, &yuki, &finn});
+    yuki.setLife(60);
+    BattleHud& board = hud->child<BattleHud>("BattleHud");
+    board.updateRanking({&marlo, &player, &yuki, &finn});
+    GameEvents::OnPlayerSpeedUp.raise(true, 6, false);
+    GameEvents::OnKilledRole.raise(&marlo, &finn);
+    marlo.setCrownIndex(0);
+    GameEvents::OnEnemyDisChange.raise(
+        {&static_cast<EnemyBase&>(marlo), &static_cast<EnemyBase&>(yuki), &static_cast<EnemyBase&>(finn)});
+    GameEvents::OnPlayerBattleTips.raise(player.node().position(), PlayerTips::Eat, "30");
+    GameConfig::GameOngoing = false;  // Held, so the fish stay where they were put.
+    Scene::runFor(0.8);
+
+    const NamePlates& plates = hud->child<NamePlates>("NamePlates");
+    ASSERT_EQ(plates.enemyPlates().size(), 3u);
+    for (const NamePlateEnemy* plate : plates.enemyPlates()) {
+        const Vec3 fish =
+            Utils::worldPointToUiPoint(plate->role()->node().position(), *MyTools::MainCanvas, MyTools::UICamera.get());
+        EXPECT_NEAR(plate->node().localPosition().x, fish.x, 1);
+        EXPECT_NEAR(plate->node().localPosition().y, fish.y + NamePlateEnemy::raise, 1);
+    }
+    EXPECT_EQ(hud->child<Label>("BattleHud/Ranking/Row_2/Name").text(), "You");
+    EXPECT_EQ(hud->child<Label>("BattleHud/Ranking/Row_1/Number").text(), "x940");
+    const std::vector<VeyPointer*> arrows = hud->child("BattleHud/SPointers").allBelow<VeyPointer>();
+    EXPECT_FALSE(arrows[0]->node().activeSelf()) << "Marlo is on screen";
+    EXPECT_TRUE(arrows[2]->node().activeSelf()) << "Finn is far off to the side";
+
+    if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+        Renderer::screenshot(std::filesystem::path(folder) / "battle-hud.png");
+    }
+}
+
+TEST_F(HudShotTest, FloatingTextsRiseAndAllVanishWhenTheMatchIsHeld) {
+    const Node& texts = hud->child("PlayerTipsManage");
+    auto shown = [&texts] {
+        int count = 0;
+        for (const PlayerTips* tips : texts.allBelow<PlayerTips>()) count += tips->node().activeSelf();
+        return count;
+    };
+    GameConfig::isBossMode = true;
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::Eat, "30");
+    EXPECT_EQ(shown(), 0) << "the carnival boss eats without texts";
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::Hurt, "12");
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::LevelUp, "");
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(texts.allBelow<PlayerTips>()[0]->node().get<Label>().text(), "-12");
+
+    GameEvents::OnHideBattleTips.raise();
+    EXPECT_EQ(shown(), 0);
+    GameEvents::OnPlayerBattleTips.raise(Vec3(0), PlayerTips::Evolved, "");
+    EXPECT_EQ(shown(), 1);
+    Scene::runFor(1.2);
+    EXPECT_EQ(shown(), 0) << "a text parks itself once it has risen";
+}
+
+}  // namespace
