@@ -5,7 +5,10 @@
 #include "battle/results/UIContinue.h"
 #include "battle/results/UIRevive.h"
 #include "battle/results/UISettlement.h"
+#include "engine/core/MainThread.h"
+#include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
+#include "game/GameConfig.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
@@ -54,7 +57,15 @@ void AppScreens::showPassTrackChooser() {}
 
 void AppScreens::showPassOffer(int /*season*/, int /*track*/) {}
 
-void AppScreens::showGuide(const DGuide& /*step*/, bool /*tapAnywhere*/) {}
+void AppScreens::showGuide(const DGuide& /*step*/, bool /*tapAnywhere*/) {
+    // There is no tutorial overlay yet. So that a new player's first match does not wait for a lesson nobody shows,
+    // the step lets go of the game at the next frame; it is not marked done, so the lesson is still given once the
+    // overlay exists.
+    MainThread::post([] {
+        GameConfig::isGuideShow = false;
+        if (!GameEvents::OnGuideOverStartGame.empty()) GameEvents::OnGuideOverStartGame.raise();
+    });
+}
 
 void AppScreens::closeGuide() {}
 
