@@ -34,12 +34,10 @@ namespace {
 constexpr float deathEffectSeconds = 1.5f;
 constexpr float harpoonDeathEffectDelay = 0.2f;
 constexpr float growthSeconds = 0.9f;
-constexpr float shieldSeconds = 3;
 constexpr float speedUpSpeed = 17;
 constexpr int meatShare = 5;
 constexpr float reviveWallGap = 5;
 constexpr float reviveDistancePerLevel = 25;
-const std::array growthSteps{0.1f, 0.2f, 0.1f, 0.2f, 0.1f, 0.2f};
 
 /// A whole number from 0 to 99 that succeeds when it is at most the odds.
 bool roll(int odds) {
@@ -542,12 +540,7 @@ void EnemyBase::onDestroy() {
 
 void EnemyBase::refreshEffects() {
     if (GameConfig::isBossMode || isHarpoonMode() || !currentRole) return;
-    const auto match = [](const Handle<Node>& effect, bool on) {
-        if (effect && effect->activeSelf() != on) effect->setActive(on);
-    };
-    match(currentRole->InvincibleEffect, invincibleType);
-    match(currentRole->speedUpEffect, isSpeedUping);
-    match(currentRole->magnetEffect, isOnMagnet);
+    currentRole->showBuffEffects(invincibleType, isSpeedUping, isOnMagnet);
 }
 
 void EnemyBase::DoPlayEatAction(Monster& monster) {
@@ -749,18 +742,9 @@ void EnemyBase::playChangeScaleAni() {
         currentRole->upgradeEffect->setActive(true);
     }
     after("closeUpType", growthSeconds, [this] { closeUpType(); });
-    const std::vector<float> steps = MyTools::getRoleScaleAni(MyBattleData ? MyBattleData->id : 1);
-    if (steps.size() < growthSteps.size() + 1) return;
-    changeScaleSequence.kill();
-    node().setLocalScale(steps[0]);
-    Sequence sequence(this);
-    for (std::size_t i = 0; i < growthSteps.size(); ++i) {
-        sequence.append(Tween::scale(node(), steps[i + 1], growthSteps[i]));
-    }
-    sequence.call([this] {
+    growthBounce(changeScaleSequence, MyTools::getRoleScaleAni(MyBattleData ? MyBattleData->id : 1), [this] {
         if (currentRole && currentRole->upgradeEffect) currentRole->upgradeEffect->setActive(false);
     });
-    changeScaleSequence = sequence;
 }
 
 void EnemyBase::closeUpType() {
@@ -824,18 +808,6 @@ void EnemyBase::setEatRange(float add, bool buffed) {
     setRoleCapsuleColliderHeight(buffed ? defaultEatRange * 2 : defaultEatRange + add);
 }
 
-void EnemyBase::OpenHarpoonWd(bool isOpen) {
-    if (!isOpen) {
-        invincibleType = false;
-        if (currentRole && currentRole->harpoonWDeffect) currentRole->harpoonWDeffect->setActive(false);
-        return;
-    }
-    if (invincibleType) return;
-    invincibleType = true;
-    if (currentRole && currentRole->harpoonWDeffect) currentRole->harpoonWDeffect->setActive(true);
-    after("CloseHarpoonWd", shieldSeconds, [this] { OpenHarpoonWd(false); });
-}
-
 void EnemyBase::HarpoonsModelUpLevel() {
     SetMyDHarpoonBattle(currentLevel());
     if (currentRole) currentRole->showHarpoon(currentLevel());
@@ -859,4 +831,8 @@ void EnemyBase::DestroyAllRole() {
     }
     currentRole = nullptr;
     node().setActive(false);
+}
+
+RoleBase* EnemyBase::shownModel() const {
+    return currentRole.get();
 }

@@ -117,7 +117,6 @@ public:
     bool TryRoleToEvolution() override;
     void setPlayerSpeedUp(int maxTime, int curTime) override;
     void setPlayerInvincible(int maxTime, int curTime) override;
-    void OpenHarpoonWd(bool isOpen) override;
     void setPlayerMagnet(int maxTime, int curTime) override;
     bool TryRoleToUpgrade() override;
     bool GetIsCanBattle() override;
@@ -127,6 +126,7 @@ public:
     void closeUpType();
 
 protected:
+    RoleBase* shownModel() const override;
     void fixedUpdate() override;
     void onDisable() override;
     void onFocus(bool focused) override;

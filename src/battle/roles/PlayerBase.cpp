@@ -42,8 +42,6 @@ constexpr float survivalCameraLift = 5;
 constexpr int reviveBuffSeconds = 3;
 constexpr int lateReviveSecond = 89;
 constexpr float harpoonDeathSlowSeconds = 0.1f;
-constexpr float shieldSeconds = 3;
-const std::array growthSteps{0.1f, 0.2f, 0.1f, 0.2f, 0.1f, 0.2f};
 
 AudioSource* playSound(const char* name) {
     return SoundManager::Manage().playEffect(name);
@@ -214,12 +212,7 @@ void PlayerBase::fixedUpdate() {
 }
 
 void PlayerBase::OnRoleShowEffects() {
-    const auto match = [](const Handle<Node>& effect, bool on) {
-        if (effect && effect->activeSelf() != on) effect->setActive(on);
-    };
-    match(currentRole->InvincibleEffect, invincibleType);
-    match(currentRole->speedUpEffect, isSpeedUping);
-    match(currentRole->magnetEffect, isOnMagnet);
+    currentRole->showBuffEffects(invincibleType, isSpeedUping, isOnMagnet);
 }
 
 void PlayerBase::OnSprintLogic() {
@@ -539,15 +532,8 @@ void PlayerBase::playChangeScaleAni(const std::vector<float>& scales) {
         currentRole->upgradeEffect->setActive(true);
     }
     after(closeUpTimer, growthSeconds, [this] { closeUpType(); });
-    std::vector<float> steps = scales.empty() ? MyTools::getRoleScaleAni(MyBattleData ? MyBattleData->id : 1) : scales;
-    if (steps.size() < growthSteps.size() + 1) return;
-    changeScaleSequence.kill();
-    node().setLocalScale(steps[0]);
-    Sequence sequence(this);
-    for (std::size_t i = 0; i < growthSteps.size(); ++i) {
-        sequence.append(Tween::scale(node(), steps[i + 1], growthSteps[i]));
-    }
-    changeScaleSequence = sequence;
+    growthBounce(changeScaleSequence,
+                 scales.empty() ? MyTools::getRoleScaleAni(MyBattleData ? MyBattleData->id : 1) : scales);
 }
 
 void PlayerBase::closeUpType() {
@@ -617,18 +603,6 @@ void PlayerBase::OnLiveMoveSpeedUp(float speed) {
     addSpeed = speed;
 }
 
-void PlayerBase::OpenHarpoonWd(bool isOpen) {
-    if (!isOpen) {
-        invincibleType = false;
-        if (currentRole && currentRole->harpoonWDeffect) currentRole->harpoonWDeffect->setActive(false);
-        return;
-    }
-    if (invincibleType) return;
-    invincibleType = true;
-    if (currentRole && currentRole->harpoonWDeffect) currentRole->harpoonWDeffect->setActive(true);
-    after("CloseHarpoonWd", shieldSeconds, [this] { OpenHarpoonWd(false); });
-}
-
 void PlayerBase::OnRolePlayAni(int aniId) {
     if (aniId == 1 && currentRole) currentRole->PlayEatAni();
 }
@@ -672,3 +646,7 @@ void PlayerBase::DestroyAllRole() {
 }
 
 void PlayerBase::onDisable() {}
+
+RoleBase* PlayerBase::shownModel() const {
+    return currentRole.get();
+}

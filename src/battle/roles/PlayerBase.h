@@ -85,7 +85,6 @@ public:
     bool TryRoleToEvolution() override;
     void setPlayerSpeedUp(int maxTime, int curTime) override;
     void setPlayerInvincible(int maxTime, int curTime) override;
-    void OpenHarpoonWd(bool isOpen) override;
     void setPlayerMagnet(int maxTime, int curTime) override;
     bool TryRoleToUpgrade() override;
     void OnRolePlayAni(int aniId) override;
@@ -94,6 +93,7 @@ public:
     void HarpoonsAddFishHead(int number) override;
 
 protected:
+    RoleBase* shownModel() const override;
     void wake() override;
     void fixedUpdate() override;
     void onDisable() override;

@@ -412,3 +412,12 @@ void RoleBase::ShowTrailing() {
 void RoleBase::HideAllTrailing() {
     show(curUseTrailing, false);
 }
+
+void RoleBase::showBuffEffects(bool invincible, bool speedUp, bool magnet) {
+    const auto match = [](const Handle<Node>& effect, bool on) {
+        if (effect && effect->activeSelf() != on) effect->setActive(on);
+    };
+    match(InvincibleEffect, invincible);
+    match(speedUpEffect, speedUp);
+    match(magnetEffect, magnet);
+}

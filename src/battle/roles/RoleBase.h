@@ -85,6 +85,8 @@ public:
     /// The showcases' idle swimming.
     void setStandbyAniSpeed(float speed);
     void PlayEatAni();
+    /// Shows the invincible, speed-up and magnet effects of the buffs that run, and hides the others.
+    void showBuffEffects(bool invincible, bool speedUp, bool magnet);
     /// False while an eat runs; otherwise marks one.
     bool tryDoPlayEatAction();
     /// False while a bite runs or within `attackInterval` game seconds of the last; otherwise starts one.

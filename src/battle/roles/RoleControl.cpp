@@ -5,6 +5,7 @@
 #include "battle/roles/AnimationTrigger.h"
 #include "battle/roles/ArenaContacts.h"
 #include "battle/roles/PlayerBase.h"
+#include "battle/roles/RoleBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
@@ -277,6 +278,18 @@ void RoleControl::OnGameFormalStart() {
 }
 
 // The versions for a role with nothing of its own.
+void RoleControl::growthBounce(Sequence& running, const std::vector<float>& steps, std::function<void()> then) {
+    static constexpr std::array stepSeconds{0.1f, 0.2f, 0.1f, 0.2f, 0.1f, 0.2f};
+    if (steps.size() < stepSeconds.size() + 1) return;
+    running.kill();
+    node().setLocalScale(steps[0]);
+    Sequence sequence(this);
+    for (std::size_t i = 0; i < stepSeconds.size(); ++i)
+        sequence.append(Tween::scale(node(), steps[i + 1], stepSeconds[i]));
+    if (then) sequence.call(std::move(then));
+    running = sequence;
+}
+
 void RoleControl::DoPlayEatAction(Monster& monster) {
     const ArenaContacts::Worth worth = ArenaContacts::worthOf(monster);
     OnRoleEatChange(worth.exp, worth.blood);
@@ -287,7 +300,18 @@ void RoleControl::takeDamage(int /*value*/, RoleControl* /*attacker*/) {}
 void RoleControl::HarpoonsDemage(RoleControl* /*killer*/) {}
 void RoleControl::setPlayerSpeedUp(int /*maxTime*/, int /*curTime*/) {}
 void RoleControl::setPlayerInvincible(int /*maxTime*/, int /*curTime*/) {}
-void RoleControl::OpenHarpoonWd(bool /*isOpen*/) {}
+void RoleControl::OpenHarpoonWd(bool isOpen) {
+    RoleBase* model = shownModel();
+    if (!isOpen) {
+        invincibleType = false;
+        if (model && model->harpoonWDeffect) model->harpoonWDeffect->setActive(false);
+        return;
+    }
+    if (invincibleType) return;
+    invincibleType = true;
+    if (model && model->harpoonWDeffect) model->harpoonWDeffect->setActive(true);
+    after("CloseHarpoonWd", shieldSeconds, [this] { OpenHarpoonWd(false); });
+}
 void RoleControl::setPlayerMagnet(int /*maxTime*/, int /*curTime*/) {}
 void RoleControl::OnRolePlayAni(int /*aniId*/) {}
 bool RoleControl::GetIsCanBattle() {

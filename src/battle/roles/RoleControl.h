@@ -2,6 +2,7 @@
 
 #include "battle/roles/RoleNameAndVolume.h"
 #include "engine/core/Event.h"
+#include "engine/motion/Tween.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/Component.h"
 #include "game/rules/RuleRecords.h"
@@ -23,6 +24,8 @@ struct DHarpoonBattle;
 ///
 /// A role object serves match after match: `InitControl` puts everything a match changes back to its start.
 /// Meals, bites and contacts do nothing while the match is held, after its end is decided, or while the role is dead.
+class RoleBase;
+
 class RoleControl : public Component, public ContactListener {
 public:
     /// The party-harpoon row of the current level; set only in that mode.
@@ -144,6 +147,7 @@ public:
     virtual bool TryRoleToEvolution();
     virtual void setPlayerSpeedUp(int maxTime, int curTime);
     virtual void setPlayerInvincible(int maxTime, int curTime);
+    /// The party shield: it hides in `shieldSeconds` unless closed first.
     virtual void OpenHarpoonWd(bool isOpen);
     virtual void setPlayerMagnet(int maxTime, int curTime);
     /// Whether the fish may rise a level now; the version here changes nothing.
@@ -180,6 +184,14 @@ public:
     static bool isHarpoonMode();
 
 protected:
+    static constexpr float shieldSeconds = 3;
+
+    /// The model the role shows now, or null before it has one.
+    virtual RoleBase* shownModel() const { return nullptr; }
+    /// The bounce of a growth, in place of `running`: from `steps[0]` through each later scale in turn, the last one
+    /// staying, then `then`. Too few steps change nothing.
+    void growthBounce(Sequence& running, const std::vector<float>& steps, std::function<void()> then = {});
+
     void wake() override;
     void onTriggerEnter(Trigger& other) override;
     void onTriggerStay(Trigger& other) override;
