@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "battle/BattleProfile.h"
+#include "battle/UIBattle.h"
 #include "battle/results/UIContinue.h"
 #include "battle/results/UIRevive.h"
 #include "battle/results/UISettlement.h"
@@ -17,7 +18,6 @@
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
-#include "ui/lobby/LobbyFlow.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ protected:
             window.setName(name);
             return &window.get<UIWindow>();
         });
-        LobbyFlow::loadMap = [this](int map) { maps.push_back(map); };
+        UIBattle::loadMap = [this](int map) { maps.push_back(map); };
         GameEvents::OnGameOver.subscribe(&player, [this] { ++gameOvers; });
     }
-    ~ResultsTest() override { LobbyFlow::loadMap = {}; }
+    ~ResultsTest() override { UIBattle::loadMap = {}; }
 
     /// The settlement of a decided match, on its income panel with the needle sweeping.
     UISettlement& settle(int type, int rank) {

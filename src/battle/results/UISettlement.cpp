@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/UIBattle.h"
 #include "battle/arena/JoyStick.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -22,7 +23,6 @@
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/analytics/OvraThinking.h"
-#include "ui/lobby/LobbyFlow.h"
 
 REGISTER_COMPONENT(UISettlement);
 
@@ -339,7 +339,7 @@ void UISettlement::startCarnival() {
     user.setCarnivalStartNumber(user.carnivalStartNumber() + 1);
     cancelTimers();
     close();
-    if (LobbyFlow::loadMap) LobbyFlow::loadMap(GameConfig::thisGameMapId);
+    if (UIBattle::loadMap) UIBattle::loadMap(GameConfig::thisGameMapId);
 }
 
 void UISettlement::btnCallBack_skinOver() {
@@ -424,5 +424,5 @@ void UISettlement::btnCallBack_one() {
     UserData::Manage().addCoin(thisGameIncome, "settlement");
     GameEvents::OnGameOver.raise();
     close();
-    if (LobbyFlow::loadMap) LobbyFlow::loadMap(lobbyMap);
+    if (UIBattle::loadMap) UIBattle::loadMap(lobbyMap);
 }
