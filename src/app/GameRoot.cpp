@@ -30,10 +30,12 @@ std::string textOf(const std::string& key, std::string_view language) {
     return LanguageTable::Ins().text(key, language);
 }
 
-/// The language the game speaks for any the device may name: its own where the game carries it.
+/// The language the game speaks for any the device may name: its own where the game carries it. Every Chinese the
+/// device names is read in the traditional characters; the simplified ones are only ever chosen by hand.
 Language carriedLanguage(Language language) {
+    if (language == Language::Chinese || language == Language::ChineseSimplified) return Language::ChineseTraditional;
     if (std::ranges::find(CarriedLanguages, language) != CarriedLanguages.end()) return language;
-    return language == Language::Chinese ? Language::ChineseSimplified : Language::English;
+    return Language::English;
 }
 
 }  // namespace

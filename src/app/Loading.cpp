@@ -162,15 +162,17 @@ void Loading::fillOpponents() {
     const DCountryName* playerCard = nullptr;
     if (GameConfig::isBossMode) {
         std::vector<const DCountryName*> names = MyTools::GetDCountryNames(rivalsInCarnival);
-        playerCard = names.front();
-        GameConfig::dCountryNames.assign(names.begin() + 1, names.end());
+        if (!names.empty()) {
+            playerCard = names.front();
+            GameConfig::dCountryNames.assign(names.begin() + 1, names.end());
+        }
     } else {
         GameConfig::dCountryNames = MyTools::GetDCountryNames(rivalsOnCards);
     }
     cards.childAt(0).get<MatchItem>().initMatch(playerCard);
-    for (int i = 0; i < rivalsOnCards; ++i) {
-        cards.childAt(i + 1).get<MatchItem>().initMatch(GameConfig::dCountryNames[i]);
-    }
+    // A short name table leaves the last cards without a rival rather than failing the load.
+    const int named = std::min<int>(rivalsOnCards, static_cast<int>(GameConfig::dCountryNames.size()));
+    for (int i = 0; i < named; ++i) cards.childAt(i + 1).get<MatchItem>().initMatch(GameConfig::dCountryNames[i]);
 }
 
 void Loading::overLoad(int mapId) {

@@ -1,7 +1,9 @@
 // The game: a window on real time, until the player closes it.
 
 #include <CLI/CLI.hpp>
+#include <clocale>
 #include <csignal>
+#include <locale>
 #include <variant>
 
 #include "app/GameRoot.h"
@@ -64,6 +66,9 @@ void play(const StartOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Numbers are written and read with a "." whatever the desktop's own language says.
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
     const std::variant<StartOptions, int> start = readCommandLine(argc, argv);
     if (const int* code = std::get_if<int>(&start)) return *code;
     Log::setEnabled(false);

@@ -5,10 +5,12 @@
 #include "app/GameRoot.h"
 #include "app/Loading.h"
 #include "app/StartOptions.h"
+#include "engine/core/Device.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/GameEvents.h"
+#include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 
 #include "game/ServiceCalls.h"
@@ -79,6 +81,13 @@ TEST_F(AppBoot, AFirstRunAsksForTheBattleMapWithNoOpponentsAndHasItsDataBeforeTh
     EXPECT_FALSE(loading.node().active());
     // The developer's panel ships switched off, and starting the game does not switch it on.
     EXPECT_FALSE(Scene::require("Main/MainCanvas/GMButtons").activeSelf());
+}
+
+TEST_F(AppBoot, EveryChineseOfTheDeviceIsReadInTraditionalCharacters) {
+    Device::current().locale = "zh_CN";
+    prepare();
+    enter();
+    EXPECT_EQ(LocalizationHelper::CurrentLanguage(), Language::ChineseTraditional);
 }
 
 TEST_F(AppBoot, ALaterStartGoesToTheLobby) {

@@ -1,9 +1,11 @@
 // The test driver: the whole game on virtual time with no window, run by a script.
 
 #include <CLI/CLI.hpp>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <locale>
 #include <random>
 #include <variant>
 
@@ -164,6 +166,9 @@ int drive(DriveOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Numbers are written and read with a "." whatever the desktop's own language says.
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
     std::variant<DriveOptions, int> options = readCommandLine(argc, argv);
     if (const int* code = std::get_if<int>(&options)) return *code;
     Log::setEnabled(std::get<DriveOptions>(options).log);
