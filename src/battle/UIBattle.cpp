@@ -9,6 +9,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Timer.h"
 #include "framework/core/MyTools.h"
+#include "framework/data/DataManage.h"
+#include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/sound/SoundManager.h"
@@ -24,6 +26,7 @@ REGISTER_COMPONENT(UIBattle);
 namespace {
 
 constexpr const char* clockTick = "clockTick";
+constexpr const char* liveTimer = "liveTick";
 constexpr const char* routeTimer = "timeOverRoute";
 constexpr const char* tipTimer = "timeTip";
 constexpr float tipSeconds = 1.2f;
@@ -45,6 +48,7 @@ void UIBattle::init() {
     clock_.onDropProp = [](int prop) { RoleManage::Instance()->addPropInSecne(prop, Vec3(0)); };
     clock_.onTimeTip = [this](int left) { showTimeTip(left); };
     clock_.onLastSeconds = [this](int left, bool first) { showLastSeconds(left, first); };
+    clock_.onHornBoss = [this](int elapsed, bool release) { showHornBoss(elapsed, release); };
     clock_.onTimeOver = [this] { OnBattleTimeOver(); };
     clock_.onShowTime = [this](int left) { clockText_->setText(MyTools::showFenSec(left)); };
     GameEvents::OnGamePauseRecovery.subscribe(this, [this](int timer) { OnGamePauseRecovery(timer); });
@@ -60,6 +64,10 @@ void UIBattle::setShown(std::string_view path, bool shown) {
 bool UIBattle::playerAlive() const {
     const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
     return player && player->life() > 0;
+}
+
+bool UIBattle::clockRuns() const {
+    return GameConfig::GameOngoing && !GameConfig::OnGameOver && playerAlive();
 }
 
 void UIBattle::Show(int type) {
@@ -88,14 +96,24 @@ void UIBattle::Show(int type) {
 
 void UIBattle::showMode(int type) {
     const bool survival = type == MatchType::Survival;
+    setShown("Hud/NamePlates", !survival);
+    setShown("Hud/LiveUserLife", survival);
     setShown("LiveScene", survival);
     setShown("FightScene", !survival);
     setShown("FightScene/HornBossComing", false);
-    GameConfig::thisGameFestival = 0;
+    setShown("LiveScene/LiveEffects/boss_chuxian", false);
+    setShown("LiveScene/LiveEffects/shouji", false);
+    // A carnival or a party can follow a battle whose candy the lobby has not paid yet: only other starts clear it.
+    const bool carnival = type == MatchType::Battle && GameConfig::isBossMode;
+    if (!carnival && type != MatchType::Party) GameConfig::thisGameFestival = 0;
     GameConfig::playerAccelerateTime = 0;
     GameConfig::playerInvincibleTime = 0;
     GameConfig::playerMagnetTime = 0;
-    if (!survival) initBattle();
+    if (survival) {
+        initLive();
+    } else {
+        initBattle();
+    }
 }
 
 void UIBattle::initBattle() {
@@ -105,7 +123,8 @@ void UIBattle::initBattle() {
     GameConfig::thisGameAllAtkValue = 0;
     GameConfig::thisGameAddLifeValue = 0;
     GameConfig::thisGameKillPropNumber = 0;
-    GameConfig::battleGetDiamond = 0;
+    // The same goes for the gems of the battle before a carnival.
+    if (!GameConfig::isBossMode) GameConfig::battleGetDiamond = 0;
     GameConfig::playerReviveNumber = 1;
     GameConfig::partyReviveNumber = 2;
     GameConfig::isOpenPowerUp = false;
@@ -114,13 +133,38 @@ void UIBattle::initBattle() {
     const MatchClock::Unlocks unlocks{user.alreadyClock(), user.alreadyGemFish(), user.alreadyMagnet(),
                                       user.alreadyStar(), user.alreadySpeedUp()};
     // The role manager decides whether a festival's candy may drop; the clock offers it every tenth second.
-    clock_.start(MatchClock::propBag(unlocks), true);
+    clock_.start(MatchClock::propBag(unlocks), true, GameConfig::isPartyHarpoonsModel);
     UserData::Manage().setPlayGameNumber(user.playGameNumber() + 1);
-    setShown("BattleTips/BattleTimeTips", false);
-    setShown("BattleTips/CountTimer", false);
+    clearTips();
+    Timer::cancel(this, liveTimer);
     Timer::cancel(this, clockTick);
     // Ticks before the countdown ends find the match not running and pass no time.
     Timer::start(this, {.name = clockTick, .delay = 0, .period = 1}, [this] { countTimeBattleLogic(); });
+}
+
+void UIBattle::initLive() {
+    child<Label>("LiveScene/LiveTime/Icon/TimeNumber").setText(MyTools::getFenMiaoLi(0));
+    if (Node* gems = node().find("LiveScene/GemGold/GemIcon/GemNumber")) gems->get<Label>().setText("x0");
+    liveCountTime_ = 0;
+    liveSecondTime_ = 0;
+    liveObIndex_ = 1;
+    GameConfig::liveThisGameTime = 0;
+    GameConfig::liveThisGameGetGem = 0;
+    GameConfig::thisGameEatFoodNumber = 0;
+    GameConfig::thisGameAddLifeValue = 0;
+    GameConfig::playerReviveNumber = 1;
+    clearTips();
+    // No battle clock in a run: a bag or a whistle left from a battle must not reach it.
+    clock_.stop();
+    Timer::cancel(this, clockTick);
+    Timer::cancel(this, liveTimer);
+    Timer::start(this, {.name = liveTimer, .delay = 0, .period = liveTick}, [this] { countTimeLiveLogic(); });
+}
+
+void UIBattle::clearTips() {
+    Timer::cancel(this, tipTimer);
+    setShown("BattleTips/BattleTimeTips", false);
+    setShown("BattleTips/CountTimer", false);
 }
 
 void UIBattle::startCountdown() {
@@ -162,9 +206,27 @@ void UIBattle::startMatchMusic() {
 }
 
 void UIBattle::countTimeBattleLogic() {
-    if (!playerAlive() || !GameConfig::GameOngoing) return;
+    if (!clockRuns()) return;
     clock_.tick();
     GameConfig::battleThisGameTime = clock_.elapsed();
+}
+
+void UIBattle::countTimeLiveLogic() {
+    if (!clockRuns()) return;
+    ++liveCountTime_;
+    // Survival time counts ticks, not the wall: a slow frame catches its ticks up, a held match adds none.
+    const float time = static_cast<float>(liveCountTime_) / liveTicksASecond;
+    GameConfig::liveThisGameTime = time;
+    child<Label>("LiveScene/LiveTime/Icon/TimeNumber").setText(MyTools::getFenMiaoLi(time));
+    if (++liveSecondTime_ < liveTicksASecond) return;
+    liveSecondTime_ = 0;
+    // The last row, once reached, keeps answering.
+    if (liveRunLogic && liveRunLogic(time, liveObIndex_) && liveObIndex_ < DataManage::count<DLive>()) ++liveObIndex_;
+}
+
+void UIBattle::showHornBoss(int elapsed, bool release) {
+    setShown("FightScene/HornBossComing", !release);
+    if (release) RoleManage::Instance()->CreateHornBoss(elapsed);
 }
 
 void UIBattle::showTimeTip(int left) {
@@ -190,17 +252,20 @@ void UIBattle::OnBattleTimeOver() {
 }
 
 void UIBattle::routeTimeOver() {
+    // Another ending got there first and opens its own result.
+    if (GameConfig::OnGameOver) return;
     if (GameConfig::isBossMode) {
-        Screens::current().showCarnivalResult();
+        if (RoleManage::decideEnding()) Screens::current().showCarnivalResult();
         return;
     }
     if (GameConfig::gameType == MatchType::Party) {
+        if (!RoleManage::decideEnding()) return;
         HideMode(false);
         onGameOver();
         Screens::current().showPartyResult();
         return;
     }
-    if (!isOpenGoOn_ && RoleManage::Instance()->getBattleLiveRole() >= overtimeNeedsBots && !GameConfig::OnGameOver) {
+    if (!isOpenGoOn_ && RoleManage::Instance()->getBattleLiveRole() >= overtimeNeedsBots) {
         isOpenGoOn_ = true;
         HideMode(false);
         Screens::current().showOvertime();
@@ -213,9 +278,9 @@ void UIBattle::routeTimeOver() {
 void UIBattle::HideMode(bool isShow) {
     setShown(GameConfig::gameType == MatchType::Survival ? "LiveScene" : "FightScene", isShow);
     setShown("Tips", false);
-    setShown("BattleTips/BattleTimeTips", false);
-    setShown("BattleTips/CountTimer", false);
+    clearTips();
     setShown("FightScene/HornBossComing", false);
+    setShown("LiveScene/LiveEffects/boss_chuxian", false);
     setShown("BackBtn", isShow);
 }
 
@@ -237,7 +302,10 @@ void UIBattle::OnAddBattleTime() {
 void UIBattle::onGameOver() {
     GameConfig::GameOngoing = false;
     Timer::cancel(this, clockTick);
+    Timer::cancel(this, liveTimer);
     Timer::cancel(this, tipTimer);
+    liveCountTime_ = 0;
+    liveSecondTime_ = 0;
     stopRoutines();
     JoyStick::setIsActive(false);
     clock_.stop();

@@ -119,4 +119,17 @@ TEST_F(MatchClockTest, AnOvertimeRunsThirtySecondsMoreAndWhistlesAgain) {
     EXPECT_EQ(clock.elapsed(), 120);
 }
 
+TEST_F(MatchClockTest, AHarpoonMatchWarnsOfAndReleasesItsTwoBossesInsteadOfSchoolsAndProps) {
+    std::vector<std::pair<int, bool>> bosses;
+    int schools = 0;
+    clock.onHornBoss = [&bosses](int elapsed, bool release) { bosses.emplace_back(elapsed, release); };
+    clock.onSchools = [&schools](int) { ++schools; };
+    clock.start(MatchClock::propBag({true, true, true, true, true}), true, true);
+    tickFor(MatchClock::matchSeconds);
+    EXPECT_THAT(bosses, ElementsAre(Pair(28, false), Pair(30, true), Pair(58, false), Pair(60, true)));
+    EXPECT_EQ(schools, 0);
+    EXPECT_THAT(drops, IsEmpty());
+    EXPECT_EQ(whistles, 1);
+}
+
 }  // namespace

@@ -1,14 +1,17 @@
 #include "battle/UIBattle.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
+#include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
 #include "support/RecordProfile.h"
@@ -44,13 +47,21 @@ protected:
             startedOngoing = GameConfig::GameOngoing;
         });
     }
-    ~UIBattleTest() override { UIBattle::loadMap = nullptr; }
+    ~UIBattleTest() override {
+        UIBattle::loadMap = nullptr;
+        UIBattle::liveRunLogic = nullptr;
+    }
 
-    void showAndCountDown() {
-        battle.Show(MatchType::Battle);
+    void showAndCountDown(int type = MatchType::Battle) {
+        GameConfig::gameType = type;
+        battle.Show(type);
         Scene::runFor(4.5);
         screens.take();
     }
+    void runToWhistle() {
+        while (battle.clock().countTimer() > 0) Scene::runFrame(frame);
+    }
+    std::string survivalText() const { return battle.node().child<Label>("LiveScene/LiveTime/Icon/TimeNumber").text(); }
     bool backShown() const { return battle.node().child("BackBtn").active(); }
 
     Node& canvas = Template::parse(R"(<Node name="Canvas" component="Canvas"/>)").instantiate();
@@ -104,6 +115,117 @@ TEST_F(UIBattleTest, BackInARunningMatchForfeitsItToTheLobbyWithoutASettlement) 
     EXPECT_THAT(screens.take(), Not(Contains(StartsWith("settlement"))));
     battle.btnCallBack_back();
     EXPECT_EQ(gameOvers, 1);
+}
+
+TEST_F(UIBattleTest, ASurvivalRunCountsItsOwnTimeAndStepsTheSpawnerEverySecondDownTheRows) {
+    std::vector<std::pair<float, int>> steps;
+    UIBattle::liveRunLogic = [&steps](float time, int row) {
+        steps.emplace_back(time, row);
+        return true;
+    };
+    GameConfig::gameType = MatchType::Survival;
+    battle.Show(MatchType::Survival);
+    EXPECT_EQ(survivalText(), "00:00:00");
+    EXPECT_TRUE(battle.node().child("LiveScene").active());
+    EXPECT_FALSE(battle.node().child("FightScene").active());
+    Scene::runFor(3);
+    EXPECT_EQ(battle.liveCountTime(), 0) << "the countdown passes no survival time";
+    EXPECT_EQ(UserData::Manage().playGameNumber(), 5) << "a run is no battle";
+    Scene::runFor(3.505);
+    // Hundredths, one a tick, caught up within each frame.
+    EXPECT_THAT(battle.liveCountTime(), AllOf(Ge(349), Le(351)));
+    EXPECT_FLOAT_EQ(GameConfig::liveThisGameTime, battle.liveCountTime() / 100.f);
+    EXPECT_EQ(survivalText(), fmt::format("00:03:{:02d}", battle.liveCountTime() % 100));
+    EXPECT_THAT(steps, ElementsAre(Pair(FloatEq(1), 1), Pair(FloatEq(2), 2), Pair(FloatEq(3), 3)));
+    // The last row, once reached, keeps answering.
+    const int rows = DataManage::count<DLive>();
+    while (static_cast<int>(steps.size()) < rows + 1) Scene::runFrame(frame);
+    EXPECT_EQ(steps[rows - 1].second, rows);
+    EXPECT_EQ(steps[rows].second, rows);
+    EXPECT_FLOAT_EQ(steps[rows].first, static_cast<float>(rows + 1));
+}
+
+TEST_F(UIBattleTest, ASurvivalRunStopsWithThePlayerAndEndsInOneResult) {
+    UIBattle::liveRunLogic = [](float, int) { return false; };
+    showAndCountDown(MatchType::Survival);
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    GameConfig::GameOngoing = false;
+    const int held = battle.liveCountTime();
+    Scene::runFor(1);
+    EXPECT_EQ(battle.liveCountTime(), held) << "a held run passes no time";
+    GameEvents::OnGamePauseRecovery.raise(0);
+    Scene::runFor(1);
+    EXPECT_GT(battle.liveCountTime(), held + 90);
+    RoleManage::Instance()->MyControlPlayer->setLife(0);
+    const float atDeath = GameConfig::liveThisGameTime;
+    Scene::runFor(1);
+    EXPECT_FLOAT_EQ(GameConfig::liveThisGameTime, atDeath);
+    RoleManage::Instance()->OnPlayerDie(false);
+    RoleManage::Instance()->OnPlayerDie(false);
+    EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "survival result"));
+    EXPECT_FLOAT_EQ(GameConfig::liveThisGameTime, atDeath) << "the result reads the run's time";
+}
+
+TEST_F(UIBattleTest, NeitherClockPassesTimeOnceAnEndingIsDecided) {
+    for (const int type : {MatchType::Battle, MatchType::Survival}) {
+        SCOPED_TRACE(type);
+        showAndCountDown(type);
+        ASSERT_TRUE(RoleManage::decideEnding());
+        const int left = battle.clock().countTimer();
+        const int live = battle.liveCountTime();
+        Scene::runFor(2);
+        EXPECT_EQ(battle.clock().countTimer(), left);
+        EXPECT_EQ(battle.liveCountTime(), live);
+        battle.onGameOver();
+    }
+}
+
+TEST_F(UIBattleTest, TheWhistleOpensOneResultOfItsModeUnlessAnotherEndingCameFirst) {
+    struct Case {
+        int type;
+        bool carnival;
+        const char* result;
+    };
+    for (const Case c :
+         {Case{MatchType::Battle, false, "settlement 1 1 0"}, Case{MatchType::Battle, true, "carnival result"},
+          Case{MatchType::Party, false, "party result"}}) {
+        for (const bool decidedFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", c.result, decidedFirst ? "after another ending" : "alone", c.type));
+            GameConfig::isBossMode = c.carnival;
+            showAndCountDown(c.type);
+            runToWhistle();
+            if (decidedFirst) RoleManage::decideEnding();
+            Scene::runFor(1);
+            if (decidedFirst) {
+                EXPECT_THAT(screens.take(), IsEmpty());
+            } else {
+                EXPECT_THAT(screens.take(), Contains(c.result).Times(1));
+            }
+            EXPECT_TRUE(GameConfig::OnGameOver);
+            battle.onGameOver();
+        }
+    }
+}
+
+TEST_F(UIBattleTest, ACarnivalOrPartyStartLeavesTheGemsAndCandyOfTheBattleBeforeToTheLobby) {
+    struct Case {
+        int type;
+        bool carnival;
+        bool keepsGems;
+        bool keepsCandy;
+    };
+    for (const Case c : {Case{MatchType::Battle, false, false, false}, Case{MatchType::Battle, true, true, true},
+                         Case{MatchType::Party, false, false, true}, Case{MatchType::Survival, false, true, false}}) {
+        SCOPED_TRACE(fmt::format("type {} carnival {}", c.type, c.carnival));
+        GameConfig::isBossMode = c.carnival;
+        GameConfig::gameType = c.type;
+        GameConfig::battleGetDiamond = 12;
+        GameConfig::thisGameFestival = 3;
+        battle.Show(c.type);
+        EXPECT_EQ(GameConfig::battleGetDiamond, c.keepsGems ? 12 : 0);
+        EXPECT_EQ(GameConfig::thisGameFestival, c.keepsCandy ? 3 : 0);
+        battle.onGameOver();
+    }
 }
 
 }  // namespace

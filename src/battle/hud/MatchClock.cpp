@@ -31,11 +31,12 @@ std::vector<int> MatchClock::propBag(const Unlocks& u) {
     return {};
 }
 
-void MatchClock::start(std::vector<int> bag, bool festivalCandy) {
+void MatchClock::start(std::vector<int> bag, bool festivalCandy, bool harpoon) {
     countTimer_ = matchSeconds;
     elapsed_ = 0;
     whistled_ = false;
     candy_ = festivalCandy;
+    harpoon_ = harpoon;
     bag_ = std::move(bag);
     if (onShowTime) onShowTime(countTimer_);
 }
@@ -49,8 +50,12 @@ void MatchClock::tick() {
     if (whistled_) return;
     --countTimer_;
     ++elapsed_;
-    if (onSchools) onSchools(elapsed_);
-    dropProps(elapsed_);
+    if (harpoon_) {
+        hornBosses(elapsed_);
+    } else {
+        if (onSchools) onSchools(elapsed_);
+        dropProps(elapsed_);
+    }
     sendTips();
     if (countTimer_ <= 0) {
         countTimer_ = 0;
@@ -68,6 +73,14 @@ void MatchClock::dropProps(int elapsed) {
         if (onDropProp) onDropProp(prop);
     }
     if (candy_ && elapsed % candyEvery == 0 && onDropProp) onDropProp(RoleManage::FestivalProp);
+}
+
+void MatchClock::hornBosses(int elapsed) {
+    if (!onHornBoss) return;
+    for (int second : hornBossSeconds) {
+        if (elapsed == second - hornBossWarning) onHornBoss(elapsed, false);
+        if (elapsed == second) onHornBoss(elapsed, true);
+    }
 }
 
 void MatchClock::sendTips() {
