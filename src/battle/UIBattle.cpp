@@ -3,6 +3,7 @@
 #include "battle/arena/GameScenes.h"
 #include "battle/arena/JoyStick.h"
 #include "battle/arena/MonsterManage.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Label.h"
@@ -109,6 +110,8 @@ void UIBattle::showMode(int type) {
     GameConfig::playerAccelerateTime = 0;
     GameConfig::playerInvincibleTime = 0;
     GameConfig::playerMagnetTime = 0;
+    // Counters, bars, feed, own row and arrows start afresh; the roles' set-up then fills the board anew.
+    child<BattleHud>("Hud/BattleHud").resetHud();
     if (survival) {
         initLive();
     } else {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Label.h"
@@ -226,6 +227,32 @@ TEST_F(UIBattleTest, ACarnivalOrPartyStartLeavesTheGemsAndCandyOfTheBattleBefore
         EXPECT_EQ(GameConfig::thisGameFestival, c.keepsCandy ? 3 : 0);
         battle.onGameOver();
     }
+}
+
+TEST_F(UIBattleTest, ASecondMatchStartsWithNothingOfTheFirst) {
+    RoleManage& roles = *RoleManage::Instance();
+    for (int i = 0; i < 3; ++i) roles.AllAiRoles.push_back(&Node::create("Bot").add<EnemyBase>());
+    GameConfig::easyAiBar = 2;  // Easy bots, whatever the segment.
+    showAndCountDown();
+    // The first match ends with a bot on top, the player's own row showing below the board, and its counters up.
+    for (int i = 0; i < 3; ++i) roles.AllAiRoles[i]->setVolume(10 * (i + 1));
+    GameConfig::thisGameEatFoodNumber = 4;
+    GameEvents::OnSomeActorVolumeChange.raise(true);
+    const Node& own = battle.node().child("Hud/BattleHud/Ranking/RankingPlayer");
+    const Label& eaten = battle.node().child<Label>("Hud/BattleHud/EatNumber/Number");
+    ASSERT_TRUE(own.activeSelf());
+    ASSERT_EQ(eaten.text(), "x4");
+    battle.onGameOver();
+    GameEvents::OnGameOver.raise();
+
+    showAndCountDown();
+    std::vector<RoleControl*> expected{roles.MyControlPlayer.get()};
+    for (EnemyBase* bot : roles.AllAiRoles) expected.push_back(bot);
+    EXPECT_EQ(roles.RoleControls, expected);
+    EXPECT_EQ(eaten.text(), "x0");
+    EXPECT_FALSE(own.activeSelf());
+    EXPECT_EQ(battle.node().child<Label>("Hud/BattleHud/Ranking/Row_1/Number").text(), "x0");
+    EXPECT_FALSE(battle.node().child("BattleTips/CountTimer").activeSelf());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/StartOptions.h"
 #include "drive/Frames.h"
 #include "drive/Shown.h"
 #include "drive/WindowSamples.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
+#include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
@@ -82,6 +84,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
         {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
         {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 0, &Driver::autoplay},
+        {"size", 1, 1, &Driver::size},
     };
     return all;
 }
@@ -157,6 +160,14 @@ void Driver::type(Words words) {
 void Driver::focus(Words words) {
     if (words[0] != "on" && words[0] != "off") fail("focus is on or off, not \"{}\"", words[0]);
     Scene::notifyFocus(words[0] == "on");
+    Frames::run();
+}
+
+void Driver::size(Words words) {
+    const std::optional<glm::ivec2> pixels = parseWindowSize(words[0]);
+    if (!pixels) fail("size wants WIDTHxHEIGHT such as 540x960, not \"{}\"", words[0]);
+    // As the window does when the desktop resizes it: the next frame lays the canvas out anew.
+    Device::current().screenSize = *pixels;
     Frames::run();
 }
 

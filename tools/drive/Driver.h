@@ -41,6 +41,7 @@ private:
     void drag(Words words);
     void type(Words words);
     void focus(Words words);
+    void size(Words words);
     void monkey(Words words);
     void open(Words words);
     void expect(Words words);

@@ -105,6 +105,9 @@ void RoleManage::buildScaleTables() {
 void RoleManage::init() {
     if (!MyControlPlayer) findRoles();
     GameConfig::OnGameOver = false;
+    // The ranking sorts this list in place. A new match lists the player and the bots in their order again, so the
+    // last match's final order does not rank the equal scores of the start.
+    RoleControls.clear();
     initPlayer();
     thisGameHaveBoss = false;
     if (GameConfig::gameType == MatchType::Survival) {

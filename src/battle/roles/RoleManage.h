@@ -51,7 +51,7 @@ public:
     bool thisGameBossComes = false;
     Handle<PlayerBase> MyControlPlayer;
     std::vector<EnemyBase*> AllAiRoles;
-    /// The player, then the bots; sorted in place by the ranking.
+    /// The player, then the bots, listed afresh at each set-up; sorted in place by the ranking.
     std::vector<RoleControl*> RoleControls;
     /// The harpoon bosses under "GameScenes/HornBoss", in child order. A harpoon boss adds itself to `allHornBosss`
     /// as well, for the pointers of the HUD.
