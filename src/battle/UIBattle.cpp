@@ -6,6 +6,7 @@
 #include "battle/hud/BattleHud.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Timer.h"
@@ -87,12 +88,27 @@ void UIBattle::Show(int type) {
     if (GameScenes* map = GameScenes::gameScenes()) map->prepareMatch();
     MonsterManage::Instance()->initMonsters(RoleManage::Instance()->birthPoints);
     RoleManage::Instance()->init();
-    // A first match waits for the tutorial's first chain; with that step already done, it counts down at once.
-    if (firstMatch && GuideManage::Instance().TryDoGuide(firstGuideStep, false)) {
-        waitingForGuide_ = true;
+    setShown("SceneToMain", false);
+    if (firstMatch) {
+        playIntro();
     } else {
         startCountdown();
     }
+}
+
+void UIBattle::playIntro() {
+    setShown("SceneToMain", true);
+    auto& floor = child<Image>("SceneToMain/Image");
+    floor.setOpacity(1);
+    intro_ = Tween::fade(floor, 0, introSeconds).onComplete([this] {
+        setShown("SceneToMain", false);
+        // The match then waits for the tutorial's first chain; with that step already done, it counts down at once.
+        if (GuideManage::Instance().TryDoGuide(firstGuideStep, false)) {
+            waitingForGuide_ = true;
+        } else {
+            startCountdown();
+        }
+    });
 }
 
 void UIBattle::showMode(int type) {
@@ -309,6 +325,8 @@ void UIBattle::onGameOver() {
     Timer::cancel(this, tipTimer);
     liveCountTime_ = 0;
     liveSecondTime_ = 0;
+    intro_.kill();
+    waitingForGuide_ = false;
     stopRoutines();
     JoyStick::setIsActive(false);
     clock_.stop();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/hud/MatchClock.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Routine.h"
 #include "framework/windows/UIWindow.h"
 
@@ -20,6 +21,8 @@ class UIBattle : public UIWindow {
 public:
     static constexpr float countdownStep = 1;
     static constexpr float routeDelay = 0.5f;
+    /// The first match fades in from black before its tutorial.
+    static constexpr float introSeconds = 1.5f;
     /// The survival clock's tick, and its ticks to a spawner step.
     static constexpr float liveTick = 0.01f;
     static constexpr int liveTicksASecond = 100;
@@ -53,6 +56,7 @@ private:
     void clearTips();
     void countTimeLiveLogic();
     void showHornBoss(int elapsed, bool release);
+    void playIntro();
     void startCountdown();
     Routine countdown();
     void startMatchMusic();
@@ -67,6 +71,7 @@ private:
     void setShown(std::string_view path, bool shown);
 
     MatchClock clock_;
+    Tween intro_;
     bool isOpenGoOn_ = false;
     bool waitingForGuide_ = false;
     int countdownShown_ = -1;

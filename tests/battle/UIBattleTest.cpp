@@ -6,6 +6,7 @@
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
 #include "engine/platform/GameWindow.h"
@@ -92,6 +93,31 @@ TEST_F(UIBattleTest, TheCountdownShowsThreeTwoOneGoAndStartsTheMatchOnGo) {
     EXPECT_TRUE(backShown());
     // Two seconds after the start, on the phase of the show.
     EXPECT_THAT(battle.clock().countTimer(), AllOf(Lt(MatchClock::matchSeconds), Ge(MatchClock::matchSeconds - 2)));
+}
+
+TEST_F(UIBattleTest, TheFirstMatchFadesInFromBlackThenWaitsForTheTutorialToCountDown) {
+    user.setPlayGameNumber(0);
+    battle.Show(MatchType::Battle);
+    const Node& intro = battle.node().child("SceneToMain");
+    const auto& floor = intro.child<Image>("Image");
+    EXPECT_TRUE(intro.activeSelf());
+    EXPECT_FLOAT_EQ(floor.opacity(), 1);
+    EXPECT_FALSE(battle.node().child("Tips").activeSelf()) << "no finger hint in the first match";
+    Scene::runFor(1);
+    EXPECT_GT(floor.opacity(), 0);
+    EXPECT_EQ(battle.countdownStepShown(), -1);
+    Scene::runFor(0.6);
+    EXPECT_FALSE(intro.activeSelf());
+    EXPECT_THAT(screens.take(), Contains(StartsWith("guide")));
+    Scene::runFor(2);
+    EXPECT_EQ(battle.countdownStepShown(), -1) << "the tutorial holds the countdown";
+    GameEvents::OnGuideOverStartGame.raise();
+    GameEvents::OnGuideOverStartGame.raise();
+    EXPECT_EQ(battle.countdownStepShown(), 0);
+    EXPECT_TRUE(battle.node().child("Tips").activeSelf());
+    Scene::runFor(4.5);
+    EXPECT_TRUE(GameConfig::GameOngoing);
+    EXPECT_EQ(battle.countdownStepShown(), -1);
 }
 
 TEST_F(UIBattleTest, TheWhistleStopsTheMatchAtOnceSoBackCannotEndItTwice) {
