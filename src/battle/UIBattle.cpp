@@ -1,5 +1,7 @@
 #include "battle/UIBattle.h"
 
+#include <array>
+
 #include "battle/arena/GameScenes.h"
 #include "battle/arena/JoyStick.h"
 #include "battle/arena/MonsterManage.h"
@@ -32,10 +34,20 @@ constexpr const char* liveTimer = "liveTick";
 constexpr const char* routeTimer = "timeOverRoute";
 constexpr const char* tipTimer = "timeTip";
 constexpr float tipSeconds = 1.2f;
+// The tips and the clock pop in from a larger size.
+constexpr float tipPopScale = 1.2f;
+constexpr float tipPopSeconds = 1;
+constexpr float lastSecondsPopSeconds = 0.8f;
+constexpr float addedTimePopScale = 2;
+constexpr float addedTimePopSeconds = 2;
 constexpr int lastCountdownPicture = 3;
 constexpr int lobbyMap = 0;
 constexpr int firstGuideStep = 1;
 constexpr int overtimeNeedsBots = 2;
+
+// The parts of the HUD that belong to the fight layer: they come and go with it.
+constexpr std::array<const char*, 4> fightHud{"Hud/BattleHud/Ranking", "Hud/BattleHud/EatNumber",
+                                              "Hud/BattleHud/KillNumber", "Hud/BattleHud/PropTimer"};
 
 enum MusicSeat { BattleMusic = 2, PartyMusic = 3, SurvivalMusic = 4, CarnivalMusic = 5 };
 
@@ -63,6 +75,11 @@ void UIBattle::setShown(std::string_view path, bool shown) {
     if (Node* found = node().find(path)) found->setActive(shown);
 }
 
+void UIBattle::setFightLayer(bool shown) {
+    setShown("FightScene", shown);
+    for (const char* part : fightHud) setShown(part, shown);
+}
+
 bool UIBattle::playerAlive() const {
     const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
     return player && player->life() > 0;
@@ -84,6 +101,7 @@ void UIBattle::Show(int type) {
     setShown("Tips", !firstMatch);
     setShown("BackBtn", false);
     setShown("CountDown", false);
+    setShown("EnergyTank", false);
     countdownShown_ = -1;
     if (GameScenes* map = GameScenes::gameScenes()) map->prepareMatch();
     MonsterManage::Instance()->initMonsters(RoleManage::Instance()->birthPoints);
@@ -116,7 +134,7 @@ void UIBattle::showMode(int type) {
     setShown("Hud/NamePlates", !survival);
     setShown("Hud/LiveUserLife", survival);
     setShown("LiveScene", survival);
-    setShown("FightScene", !survival);
+    setFightLayer(!survival);
     setShown("FightScene/HornBossComing", false);
     setShown("LiveScene/LiveEffects/boss_chuxian", false);
     setShown("LiveScene/LiveEffects/shouji", false);
@@ -152,6 +170,8 @@ void UIBattle::initBattle() {
     const MatchClock::Unlocks unlocks{user.alreadyClock(), user.alreadyGemFish(), user.alreadyMagnet(),
                                       user.alreadyStar(), user.alreadySpeedUp()};
     // The role manager decides whether a festival's candy may drop; the clock offers it every tenth second.
+    clockTween_.kill();
+    clockText_->node().setLocalScale(1);
     clock_.start(MatchClock::propBag(unlocks), true, GameConfig::isPartyHarpoonsModel);
     UserData::Manage().setPlayGameNumber(user.playGameNumber() + 1);
     clearTips();
@@ -182,6 +202,8 @@ void UIBattle::initLive() {
 
 void UIBattle::clearTips() {
     Timer::cancel(this, tipTimer);
+    tipTween_.kill();
+    lastSecondsTween_.kill();
     setShown("BattleTips/BattleTimeTips", false);
     setShown("BattleTips/CountTimer", false);
 }
@@ -203,6 +225,7 @@ Routine UIBattle::countdown() {
             GameEvents::OnGameFormalStart.raise();
             setShown("Tips", false);
             setShown("BackBtn", true);
+            setShown("EnergyTank", GameConfig::isPartyHarpoonsModel);
             startMatchMusic();
             RoleManage::Instance()->ShowAllRoleTrailing();
         }
@@ -250,6 +273,10 @@ void UIBattle::showHornBoss(int elapsed, bool release) {
 
 void UIBattle::showTimeTip(int left) {
     setShown("BattleTips/BattleTimeTips", true);
+    Node& tip = node().child("BattleTips/BattleTimeTips");
+    tipTween_.kill();
+    tip.setLocalScale(tipPopScale);
+    tipTween_ = Tween::scale(tip, 1, tipPopSeconds);
     child<LocalizationConfig>("BattleTips/BattleTimeTips/TimeTips").SetKey("ui_Prompt_11", {left});
     Timer::cancel(this, tipTimer);
     Timer::start(this, {.name = tipTimer, .delay = tipSeconds},
@@ -258,7 +285,11 @@ void UIBattle::showTimeTip(int left) {
 
 void UIBattle::showLastSeconds(int left, bool first) {
     setShown("BattleTips/CountTimer", true);
-    child<Label>("BattleTips/CountTimer").setText(std::to_string(left));
+    auto& number = child<Label>("BattleTips/CountTimer");
+    number.setText(std::to_string(left));
+    lastSecondsTween_.kill();
+    number.node().setLocalScale(tipPopScale);
+    lastSecondsTween_ = Tween::scale(number.node(), 1, lastSecondsPopSeconds);
     if (first) SoundManager::Manage().playEffect("CountTime");
 }
 
@@ -295,12 +326,17 @@ void UIBattle::routeTimeOver() {
 }
 
 void UIBattle::HideMode(bool isShow) {
-    setShown(GameConfig::gameType == MatchType::Survival ? "LiveScene" : "FightScene", isShow);
+    if (GameConfig::gameType == MatchType::Survival) {
+        setShown("LiveScene", isShow);
+    } else {
+        setFightLayer(isShow);
+    }
     setShown("Tips", false);
     clearTips();
     setShown("FightScene/HornBossComing", false);
     setShown("LiveScene/LiveEffects/boss_chuxian", false);
     setShown("BackBtn", isShow);
+    setShown("EnergyTank", isShow && GameConfig::isPartyHarpoonsModel);
 }
 
 void UIBattle::OnGamePauseRecovery(int timer) {
@@ -316,6 +352,11 @@ void UIBattle::OnGamePauseRecovery(int timer) {
 
 void UIBattle::OnAddBattleTime() {
     clock_.addTime();
+    // The text shows the new time at the next tick; the pop says it now.
+    Node& text = clockText_->node();
+    clockTween_.kill();
+    text.setLocalScale(addedTimePopScale);
+    clockTween_ = Tween::scale(text, 1, addedTimePopSeconds).ease(Ease::OutBack);
 }
 
 void UIBattle::onGameOver() {

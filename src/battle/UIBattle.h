@@ -69,9 +69,14 @@ private:
     /// Clocks pass time only while the match runs, its end is not decided and the player's fish lives.
     bool clockRuns() const;
     void setShown(std::string_view path, bool shown);
+    /// The battle and party layer: the clock and the banner, with the board, the counters and the buff bars.
+    void setFightLayer(bool shown);
 
     MatchClock clock_;
     Tween intro_;
+    Tween tipTween_;
+    Tween lastSecondsTween_;
+    Tween clockTween_;
     bool isOpenGoOn_ = false;
     bool waitingForGuide_ = false;
     int countdownShown_ = -1;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <cstdlib>
+#include <filesystem>
 
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
@@ -10,6 +12,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
@@ -62,6 +65,10 @@ protected:
     }
     void runToWhistle() {
         while (battle.clock().countTimer() > 0) Scene::runFrame(frame);
+    }
+    static void shot(const char* name) {
+        if (const char* folder = std::getenv("GULPMAW_SHOTS"))
+            Renderer::screenshot(std::filesystem::path(folder) / (std::string("battle-") + name + ".png"));
     }
     std::string survivalText() const { return battle.node().child<Label>("LiveScene/LiveTime/Icon/TimeNumber").text(); }
     bool backShown() const { return battle.node().child("BackBtn").active(); }
@@ -155,6 +162,7 @@ TEST_F(UIBattleTest, ASurvivalRunCountsItsOwnTimeAndStepsTheSpawnerEverySecondDo
     EXPECT_EQ(survivalText(), "00:00:00");
     EXPECT_TRUE(battle.node().child("LiveScene").active());
     EXPECT_FALSE(battle.node().child("FightScene").active());
+    EXPECT_FALSE(battle.node().child("Hud/BattleHud/Ranking").active()) << "a run has no ranking";
     Scene::runFor(3);
     EXPECT_EQ(battle.liveCountTime(), 0) << "the countdown passes no survival time";
     EXPECT_EQ(UserData::Manage().playGameNumber(), 5) << "a run is no battle";
@@ -164,6 +172,7 @@ TEST_F(UIBattleTest, ASurvivalRunCountsItsOwnTimeAndStepsTheSpawnerEverySecondDo
     EXPECT_FLOAT_EQ(GameConfig::liveThisGameTime, battle.liveCountTime() / 100.f);
     EXPECT_EQ(survivalText(), fmt::format("00:03:{:02d}", battle.liveCountTime() % 100));
     EXPECT_THAT(steps, ElementsAre(Pair(FloatEq(1), 1), Pair(FloatEq(2), 2), Pair(FloatEq(3), 3)));
+    shot("survival-clock");
     // The last row, once reached, keeps answering.
     const int rows = DataManage::count<DLive>();
     while (static_cast<int>(steps.size()) < rows + 1) Scene::runFrame(frame);
@@ -253,6 +262,44 @@ TEST_F(UIBattleTest, ACarnivalOrPartyStartLeavesTheGemsAndCandyOfTheBattleBefore
         EXPECT_EQ(GameConfig::thisGameFestival, c.keepsCandy ? 3 : 0);
         battle.onGameOver();
     }
+}
+
+TEST_F(UIBattleTest, AClockPickupPopsTheClockAndATimeTipPopsAndHides) {
+    showAndCountDown();
+    Node& clock = battle.node().child("FightScene/TimeNumber/Number");
+    const int left = battle.clock().countTimer();
+    GameEvents::OnAddBattleTime.raise();
+    EXPECT_EQ(battle.clock().countTimer(), left + MatchClock::addedSeconds);
+    EXPECT_FLOAT_EQ(clock.localScale().x, 2);
+    Scene::runFor(2.1);
+    EXPECT_FLOAT_EQ(clock.localScale().x, 1);
+
+    // Thirty seconds before the end the tip shows large, settles, and goes 1.2 s after it came.
+    Node& tip = battle.node().child("BattleTips/BattleTimeTips");
+    while (battle.clock().countTimer() > 30) Scene::runFrame(frame);
+    EXPECT_TRUE(tip.activeSelf());
+    EXPECT_GT(tip.localScale().x, 1.1f);
+    Scene::runFor(1.05);
+    EXPECT_FLOAT_EQ(tip.localScale().x, 1);
+    EXPECT_TRUE(tip.activeSelf());
+    Scene::runFor(0.2);
+    EXPECT_FALSE(tip.activeSelf());
+}
+
+TEST_F(UIBattleTest, TheBoardTheCountersAndTheBarsComeAndGoWithTheFightLayer) {
+    showAndCountDown();
+    const auto shown = [this] {
+        std::vector<bool> parts;
+        for (const char* path : {"FightScene", "Hud/BattleHud/Ranking", "Hud/BattleHud/EatNumber",
+                                 "Hud/BattleHud/KillNumber", "Hud/BattleHud/PropTimer", "BackBtn"})
+            parts.push_back(battle.node().child(path).activeSelf());
+        return parts;
+    };
+    EXPECT_THAT(shown(), Each(true));
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    EXPECT_THAT(shown(), Each(false));
+    GameEvents::OnGamePauseRecovery.raise(0);
+    EXPECT_THAT(shown(), Each(true));
 }
 
 TEST_F(UIBattleTest, ASecondMatchStartsWithNothingOfTheFirst) {
