@@ -9,6 +9,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
@@ -57,17 +58,13 @@ void AppScreens::showPassTrackChooser() {}
 
 void AppScreens::showPassOffer(int /*season*/, int /*track*/) {}
 
-void AppScreens::showGuide(const DGuide& /*step*/, bool /*tapAnywhere*/) {
-    // There is no tutorial overlay yet. So that a new player's first match does not wait for a lesson nobody shows,
-    // the step lets go of the game at the next frame; it is not marked done, so the lesson is still given once the
-    // overlay exists.
-    MainThread::post([] {
-        GameConfig::isGuideShow = false;
-        if (!GameEvents::OnGuideOverStartGame.empty()) GameEvents::OnGuideOverStartGame.raise();
-    });
+void AppScreens::showGuide(const DGuide& step, bool tapAnywhere) {
+    if (UIGuide* guide = WindowManage::Instance().getWindow<UIGuide>()) guide->Show(step, tapAnywhere);
 }
 
-void AppScreens::closeGuide() {}
+void AppScreens::closeGuide() {
+    if (UIGuide* guide = WindowManage::Instance().getWindow<UIGuide>()) guide->close();
+}
 
 void AppScreens::showcaseFish(int /*fishId*/) {}
 
