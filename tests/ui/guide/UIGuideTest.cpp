@@ -118,22 +118,28 @@ TEST_F(UIGuideTest, PressingTheTargetButtonRunsItsActionAndEndsTheStepOnce) {
 }
 
 TEST_F(UIGuideTest, AStepEndedAnotherWayTakesItsListenerHoleAndDelayedCallsAlong) {
-    // Step 6 waits on the battle button, its hole still growing and its finger not yet due; then the player ends it
-    // another way and the next step, a talk page, comes.
-    ASSERT_TRUE(manager.TryDoGuide(6, false));
-    frames(0.5);
-    guide().OnClickEmpty();
-    ASSERT_THAT(done(), ElementsAre(6));
-    ASSERT_TRUE(manager.TryDoGuide(3, false));
-    EXPECT_EQ(guide().targetButton(), nullptr);
-    EXPECT_EQ(guide().hole().localScale(), Vec3(1));
+    // Step 6 waits on the battle button with its hole still growing and its finger not yet due; step 23 has its panel
+    // button due. Each is ended another way before then, and the next step, a talk page, comes.
+    for (const int first : {6, 23}) {
+        SCOPED_TRACE(first);
+        user.OverGuide().clear();
+        ASSERT_TRUE(manager.TryDoGuide(first, false));
+        frames(UIGuide::panelDelaySeconds / 2);
+        manager.TryOverGuide();
+        ASSERT_THAT(done(), ElementsAre(first));
+        ASSERT_TRUE(manager.TryDoGuide(3, false));
+        EXPECT_EQ(guide().targetButton(), nullptr);
+        EXPECT_EQ(guide().hole().localScale(), Vec3(1));
 
-    frames(UIGuide::panelDelaySeconds + 1);
-    EXPECT_FALSE(shown("MaskFinger"));
-    EXPECT_FALSE(shown("NextPanelBtn"));
-    fight().onClick.raise();
-    EXPECT_EQ(guide().step(), 3) << "a press of the old target ends nothing now";
-    EXPECT_THAT(done(), ElementsAre(6));
+        frames(UIGuide::panelDelaySeconds + 1);
+        EXPECT_FALSE(shown("MaskFinger"));
+        EXPECT_FALSE(shown("NextPanelBtn"));
+        fight().onClick.raise();
+        EXPECT_EQ(guide().step(), 3) << "a press of the old target ends nothing now";
+        EXPECT_THAT(done(), ElementsAre(first));
+        guide().OnClickContinue();
+        guide().close();
+    }
 }
 
 TEST_F(UIGuideTest, AHighlightWithIsOpenEndsOnAPressAnywhereElseOnlyOnItsButton) {
