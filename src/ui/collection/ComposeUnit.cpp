@@ -245,8 +245,15 @@ void ComposeUnit::buyFish() {
 }
 
 void ComposeUnit::FreeUpgradeCallBack(bool upgraded, int level, int slotIndex) {
-    if (slotIndex < 0 || slotIndex >= std::ssize(composeItemArray)) return;
-    placeBought(*composeItemArray[slotIndex], level, upgraded ? level + UIFreeUpgrade::levelsGained : level);
+    const bool kept =
+        slotIndex >= 0 && slotIndex < std::ssize(composeItemArray) && !composeItemArray[slotIndex]->isUseing;
+    // The fish is paid for: should its slot have been taken meanwhile, it goes to another rather than over a fish.
+    ComposeItem* slot = kept ? composeItemArray[slotIndex] : freeSlot(false);
+    if (!slot) {
+        otherCauseUseIndex = -1;
+        return;
+    }
+    placeBought(*slot, level, upgraded ? level + UIFreeUpgrade::levelsGained : level);
 }
 
 void ComposeUnit::placeBought(ComposeItem& slot, int bought, int fishId) {

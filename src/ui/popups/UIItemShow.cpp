@@ -103,6 +103,7 @@ void UIItemShow::Show(const std::vector<int>& ids, const std::vector<int>& amoun
     isPassReissue_ = isHavePass;
     showPassReissue_->setActive(isHavePass);
     show();
+    GameEvents::OnOpenRoad.raise(false);
     SoundManager::Manage().playEffect(SoundName::Unlock);
 
     const std::size_t cells = std::max(items_.size(), count);

@@ -125,6 +125,8 @@ void UIReward::Show(int popupId) {
     describe(*row);
     if (row->type == 0) SoundManager::Manage().playEffect(SoundName::Unlock);
     show();
+    // It covers the lobby until one of its buttons closes it.
+    GameEvents::OnOpenRoad.raise(false);
 }
 
 void UIReward::fillRow(const DPopup& row) {

@@ -78,6 +78,8 @@ TEST_F(UIItemShowTest, AnEntryOfNoAmountIsHiddenYetTakesPartInTheFlyIn) {
 
 TEST_F(UIItemShowTest, ClosingFliesTheItemsRunsItsCallbackAndMovesTheQueueOnOnce) {
     int closed = 0;
+    std::vector<bool> lobbyOpen;
+    GameEvents::OnOpenRoad.subscribe(canvas, [&](bool open) { lobbyOpen.push_back(open); });
     list.Show({2}, {5}, {}, false, false, [&] { ++closed; });
     list.BtnCallBack_Close();
     list.BtnCallBack_Close();
@@ -85,6 +87,7 @@ TEST_F(UIItemShowTest, ClosingFliesTheItemsRunsItsCallbackAndMovesTheQueueOnOnce
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(queueRuns, 1);
     EXPECT_THAT(flights, testing::ElementsAre(FlyKind::Diamonds));
+    EXPECT_THAT(lobbyOpen, testing::ElementsAre(false, true));
 }
 
 TEST_F(UIItemShowTest, TheLeftoversOfAPassSeasonOfferTheNewTrackAsTheyClose) {
