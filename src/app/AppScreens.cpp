@@ -1,5 +1,7 @@
 #include "app/AppScreens.h"
 
+#include <utility>
+
 #include "app/Loading.h"
 #include "battle/UIBattle.h"
 #include "battle/results/UIContinue.h"
@@ -13,6 +15,10 @@
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
+#include "ui/popups/UICompensate.h"
+#include "ui/popups/UIGetFish.h"
+#include "ui/popups/UIItemShow.h"
+#include "ui/popups/UIReward.h"
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -26,11 +32,18 @@ void AppScreens::showBattle(int matchType) {
 
 void AppScreens::runHeldPerks() {}
 
-void AppScreens::showItems(const PropInfo& /*items*/, std::function<void()> /*onClose*/) {}
+void AppScreens::showItems(const PropInfo& items, std::function<void()> onClose) {
+    if (UIItemShow* list = WindowManage::Instance().getWindow<UIItemShow>())
+        list->Show(items.rewardIds, items.rewardAmount, {}, false, false, std::move(onClose));
+}
 
-void AppScreens::showNewFish(bool /*clearQueue*/, int /*fishId*/, const std::string& /*skin*/) {}
+void AppScreens::showNewFish(bool clearQueue, int fishId, const std::string& skin) {
+    if (UIGetFish* window = WindowManage::Instance().getWindow<UIGetFish>()) window->Show(clearQueue, fishId, skin);
+}
 
-void AppScreens::showRewardPopup(int /*popupId*/) {}
+void AppScreens::showRewardPopup(int popupId) {
+    if (UIReward* popup = WindowManage::Instance().getWindow<UIReward>()) popup->Show(popupId);
+}
 
 void AppScreens::showHeadFrame(int /*frameId*/) {}
 
@@ -38,7 +51,9 @@ void AppScreens::showPassHeadFrame(int /*frameId*/) {}
 
 void AppScreens::showAdornment(int /*adornId*/) {}
 
-void AppScreens::showCompensation() {}
+void AppScreens::showCompensation() {
+    if (UICompensate* window = WindowManage::Instance().getWindow<UICompensate>()) window->show();
+}
 
 void AppScreens::showOfflineIncome() {
     if (UIOffLine* window = WindowManage::Instance().getWindow<UIOffLine>()) window->show();
