@@ -12,6 +12,7 @@
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
+#include "ui/store/UIFishStore.h"
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -51,7 +52,9 @@ void AppScreens::showSvipOffer() {}
 
 void AppScreens::showFestivalOffer() {}
 
-void AppScreens::showTalentStore() {}
+void AppScreens::showTalentStore() {
+    if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(0, 0, true);
+}
 
 void AppScreens::showPassTrackChooser() {}
 
