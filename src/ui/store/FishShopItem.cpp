@@ -172,6 +172,8 @@ void FishShopItem::buyForGems() {
         return;
     }
     user.consumeDiamonds(price, "鱼店消耗");
+    // A fish the player never had has no roster entry to count in; asking its price puts it on the roster.
+    user.getFishBuyCost(fishShopId_);
     user.setOnFishShopNumber(fishShopId_);
     GameEvents::OnAddFishForStore.raise(fishShopId_);
     showPrice();

@@ -52,7 +52,8 @@ void UIFishStore::buildTalentTab() {
     }
     const bool arriving = isTalentComingId > 0 && isTalentComingId <= count && !isOpenTalentGuide;
     for (int i = 0; i < count; ++i) talentShopItems[i]->setData(i + 1, arriving && i + 1 == isTalentComingId);
-    const float height = arriving ? static_cast<float>(isTalentComingId) * rowSpacing : 0;
+    // The granted row at the top of the list, where its arrival can be seen.
+    const float height = arriving ? static_cast<float>(isTalentComingId - 1) * rowSpacing : 0;
     content.setAnchoredPosition(Vec2(content.anchoredPosition().x, height));
     if (arriving) {
         isOpenTalentGuide = true;
