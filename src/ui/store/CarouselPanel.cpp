@@ -1,6 +1,7 @@
 #include "ui/store/CarouselPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/Image.h"
 #include "engine/motion/Tween.h"
@@ -80,6 +81,7 @@ void CarouselPanel::stopAuto() {
 
 void CarouselPanel::onDisable() {
     stopAuto();
+    restartAfterTurn_ = false;
     if (isAutoPlay && CarouselParentNode) {
         Tween::killAll(*CarouselParentNode);
         isAutoPlay = false;
@@ -120,6 +122,7 @@ void CarouselPanel::endTurn(int direction) {
     }
     isAutoPlay = false;
     colourDots();
+    if (std::exchange(restartAfterTurn_, false)) startAuto();
 }
 
 CarouselItem* CarouselPanel::centred() const {
@@ -159,9 +162,10 @@ void CarouselPanel::onPointerUp(const PointerEvent& event) {
     if (isAutoPlay) return;
     const float moved = upPosX - downPosX;
     if (std::abs(moved) > swipePixels) {
+        // The automatic turns wait until the swipe has ended, then start their count afresh.
         stopAuto();
+        restartAfterTurn_ = true;
         turn(moved < 0 ? -1 : 1);
-        startAuto();
         return;
     }
     const UserData& user = UserData::Manage();

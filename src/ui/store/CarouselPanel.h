@@ -65,4 +65,5 @@ private:
     Color getColor{1, 228 / 255.0f, 34 / 255.0f, 1};
     float downPosX = 0;
     float upPosX = 0;
+    bool restartAfterTurn_ = false;
 };

@@ -82,7 +82,9 @@ void UIFishStore::Show(int talentId, int talentIndex, bool isOpenTalent) {
     scaleUp_ = !fishLesson && !talentLesson;
     isAction = scaleUp_;
     storeType = talentLesson ? TalentTab : FishTab;
+    // The lessons lock the lists, so the row they point at stays where it is.
     node().child<ScrollView>(fishList).setVertical(scaleUp_);
+    node().child<ScrollView>(talentList).setVertical(scaleUp_);
     isTalentComingId = talentId > 0 ? talentId : 0;
     isTalentIndex = talentIndex;
     isOpenTalentGuide = false;
