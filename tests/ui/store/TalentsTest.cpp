@@ -227,6 +227,31 @@ TEST_F(TalentsTest, TheCooldownRunsOnWhileTheStoreIsClosed) {
     EXPECT_FALSE(area("BuyTalentBtn/Hide").activeSelf());
 }
 
+TEST_F(TalentsTest, AVideoSkipsTheCooldownAndAClosedOneLetsItRunOn) {
+    user.setBuyTalentNumber(1);
+    user.setBuyTalentCount(600);
+    user.setLastOpenTalentTime(WallClock::unixSeconds());
+    store->Show(0, 0, true);
+    store->skipCooldown();
+    for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
+    ASSERT_TRUE(UIAdCard::instance().isOpen());
+    UIAdCard::instance().child<Button>("Window/CloseBtn").onClick.raise();
+    runSeconds(2);
+    EXPECT_TRUE(store->startCounttime);
+    EXPECT_TRUE(area("counttime").activeSelf());
+    EXPECT_LT(user.buyTalentCount(), 600);
+    EXPECT_GT(user.buyTalentCount(), 590);
+
+    store->skipCooldown();
+    watchVideo();
+    EXPECT_EQ(user.buyTalentCount(), 0);
+    EXPECT_FALSE(store->startCounttime);
+    EXPECT_TRUE(area("BuyTalentBtn").activeSelf());
+    EXPECT_FALSE(area("AdBtn").activeSelf());
+    // With no draw in hand the buy button stays covered.
+    EXPECT_TRUE(area("BuyTalentBtn/Hide").activeSelf());
+}
+
 TEST_F(TalentsTest, AGrantedTalentArrivesAtItsRowWhileTheButtonsWait) {
     user.getTalentData(2);
     user.setTalentData(2, 20, 2);
