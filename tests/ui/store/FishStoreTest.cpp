@@ -195,6 +195,26 @@ TEST_F(FishStoreTest, TheOfferStripFollowsTheGiftsAndTurnsOnAPageEveryThreeSecon
     Scene::runFor(1.2);
     EXPECT_EQ(strip.centreOffer(), 4);  // round past the start
     EXPECT_EQ(strip.litDot(), 4);
+
+    // A long slide to the left turns a page on; a short one taps the centred offer open.
+    PressHandler& finger = strip;
+    const auto slide = [&](float fromX, float toX) {
+        PointerEvent down;
+        down.position = Vec2(fromX, 500);
+        finger.onPointerDown(down);
+        PointerEvent up;
+        up.position = Vec2(toX, 500);
+        finger.onPointerUp(up);
+    };
+    slide(400, 200);
+    Scene::runFor(1.2);
+    EXPECT_EQ(strip.centreOffer(), 0);
+    slide(300, 260);
+    EXPECT_THAT(opened, ElementsAre(0));
+    // While the pass lesson waits at record 12, a tap opens nothing.
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    slide(300, 300);
+    EXPECT_THAT(opened, ElementsAre(0));
     UIFishStore::openShop = {};
 }
 
