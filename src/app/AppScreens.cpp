@@ -19,6 +19,7 @@
 #include "ui/popups/UIGetFish.h"
 #include "ui/popups/UIItemShow.h"
 #include "ui/popups/UIReward.h"
+#include "ui/store/UIFishStore.h"
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -67,7 +68,9 @@ void AppScreens::showSvipOffer() {}
 
 void AppScreens::showFestivalOffer() {}
 
-void AppScreens::showTalentStore() {}
+void AppScreens::showTalentStore() {
+    if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(0, 0, true);
+}
 
 void AppScreens::showPassTrackChooser() {}
 

@@ -138,7 +138,7 @@ void UIMain::bindButtons() {
     onClick(at(right, "LimitGiftBtn"), [] { open("UIShop"); });
     onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
     onClick(at(right, "AdornBtn"), [] { open("UIAdorn"); });
-    onClick(at(bottom, "ShopBtn"), [] { Screens::current().showTalentStore(); });
+    onClick(at(bottom, "ShopBtn"), [] { open("UIFishStore"); });
     onClick(at(data, "AtlasBtn"), [] {
         if (UserData::Manage().curremtMaxRoleId() >= firstLevelWithAtlas) open("UIAtlas");
     });
