@@ -1,5 +1,7 @@
 #include "app/AppScreens.h"
 
+#include <utility>
+
 #include "app/Loading.h"
 #include "battle/UIBattle.h"
 #include "battle/results/UIContinue.h"
@@ -9,9 +11,15 @@
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
+#include "ui/popups/UICompensate.h"
+#include "ui/popups/UIGetFish.h"
+#include "ui/popups/UIItemShow.h"
+#include "ui/popups/UIReward.h"
+#include "ui/store/UIFishStore.h"
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -25,11 +33,18 @@ void AppScreens::showBattle(int matchType) {
 
 void AppScreens::runHeldPerks() {}
 
-void AppScreens::showItems(const PropInfo& /*items*/, std::function<void()> /*onClose*/) {}
+void AppScreens::showItems(const PropInfo& items, std::function<void()> onClose) {
+    if (UIItemShow* list = WindowManage::Instance().getWindow<UIItemShow>())
+        list->Show(items.rewardIds, items.rewardAmount, {}, false, false, std::move(onClose));
+}
 
-void AppScreens::showNewFish(bool /*clearQueue*/, int /*fishId*/, const std::string& /*skin*/) {}
+void AppScreens::showNewFish(bool clearQueue, int fishId, const std::string& skin) {
+    if (UIGetFish* window = WindowManage::Instance().getWindow<UIGetFish>()) window->Show(clearQueue, fishId, skin);
+}
 
-void AppScreens::showRewardPopup(int /*popupId*/) {}
+void AppScreens::showRewardPopup(int popupId) {
+    if (UIReward* popup = WindowManage::Instance().getWindow<UIReward>()) popup->Show(popupId);
+}
 
 void AppScreens::showHeadFrame(int /*frameId*/) {}
 
@@ -37,7 +52,9 @@ void AppScreens::showPassHeadFrame(int /*frameId*/) {}
 
 void AppScreens::showAdornment(int /*adornId*/) {}
 
-void AppScreens::showCompensation() {}
+void AppScreens::showCompensation() {
+    if (UICompensate* window = WindowManage::Instance().getWindow<UICompensate>()) window->show();
+}
 
 void AppScreens::showOfflineIncome() {
     if (UIOffLine* window = WindowManage::Instance().getWindow<UIOffLine>()) window->show();
@@ -51,23 +68,21 @@ void AppScreens::showSvipOffer() {}
 
 void AppScreens::showFestivalOffer() {}
 
-void AppScreens::showTalentStore() {}
+void AppScreens::showTalentStore() {
+    if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(0, 0, true);
+}
 
 void AppScreens::showPassTrackChooser() {}
 
 void AppScreens::showPassOffer(int /*season*/, int /*track*/) {}
 
-void AppScreens::showGuide(const DGuide& /*step*/, bool /*tapAnywhere*/) {
-    // There is no tutorial overlay yet. So that a new player's first match does not wait for a lesson nobody shows,
-    // the step lets go of the game at the next frame; it is not marked done, so the lesson is still given once the
-    // overlay exists.
-    MainThread::post([] {
-        GameConfig::isGuideShow = false;
-        if (!GameEvents::OnGuideOverStartGame.empty()) GameEvents::OnGuideOverStartGame.raise();
-    });
+void AppScreens::showGuide(const DGuide& step, bool tapAnywhere) {
+    if (UIGuide* guide = WindowManage::Instance().getWindow<UIGuide>()) guide->Show(step, tapAnywhere);
 }
 
-void AppScreens::closeGuide() {}
+void AppScreens::closeGuide() {
+    if (UIGuide* guide = WindowManage::Instance().getWindow<UIGuide>()) guide->close();
+}
 
 void AppScreens::showcaseFish(int /*fishId*/) {}
 

@@ -25,6 +25,8 @@
 #include "ui/collection/UIComposeDouble.h"
 #include "ui/collection/UINewFishAndNest.h"
 #include "ui/collection/UIRareFishBox.h"
+#include "ui/popups/UIFreeUpgrade.h"
+#include "ui/popups/UIReward.h"
 
 REGISTER_COMPONENT(ComposeUnit);
 
@@ -34,6 +36,9 @@ constexpr int boxSeconds = 30;  // Played seconds a box after a match.
 constexpr int recordForStoreBadge = 6;
 constexpr int lastPassFish = 12;  // Reaching it starts the pass over.
 constexpr float rubbishHintSeconds = 10;
+// The upgrade offer comes for the sixth level below the record, a quarter of the time.
+constexpr int upgradeOfferBelowRecord = 6;
+constexpr int upgradeOfferPercent = 25;
 
 int fishCount() {
     return DataManage::Instance().getDataCount("DFish");
@@ -92,6 +97,12 @@ void ComposeUnit::wake() {
     };
     openNewFish = [](bool nestGained) { WindowManage::Instance().getWindow<UINewFishAndNest>()->Show(nestGained); };
     openRareBox = [](int slot) { WindowManage::Instance().getWindow<UIRareFishBox>()->Show(slot); };
+    openFastGold = [] { WindowManage::Instance().getWindow<UIReward>()->Show(UIReward::FreeGold); };
+    openFreeUpgrade = [this](int level, int index) {
+        WindowManage::Instance().getWindow<UIFreeUpgrade>()->Show(
+            level, index, [this, level](bool upgraded, int slot) { FreeUpgradeCallBack(upgraded, level, slot); });
+    };
+    UINewFishAndNest::openReward = [](int popupId) { WindowManage::Instance().getWindow<UIReward>()->Show(popupId); };
     // A window over the lobby takes the board's touches; a drag under way goes back when it ends.
     GameEvents::OnOpenRoad.subscribe(this, [this](bool open) { coveredByWindow_ = !open; });
     GameEvents::OnChangeNest.subscribe(this, [this](int skin) { setNestSkin(skin); });
@@ -222,10 +233,34 @@ void ComposeUnit::buyFish() {
     }
     const int level = curBuyFishId;
     user.consumeCoin(curBuyCost, "buy");
-    place(*slot, level, 0);
-    user.setFishBuyCost(level);
+    const int record = user.curremtMaxRoleId();
+    if (record > upgradeOfferBelowRecord && record == level + upgradeOfferBelowRecord &&
+        user.dailyFreeUpgradeNumber() > 0 && openFreeUpgrade && drawPercent() <= upgradeOfferPercent) {
+        otherCauseUseIndex = indexOf(*slot);
+        user.setDailyFreeUpgradeNumber(user.dailyFreeUpgradeNumber() - 1);
+        openFreeUpgrade(level, otherCauseUseIndex);
+        return;
+    }
+    placeBought(*slot, level, level);
+}
+
+void ComposeUnit::FreeUpgradeCallBack(bool upgraded, int level, int slotIndex) {
+    const bool kept =
+        slotIndex >= 0 && slotIndex < std::ssize(composeItemArray) && !composeItemArray[slotIndex]->isUseing;
+    // The fish is paid for: should its slot have been taken meanwhile, it goes to another rather than over a fish.
+    ComposeItem* slot = kept ? composeItemArray[slotIndex] : freeSlot(false);
+    if (!slot) {
+        otherCauseUseIndex = -1;
+        return;
+    }
+    placeBought(*slot, level, upgraded ? level + UIFreeUpgrade::levelsGained : level);
+}
+
+void ComposeUnit::placeBought(ComposeItem& slot, int bought, int fishId) {
+    place(slot, fishId, 0);
+    UserData::Manage().setFishBuyCost(bought);
     setBuyData();
-    user.Save();
+    UserData::Manage().Save();
     otherCauseUseIndex = -1;
 }
 

@@ -52,6 +52,8 @@ public:
     void OnSpecialBoxReward(int count);
     /// The answer of the critical-merge offer.
     void DoubleComposeCallBack(bool accepted, int fishId, int slotIndex);
+    /// The answer of the upgrade offer for a fish of `level` just bought into the slot kept free for it.
+    void FreeUpgradeCallBack(bool upgraded, int level, int slotIndex);
 
     const std::vector<ComposeItem*>& slots() const { return composeItemArray; }
     ComposeItem& dragSlot() const { return *dragItem; }
@@ -66,8 +68,11 @@ public:
     std::function<int()> drawPercent = [] { return Random::range(0, 100); };
     /// The rare box of a special box, given its slot number.
     std::function<void(int)> openRareBox;
-    /// The fast-gold offer when gold is short; the lobby sets it. Unset, short gold only gets the toast.
+    /// The fast-gold offer when gold is short, for `GameConfig::dailyFastBuyCost`. Unset, short gold only gets the
+    /// toast.
     std::function<void()> openFastGold;
+    /// The offer to upgrade a fish just bought by three levels, with its level and the slot index kept free for it.
+    std::function<void(int, int)> openFreeUpgrade;
 
     int curBuyFishId = 1;
     BigInt curBuyCost;
@@ -93,6 +98,8 @@ private:
     void useGearSlots();
     void setBuyData();
     void place(ComposeItem& slot, int fishId, int timer);
+    /// A purchase of fish `bought` lands as `fishId` in the slot.
+    void placeBought(ComposeItem& slot, int bought, int fishId);
     void empty(ComposeItem& slot);
     void putBack();
     void merge(ComposeItem& source, ComposeItem& target, int level);

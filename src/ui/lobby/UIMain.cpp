@@ -36,6 +36,7 @@
 #include "ui/lobby/LobbyBoard.h"
 #include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
+#include "ui/popups/UIItemShow.h"
 
 REGISTER_COMPONENT(UIMain);
 
@@ -137,7 +138,7 @@ void UIMain::bindButtons() {
     onClick(at(right, "LimitGiftBtn"), [] { open("UIShop"); });
     onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
     onClick(at(right, "AdornBtn"), [] { open("UIAdorn"); });
-    onClick(at(bottom, "ShopBtn"), [] { Screens::current().showTalentStore(); });
+    onClick(at(bottom, "ShopBtn"), [] { open("UIFishStore"); });
     onClick(at(data, "AtlasBtn"), [] {
         if (UserData::Manage().curremtMaxRoleId() >= firstLevelWithAtlas) open("UIAtlas");
     });
@@ -320,7 +321,10 @@ void UIMain::showLimitGift() {
 
 void UIMain::deliverPassReissue() {
     if (!GameConfig::passCheckReissueRewards.empty()) {
-        Screens::current().showItems(GameConfig::passCheckReissueRewards, {});
+        // With the note of the season's leftovers, and the new track offered as it closes.
+        const PropInfo& items = GameConfig::passCheckReissueRewards;
+        WindowManage::Instance().getWindow<UIItemShow>()->Show(items.rewardIds, items.rewardAmount, {}, false, true,
+                                                               {});
         UserData::Manage().resetPassCheckReissue();
         GameConfig::passCheckReissueRewards = {};
         flow_.isHavePassCheckReissue = false;

@@ -1,0 +1,212 @@
+#include "ui/guide/UIGuide.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/canvas/SortingOverride.h"
+#include "engine/core/Input.h"
+#include "framework/data/rows/DGuide.h"
+#include "framework/resources/Res.h"
+#include "game/tutorial/GuideManage.h"
+#include "support/RecordingScreens.h"
+#include "ui/collection/BoardFixture.h"
+#include "ui/guide/Guide4.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Kind = InputEvent::Kind;
+
+/// Hands the tutorial's steps to the overlay, as the game does.
+class GuideScreens : public RecordingScreens {
+public:
+    void showGuide(const DGuide& step, bool tapAnywhere) override { window().Show(step, tapAnywhere); }
+    void closeGuide() override { window().close(); }
+    static UIGuide& window() { return *WindowManage::Instance().getWindow<UIGuide>(); }
+};
+
+/// The shipped tutorial over a bare lobby: its battle and pass buttons, the merge board where the lobby keeps it, and
+/// the first card of the pass track chooser.
+class UIGuideTest : public BoardFixture {
+protected:
+    UIGuideTest() {
+        DataManage::Instance().laodDataTable<DGuide>(Res::getDataTablePath("DGuide"));
+        // The windows' parent is the canvas's last child.
+        Node& windows = *canvas->children().back();
+        Node& lobby = Template::parse(R"(
+            <Node name="UIMain" anchor="fill">
+              <Node name="Group" anchor="fill">
+                <Node name="ComposePanel" anchor="0,0,1,0" pivot="bottom" size="0,1000"/>
+                <Node name="DataPanel" anchor="fill">
+                  <Node name="PassCheck" component="Button" size="150,150" at="400,200"/>
+                  <Node name="GameMode" anchor="fill">
+                    <Node name="FightBtn" component="Button" size="400,180" at="0,-100"/>
+                  </Node>
+                </Node>
+              </Node>
+            </Node>)")
+                          .instantiate(&windows);
+        lobby.setName("UIMain");
+        board->node().setParent(&lobby.child("Group/ComposePanel"));
+        board->node().setName("ComposeUnit");
+        Template::parse(R"(
+            <Node name="UIPassCheckChange" anchor="fill">
+              <Node name="Window"><Node name="Scroll View"><Node name="Content">
+                <Node name="1" size="500,700" at="0,100"/>
+              </Node></Node></Node>
+            </Node>)")
+            .instantiate(&windows)
+            .setName("UIPassCheckChange");
+        fight().onClick.subscribe(board, [this] { ++fightActions; });
+        lobby.moveToFront();
+        Scene::runFrame(1.0 / 60);
+    }
+
+    UIGuide& guide() const { return GuideScreens::window(); }
+    Button& fight() const {
+        return canvas->children().back()->child<Button>("UIMain/Group/DataPanel/GameMode/FightBtn");
+    }
+    bool shown(std::string_view path) const { return guide().node().child(path).active(); }
+    const std::vector<int>& done() const { return user.OverGuide(); }
+
+    static void frames(double seconds) { Scene::runFor(seconds); }
+    static void tap(Vec2 at) {
+        Input::push({.kind = Kind::PointerDown, .position = at});
+        Scene::runFrame(1.0 / 60);
+        Input::push({.kind = Kind::PointerUp, .position = at});
+        Scene::runFrame(1.0 / 60);
+    }
+    static void drag(Vec2 from, Vec2 to) {
+        Input::push({.kind = Kind::PointerDown, .position = from});
+        Scene::runFrame(1.0 / 60);
+        for (int step = 1; step <= 10; ++step) {
+            Input::push({.kind = Kind::PointerMove, .position = glm::mix(from, to, step / 10.f)});
+            Scene::runFrame(1.0 / 60);
+        }
+        Input::push({.kind = Kind::PointerUp, .position = to});
+        Scene::runFrame(1.0 / 60);
+    }
+    static Vec2 middle(const Node& node) {
+        return Canvas::localToScreen(node, (node.rect().min + node.rect().max) / 2.f);
+    }
+
+    GuideScreens screens;
+    GuideManage& manager = GuideManage::Instance();
+    int fightActions = 0;
+};
+
+TEST_F(UIGuideTest, PressingTheTargetButtonRunsItsActionAndEndsTheStepOnce) {
+    ASSERT_TRUE(manager.TryDoGuide(6, false));
+    frames(UIGuide::holeSeconds + UIGuide::fingerDelaySeconds + 0.1);
+    EXPECT_TRUE(shown("Mask"));
+    EXPECT_TRUE(shown("MaskFinger"));
+    EXPECT_NEAR(glm::distance(middle(guide().hole()), middle(fight().node())), 0, 1);
+    // The mask takes a touch beside the hole, and the hole lets the button's through.
+    EXPECT_TRUE(Pointer::hitTest(middle(fight().node()) + Vec2(0, 300))->isWithin(guide().node()));
+    EXPECT_EQ(Pointer::hitTest(middle(fight().node())), &fight().node());
+
+    tap(middle(fight().node()));
+    EXPECT_EQ(fightActions, 1);
+    EXPECT_THAT(done(), ElementsAre(6));
+    EXPECT_FALSE(guide().IsShow());
+    EXPECT_FALSE(GameConfig::isGuideShow);
+
+    tap(middle(fight().node()));
+    EXPECT_EQ(fightActions, 2);
+    EXPECT_THAT(done(), ElementsAre(6)) << "the step's listener left with it";
+}
+
+TEST_F(UIGuideTest, AStepEndedAnotherWayTakesItsListenerHoleAndDelayedCallsAlong) {
+    // Step 6 waits on the battle button with its hole still growing and its finger not yet due; step 23 has its panel
+    // button due. Each is ended another way before then, and the next step, a talk page, comes.
+    for (const int first : {6, 23}) {
+        SCOPED_TRACE(first);
+        user.OverGuide().clear();
+        ASSERT_TRUE(manager.TryDoGuide(first, false));
+        frames(UIGuide::panelDelaySeconds / 2);
+        manager.TryOverGuide();
+        ASSERT_THAT(done(), ElementsAre(first));
+        ASSERT_TRUE(manager.TryDoGuide(3, false));
+        EXPECT_EQ(guide().targetButton(), nullptr);
+        EXPECT_EQ(guide().hole().localScale(), Vec3(1));
+
+        frames(UIGuide::panelDelaySeconds + 1);
+        EXPECT_FALSE(shown("MaskFinger"));
+        EXPECT_FALSE(shown("NextPanelBtn"));
+        fight().onClick.raise();
+        EXPECT_EQ(guide().step(), 3) << "a press of the old target ends nothing now";
+        EXPECT_THAT(done(), ElementsAre(first));
+        guide().OnClickContinue();
+        guide().close();
+    }
+}
+
+TEST_F(UIGuideTest, AHighlightWithIsOpenEndsOnAPressAnywhereElseOnlyOnItsButton) {
+    struct Case {
+        bool isOpen;
+        bool endsOnATapAside;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.isOpen);
+        user.OverGuide().clear();
+        ASSERT_TRUE(manager.TryDoGuide(22, c.isOpen));
+        frames(UIGuide::holeSeconds + 0.1);
+        EXPECT_EQ(shown("ClickBtn"), c.isOpen);
+        tap(Canvas::localToScreen(*canvas, Vec2(-300, -700)));
+        EXPECT_EQ(manager.IsOverGuide(22), c.endsOnATapAside);
+        if (!c.endsOnATapAside) guide().OnClickEmpty();
+        EXPECT_EQ(guide().step(), 23) << "the pass chain goes on to the track chooser";
+        guide().OnClickEmpty();
+    }
+}
+
+TEST_F(UIGuideTest, TheTrackStepShowsItsHoleWithNoFingerAndThePanelButtonLater) {
+    const Node& card = canvas->children().back()->child("UIPassCheckChange/Window/Scroll View/Content/1");
+    ASSERT_TRUE(manager.TryDoGuide(23, false));
+    EXPECT_FALSE(shown("NextPanelBtn"));
+    frames(UIGuide::panelDelaySeconds + 0.1);
+    EXPECT_TRUE(shown("Mask"));
+    EXPECT_FALSE(shown("MaskFinger"));
+    EXPECT_TRUE(shown("NextPanelBtn"));
+    EXPECT_NEAR(glm::distance(middle(guide().hole()), middle(card)), 0, 1);
+    tap(middle(guide().node().child("NextPanelBtn")));
+    EXPECT_THAT(done(), ElementsAre(23));
+    EXPECT_FALSE(guide().IsShow());
+}
+
+TEST_F(UIGuideTest, ATargetThatIsNotThereLeavesTheWayOnOpen) {
+    fight().node().setActive(false);
+    ASSERT_TRUE(manager.TryDoGuide(6, false));
+    EXPECT_FALSE(shown("Mask"));
+    frames(UIGuide::panelDelaySeconds + 0.1);
+    tap(middle(guide().node().child("NextPanelBtn")));
+    EXPECT_THAT(done(), ElementsAre(6));
+}
+
+TEST_F(UIGuideTest, TheMergeLessonReleasedOnSlotOneMergesOntoSlotZero) {
+    setNests({1, 1});
+    board->initCompose();
+    ASSERT_TRUE(manager.TryDoGuide(5, false));
+    frames(0.1);
+    EXPECT_FALSE(shown("ContinueBtn"));
+    for (int i : {0, 1}) {
+        const auto* layer = slot(i).node().tryGet<SortingOverride>();
+        ASSERT_TRUE(layer && layer->enabled());
+        EXPECT_EQ(layer->order(), Guide4::slotOrder);
+    }
+    // A press beside the slots teaches nothing and ends nothing.
+    tap(at(0) + Vec2(0, 400));
+    EXPECT_TRUE(guide().IsShow());
+
+    drag(at(1), at(1) + Vec2(20, 0));
+    EXPECT_THAT(done(), ElementsAre(5));
+    EXPECT_FALSE(guide().IsShow());
+    EXPECT_FALSE(slot(1).isUseing);
+    EXPECT_EQ(slot(0).fishId(), 2);
+    EXPECT_THAT(nests(2), ElementsAre(2, 0));
+    EXPECT_EQ(user.curremtMaxRoleId(), 2);
+    EXPECT_FALSE(slot(0).node().get<SortingOverride>().enabled());
+}
+
+}  // namespace
