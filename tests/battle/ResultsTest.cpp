@@ -8,6 +8,7 @@
 #include "battle/results/UISettlement.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Config.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,9 @@
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
+#include "services/adverts/OvraGlogbal.h"
+#include "services/standins/StandIns.h"
+#include "services/standins/UIAdCard.h"
 
 namespace {
 
@@ -194,6 +198,52 @@ TEST_F(ResultsTest, AWatchedOvertimeVideoAddsThirtySecondsAndARefusalEndsAsATime
     offer.btnCallBack_noBtn();
     offer.btnCallBack_noBtn();
     EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "settlement 1 1 0"));
+}
+
+/// The same, with the game's own advert card standing in for the video service.
+class OfferVideoTest : public ResultsTest {
+protected:
+    OfferVideoTest() {
+        Config::overlayText(R"({"standIns":{"advertsReady":1}})");
+        StandIns::install(StandIns::Pace::Lockstep);
+        OvraGlogbal::Instance()->Init();
+        GameEvents::OnGamePauseRecovery.subscribe(&player, [this](int timer) {
+            if (timer >= 0) resumes.push_back(timer);
+        });
+    }
+    ~OfferVideoTest() override { Scene::quit(); }
+
+    /// Runs until the card has played its video and closed by itself.
+    void watch() {
+        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
+        ASSERT_TRUE(UIAdCard::instance().isOpen());
+        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
+    }
+
+    std::vector<int> resumes;
+};
+
+TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNothing) {
+    auto& revive = *WindowManage::Instance().getWindow<UIRevive>();
+    revive.Show();
+    revive.btnCallBack_goonBtn();
+    revive.btnCallBack_goonBtn();
+    revive.btnCallBack_noBtn();
+    watch();
+    EXPECT_THAT(resumes, ElementsAre(0));
+    EXPECT_FALSE(revive.IsShow());
+
+    auto& overtime = *WindowManage::Instance().getWindow<UIContinue>();
+    overtime.Show();
+    overtime.btnCallBack_goonBtn();
+    overtime.btnCallBack_goonBtn();
+    overtime.btnCallBack_noBtn();
+    watch();
+    EXPECT_THAT(resumes, ElementsAre(0, UIContinue::extraSeconds));
+    EXPECT_EQ(GameConfig::recoveryTime, -1 + UIContinue::extraSeconds);
+    EXPECT_FALSE(GameConfig::OnGameOver);
+    Scene::runFor(OfferWindow::countdownSeconds + 1);
+    EXPECT_TRUE(screens.take().empty()) << "no refusal, and no result, follows a granted offer";
 }
 
 TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {

@@ -66,7 +66,8 @@ void OfferWindow::btnCallBack_goonBtn() {
 }
 
 void OfferWindow::btnCallBack_noBtn() {
-    if (!pending_ || GameConfig::OnGameOver) return;
+    // Once the video is asked for, its answer decides: a quick second tap cannot refuse what the player accepted.
+    if (!pending_ || videoAsked_ || GameConfig::OnGameOver) return;
     refuse();
 }
 

@@ -12,7 +12,8 @@ class AudioSource;
 /// and a refuse button. Running out of time refuses.
 ///
 /// Every answer is taken once: after the offer was answered, closed by a result window, or the match was decided
-/// (`GameConfig::OnGameOver`), buttons and late video answers do nothing.
+/// (`GameConfig::OnGameOver`), buttons and late video answers do nothing; while the video is asked for, neither
+/// button does anything.
 class OfferWindow : public UIWindow {
 public:
     static constexpr int countdownSeconds = 5;
