@@ -286,7 +286,7 @@ TEST_F(UIBattleTest, AClockPickupPopsTheClockAndATimeTipPopsAndHides) {
     EXPECT_FALSE(tip.activeSelf());
 }
 
-TEST_F(UIBattleTest, TheBoardTheCountersAndTheBarsComeAndGoWithTheFightLayer) {
+TEST_F(UIBattleTest, ARevivePauseHoldsTheClockAndTakesTheFightLayerAway) {
     showAndCountDown();
     const auto shown = [this] {
         std::vector<bool> parts;
@@ -296,10 +296,18 @@ TEST_F(UIBattleTest, TheBoardTheCountersAndTheBarsComeAndGoWithTheFightLayer) {
         return parts;
     };
     EXPECT_THAT(shown(), Each(true));
+    // A revive offer holds the match and its clock; the revive resumes both with the clock where it stopped.
     GameEvents::OnGamePauseRecovery.raise(-1);
+    GameConfig::GameOngoing = false;
     EXPECT_THAT(shown(), Each(false));
+    const int left = battle.clock().countTimer();
+    Scene::runFor(3);
+    EXPECT_EQ(battle.clock().countTimer(), left);
     GameEvents::OnGamePauseRecovery.raise(0);
     EXPECT_THAT(shown(), Each(true));
+    EXPECT_TRUE(GameConfig::GameOngoing);
+    Scene::runFor(2);
+    EXPECT_THAT(battle.clock().countTimer(), AllOf(Le(left - 1), Ge(left - 2)));
 }
 
 TEST_F(UIBattleTest, ASecondMatchStartsWithNothingOfTheFirst) {

@@ -83,7 +83,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
         {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
         {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
-        {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 0, &Driver::autoplay},
+        {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 1, &Driver::autoplay},
         {"size", 1, 1, &Driver::size},
     };
     return all;
@@ -103,10 +103,12 @@ void Driver::steer(Words words) {
     steering_.steer({canvasUnits(words[0]), canvasUnits(words[1])});
 }
 
-void Driver::autoplay(Words) {
+void Driver::autoplay(Words words) {
     // Longer than a match with every added second and an overtime.
     constexpr double longestMatch = 240;
-    if (!steering_.play(longestMatch)) fail("the match screen was still up after {} s of play", longestMatch);
+    if (!words.empty() && words[0] != "reckless") fail("autoplay plays fair or \"reckless\", not \"{}\"", words[0]);
+    const auto style = words.empty() ? Steering::Style::Fair : Steering::Style::Reckless;
+    if (!steering_.play(longestMatch, style)) fail("the match screen was still up after {} s of play", longestMatch);
 }
 
 void Driver::wait(Words words) {

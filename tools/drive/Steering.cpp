@@ -76,7 +76,29 @@ Vec2 Steering::choose() const {
     return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
 }
 
-bool Steering::play(double seconds) {
+Vec2 Steering::chooseRecklessly() const {
+    const Camera* camera = Camera::main();
+    const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
+    if (!camera || !player) return Vec2(0);
+    const Vec2 me = onScreen(*camera, player->node().position()).value_or(Vec2(0.5f));
+    std::optional<Vec2> bigger;
+    std::optional<Vec2> any;
+    const auto nearer = [me](const std::optional<Vec2>& best, Vec2 at) {
+        return !best || glm::distance(at, me) < glm::distance(*best, me);
+    };
+    for (const EnemyBase* rival : RoleManage::Instance()->AllAiRoles) {
+        if (!rival->node().active() || rival->life() <= 0) continue;
+        const auto at = onScreen(*camera, rival->node().position());
+        if (!at) continue;
+        if (nearer(any, *at)) any = at;
+        if (rival->currentLevel() >= player->currentLevel() && nearer(bigger, *at)) bigger = at;
+    }
+    if (bigger) return *bigger - me;
+    if (any) return *any - me;
+    return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
+}
+
+bool Steering::play(double seconds, Style style) {
     double frozenFor = 0;
     for (double played = 0; played < seconds; played += glance) {
         // A match that stays still past the whistle or a death waits for an answer the screen asks for.
@@ -86,7 +108,7 @@ bool Steering::play(double seconds) {
             origin_.reset();
             return true;
         }
-        steer(choose());
+        steer(style == Style::Reckless ? chooseRecklessly() : choose());
         Frames::pass(glance);
     }
     return false;
