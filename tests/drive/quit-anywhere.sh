@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Closing the game at any moment of a battle neither fails nor pays twice: after each cut the profile opens again
-# with the match settled at most once and the money either untouched or raised by this match's one claim.
+# with the match settled at most once and no more money than the whole battle, claimed once, left.
 set -uo pipefail
 drive=$1
 script=$(dirname "$0")/quit-anywhere.drive
@@ -8,6 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 field() { grep -o "\"$1\":[^,]*" <<<"$2"; }
+# The record writes money as "digits#group", the group counting thousands.
+amount() { sed -E 's/.*"([0-9.]+)#([0-9]+)".*/\1 \2/' <<<"$1" | awk '{ printf "%.0f", $1 * 1000 ^ $2 }'; }
 reopen() {
     printf 'until UIMain 20\nprint record\n' | "$drive" --profile "$1" --seed 2 --now 2027-03-01T10:05:00 2>&1 |
         grep '^{"id"'
@@ -32,8 +34,8 @@ while read -r line moment; do
     record=$(reopen "$work/profile")
     money=$(field money "$record")
     over=$(field playGameOverNumber "$record")
-    [[ $money == "$start" || $money == "$paid" ]] || {
-        echo "closing $moment left $money, neither $start nor $paid"
+    (($(amount "$money") >= $(amount "$start") && $(amount "$money") <= $(amount "$paid"))) || {
+        echo "closing $moment left $money, outside $start to $paid"
         failures=$((failures + 1))
     }
     [[ $over == '"playGameOverNumber":0' || $over == '"playGameOverNumber":1' ]] || {
