@@ -243,6 +243,31 @@ TEST_F(UIBattleTest, TheWhistleOpensOneResultOfItsModeUnlessAnotherEndingCameFir
     }
 }
 
+TEST_F(UIBattleTest, AWhistleWithTwoBotsLeftOffersOvertimeOnceAndTheNextSettles) {
+    RoleManage& roles = *RoleManage::Instance();
+    for (int i = 0; i < 3; ++i) roles.AllAiRoles.push_back(&Node::create("Bot").add<EnemyBase>());
+    GameConfig::easyAiBar = 2;  // Easy bots, whatever the segment.
+    for (const int alive : {1, 2}) {
+        SCOPED_TRACE(alive);
+        showAndCountDown();
+        roles.deathEnemysCount = roles.enenmyNumbers - alive;
+        runToWhistle();
+        Scene::runFor(1);
+        if (alive == 1) {
+            EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "settlement 1 1 0"));
+            battle.onGameOver();
+            GameEvents::OnGameOver.raise();
+            continue;
+        }
+        EXPECT_THAT(screens.take(), ElementsAre("overtime"));
+        GameEvents::OnGamePauseRecovery.raise(30);
+        EXPECT_EQ(battle.clock().countTimer(), 30);
+        runToWhistle();
+        Scene::runFor(1);
+        EXPECT_THAT(screens.take(), ElementsAre("battle mode false", StartsWith("settlement 1 ")));
+    }
+}
+
 TEST_F(UIBattleTest, ACarnivalOrPartyStartLeavesTheGemsAndCandyOfTheBattleBeforeToTheLobby) {
     struct Case {
         int type;
