@@ -162,6 +162,9 @@ void UISettings::afterDownload() {
 }
 
 void UISettings::loadRestored() {
+    // For the second it stays open, the window shows the restored player.
+    showName();
+    showCountry();
     if (UIMain* lobby = WindowManage::Instance().getWindow<UIMain>()) lobby->clearUiMain();
     after(ReloadSeconds, [this] {
         OnClickClose();
