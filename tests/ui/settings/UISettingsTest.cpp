@@ -81,9 +81,11 @@ protected:
         user.Save();
         Node& screen = Node::create("Screen");
         MyTools::MainCanvas = Handle<Canvas>(&screen.add<Canvas>());
-        tips = &Template::parse(toastXml).instantiate(&screen);
         UISettings::setGameCenter(&cloud);
-        window = &Template::load("UIWindow/UISettings")->instantiate(&screen).get<UISettings>();
+        // The windows have a layer of their own, and the toast lies in front of it, as in the game.
+        Node& windows = Node::create("Windows", &screen);
+        window = &Template::load("UIWindow/UISettings")->instantiate(&windows).get<UISettings>();
+        tips = &Template::parse(toastXml).instantiate(&screen);
         window->show();
         GameConfig::isCanUpload = true;
         GameConfig::isCanDownload = true;
@@ -227,6 +229,7 @@ TEST_F(UISettingsTest, AnUploadWaitsItsThreeSecondsAndSilenceCountsAsATimeOut) {
     EXPECT_FALSE(window->isCloudOpen());
     // Nothing was saved, so the player may try again at once.
     EXPECT_TRUE(GameConfig::isCanUpload);
+    shot("settings-upload-timeout");
 }
 
 TEST_F(UISettingsTest, AFailedCloudActionToastsItsStatusAndLocksNothing) {
@@ -259,6 +262,7 @@ TEST_F(UISettingsTest, ARestoreOfNothingOrOfAnUnreadableTextChangesNothing) {
         EXPECT_EQ(user.Name(), "Marlo");
         EXPECT_EQ(user.diamonds(), 55);
     }
+    shot("settings-restore-unreadable");
 }
 
 TEST_F(UISettingsTest, ARestoredRecordReplacesTheLiveOneAndTheWindowClosesASecondLater) {
@@ -334,6 +338,29 @@ TEST_F(UISettingsTest, ShowingAndClosingTurnTheLobbyBarOffAndOn) {
     press("Window/Top/Close");
     EXPECT_THAT(road, testing::ElementsAre(false, true));
     EXPECT_FALSE(window->IsShow());
+}
+
+TEST_F(UISettingsTest, TheAvatarBadgeFollowsAWaitingAvatarAndTheShortSettingsShowItOnlyOnARedraw) {
+    constexpr std::string_view badge = "Window/ShowHead/AtlasBtn/RedPoint";
+    user.setFishRewardIsGet(1, 0, "0");  // fish 1's avatar waits to be claimed
+    window->close();
+    window->show();
+    EXPECT_TRUE(window->child(badge).activeSelf());
+    user.setFishRewardIsGet(1, 0, "1");
+    GameEvents::OnHeadRedTipsChange.raise();
+    EXPECT_FALSE(window->child(badge).activeSelf());
+
+    user.setFishRewardIsGet(1, 0, "0");
+    auto& home = Template::load("UIWindow/UISetHome")->instantiate(window->node().parent()).get<UISetHome>();
+    home.show();
+    EXPECT_TRUE(home.child(badge).activeSelf());
+    home.close();
+    home.show();
+    EXPECT_FALSE(home.child(badge).activeSelf());
+    home.close();
+    user.setCurHeadFrameIcon(2);
+    home.show();
+    EXPECT_TRUE(home.child(badge).activeSelf());
 }
 
 }  // namespace
