@@ -81,7 +81,7 @@ void SettingsWindow::init() {
     onClick(headArea, [this] { OnClickHead(); });
     onClick(fmt::format("{}/AtlasBtn", headArea), [this] { OnClickHead(); });
     nameInput_ = child<InputField>(nameInput);
-    placeholder_ = child<Label>(fmt::format("{}/Placeholder", nameInput));
+    placeholder_ = child<Label>(fmt::format("{}/InputBox/Placeholder", nameInput));
     nameInput_->onEndEdit.subscribe(this, [this](const std::string& text) { OnNameEndEdit(text); });
     GameEvents::OnHeadRedTipsChange.subscribe(this,
                                               [this] { child(headBadge).setActive(MyGlobal::IsHaveUnclaimedHead()); });

@@ -152,7 +152,7 @@ TEST_F(UISettingsTest, ANameIsMeasuredByItsWidthAndOnlyANarrowEnoughOneIsKept) {
         const InputField& input = window->child<InputField>("Window/NameInput");
         EXPECT_EQ(user.Name(), c.kept ? c.text : before) << c.text;
         EXPECT_EQ(input.text(), c.kept ? c.text : "") << c.text;
-        EXPECT_EQ(window->child<Label>("Window/NameInput/Placeholder").text(), user.Name()) << c.text;
+        EXPECT_EQ(window->child<Label>("Window/NameInput/InputBox/Placeholder").text(), user.Name()) << c.text;
     }
 }
 
