@@ -5,14 +5,17 @@
 
 #include "battle/BattleProfile.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/hud/KillStreakTips.h"
 #include "battle/hud/NamePlateEnemy.h"
 #include "battle/hud/NamePlates.h"
 #include "battle/hud/PlayerTips.h"
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Resources.h"
+#include "engine/motion/Animation.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +26,8 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/widgets/VeyImageState.h"
 
 namespace {
 
@@ -123,6 +128,58 @@ TEST_F(HudShotTest, FloatingTextsRiseAndAllVanishWhenTheMatchIsHeld) {
     EXPECT_EQ(shown(), 1);
     Scene::runFor(1.2);
     EXPECT_EQ(shown(), 0) << "a text parks itself once it has risen";
+}
+
+using ::testing::UnorderedElementsAre;
+
+bool isPlaying(const std::string& clip) {
+    const AudioClip* wanted = SoundManager::Manage().getAudioClipByName(clip);
+    for (const AudioSource* source : SoundManager::Manage().effectSources()) {
+        if (wanted && source->clip() == wanted && source->isPlaying()) return true;
+    }
+    return false;
+}
+
+TEST_F(HudShotTest, KillsAreCheeredWithBannerTextAndSoundAndBitesSnapTheJaws) {
+    Node& banner = hud->child("BattleHud/KillTips/Banner");
+    GameConfig::isFirstBlood = true;  // a bot drew first blood
+    GameEvents::OnPlayerKilledRole.raise();
+    EXPECT_FALSE(banner.activeSelf()) << "a first kill after first blood is not cheered";
+    EXPECT_EQ(hud->child<Label>("BattleHud/KillNumber/Number").text(), "x1");
+
+    GameEvents::OnPlayerKilledRole.raise();
+    ASSERT_TRUE(banner.activeSelf());
+    EXPECT_EQ(banner.child<VeyImageState>("KillContent").stateIndex(), 1);
+    EXPECT_EQ(banner.child<Label>("Text").text(), "Double gulp!");
+    Scene::runFor(0.3);
+    EXPECT_FALSE(isPlaying("Kill_2")) << "the sound follows half a second after the banner";
+    Scene::runFor(0.3);
+    EXPECT_TRUE(isPlaying("Kill_2"));
+
+    GameEvents::OnInGameBiteTips.raise(1, true);
+    Node& jaws = hud->child("BattleHud/BiteEffects");
+    EXPECT_TRUE(jaws.activeSelf());
+    EXPECT_EQ(jaws.get<Animation>().current(), "Bite");
+    Scene::runFor(0.1);
+    if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+        Renderer::screenshot(std::filesystem::path(folder) / "battle-streak.png");
+    }
+    Scene::runFor(1.5);
+    EXPECT_FALSE(jaws.activeSelf()) << "the jaws go once they have snapped";
+    EXPECT_FALSE(banner.activeSelf()) << "the banner goes after it has settled";
+}
+
+TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
+    KillStreakTips& tips = hud->child<KillStreakTips>("BattleHud/KillTips");
+    EXPECT_EQ(tips.show(1), 1);
+    EXPECT_EQ(tips.show(5), 5);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> drawn;
+        for (int kill = 0; kill < 6; ++kill) drawn.push_back(tips.show(6 + kill + round));
+        EXPECT_THAT(drawn, UnorderedElementsAre(6, 7, 8, 9, 10, 11)) << "round " << round;
+    }
+    EXPECT_EQ(KillStreakTips::soundOf(1), "kill_1");
+    EXPECT_EQ(KillStreakTips::soundOf(7), "Kill_7");
 }
 
 }  // namespace
