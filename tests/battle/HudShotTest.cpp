@@ -169,6 +169,39 @@ TEST_F(HudShotTest, KillsAreCheeredWithBannerTextAndSoundAndBitesSnapTheJaws) {
     EXPECT_FALSE(banner.activeSelf()) << "the banner goes after it has settled";
 }
 
+TEST_F(HudShotTest, EachKindOfMatchShowsItsOwnCountersAndAMatchStartClearsTheLast) {
+    BattleHud& board = hud->child<BattleHud>("BattleHud");
+    const Node& live = hud->child("BattleHud/LiveHud");
+    GameConfig::gameType = MatchType::Survival;
+    board.startMatch();
+    EXPECT_FALSE(hud->child("BattleHud/Ranking").activeSelf());
+    ASSERT_TRUE(live.activeSelf());
+    GameEvents::OnLiveGetAni.raise(3);
+    GameEvents::OnLiveGetAni.raise(2);
+    EXPECT_TRUE(live.child("LiveEffects/boss_chuxian").activeSelf());
+    Scene::runFor(BattleHud::gemFlightSeconds + 0.1);
+    EXPECT_EQ(live.child<Label>("GemGold/GemIcon/GemNumber").text(), "x1");
+    EXPECT_EQ(GameConfig::liveThisGameGetGem, 1);
+
+    GameConfig::gameType = MatchType::Battle;
+    GameConfig::isBossMode = true;
+    GameConfig::allPerSecondIncome = BigInt(100.0);
+    board.startMatch();
+    EXPECT_FALSE(live.activeSelf());
+    EXPECT_TRUE(hud->child("BattleHud/BossCensus").activeSelf());
+    GameConfig::thisGameEatFoodNumber = 3;
+    GameEvents::OnSomeActorVolumeChange.raise(true);
+    GameEvents::OnPlayerKilledRole.raise();
+    EXPECT_EQ(hud->child<Label>("BattleHud/BossCensus/GoldNumber").text(), MyTools::GetUnitText(BigInt(300.0), 4));
+    EXPECT_EQ(hud->child<Label>("BattleHud/BossCensus/GemNumber").text(), "5");
+
+    GameConfig::isBossMode = false;
+    board.startMatch();
+    EXPECT_FALSE(hud->child("BattleHud/BossCensus").activeSelf());
+    EXPECT_EQ(hud->child<Label>("BattleHud/KillNumber/Number").text(), "x0") << "the last match's kills are gone";
+    EXPECT_FALSE(hud->child("BattleHud/KillTips/Banner").activeSelf());
+}
+
 TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
     KillStreakTips& tips = hud->child<KillStreakTips>("BattleHud/KillTips");
     EXPECT_EQ(tips.show(1), 1);
