@@ -6,6 +6,7 @@
 #include "battle/BattleProfile.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/KillStreakTips.h"
+#include "battle/hud/TextAnimation.h"
 #include "battle/hud/NamePlateEnemy.h"
 #include "battle/hud/NamePlates.h"
 #include "battle/hud/PlayerTips.h"
@@ -200,6 +201,25 @@ TEST_F(HudShotTest, EachKindOfMatchShowsItsOwnCountersAndAMatchStartClearsTheLas
     EXPECT_FALSE(hud->child("BattleHud/BossCensus").activeSelf());
     EXPECT_EQ(hud->child<Label>("BattleHud/KillNumber/Number").text(), "x0") << "the last match's kills are gone";
     EXPECT_FALSE(hud->child("BattleHud/KillTips/Banner").activeSelf());
+}
+
+TEST_F(HudShotTest, TheSearchingTextStepsThroughItsDotsAndStartsOverWhenShownAgain) {
+    Node& text = Template::parse(R"(<Node name="Searching" component="Label">
+        <Add component="LocalizationConfigText"/><Add component="TextAnimation"/></Node>)")
+                     .instantiate(canvas);
+    const Label& label = text.get<Label>();
+    EXPECT_EQ(label.text(), "Finding rivals.");
+    Scene::runFor(0.6);
+    EXPECT_EQ(label.text(), "Finding rivals..");
+    Scene::runFor(0.55);
+    EXPECT_EQ(label.text(), "Finding rivals...");
+    Scene::runFor(0.55);
+    EXPECT_EQ(label.text(), "Finding rivals.") << "round again after the last";
+    Scene::runFor(0.55);
+    text.setActive(false);
+    text.setActive(true);
+    EXPECT_EQ(text.get<TextAnimation>().index(), 0);
+    EXPECT_EQ(label.text(), "Finding rivals.");
 }
 
 TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
