@@ -1,5 +1,7 @@
 #include "battle/UIBattle.h"
 
+#include "battle/hud/BattleHud.h"
+
 #include "battle/arena/GameScenes.h"
 #include "battle/arena/JoyStick.h"
 #include "battle/arena/MonsterManage.h"
@@ -96,6 +98,8 @@ void UIBattle::showMode(int type) {
     GameConfig::playerInvincibleTime = 0;
     GameConfig::playerMagnetTime = 0;
     if (!survival) initBattle();
+    // Counters, cheers and banners of the last match go before this one is seen.
+    if (Node* hud = node().find("Hud/BattleHud")) hud->get<BattleHud>().startMatch();
 }
 
 void UIBattle::initBattle() {
