@@ -240,7 +240,9 @@ void FishModel::setStandbyInfo() {
     }
     const DMainSpeed& pace = DataManage::row<DMainSpeed>(standbyIndex_);
     actor->setStandbyAniSpeed(pace.Speed);
-    curAniTime_ = pace.getTime();
+    // The showcase's pace is only for show, so it draws from a stream of its own and never shifts a match's draws.
+    const Vec2 span = SheetGenCommonFunc::GetVector2(pace.Time, ',');
+    curAniTime_ = paceRandom_.range(span.x, span.y);
     standbyIndex_ = standbyIndex_ >= DataManage::count<DMainSpeed>() ? 1 : standbyIndex_ + 1;
     isRun_ = true;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "ui/showcase/AutoRotVale.h"
 
@@ -95,4 +96,5 @@ private:
     bool isAutoRot_ = false;
     float rotDir_ = 1;
     float axisY_ = 0;
+    RandomStream paceRandom_;
 };
