@@ -106,10 +106,13 @@ void FishModel::Show(int id) {
         actor->node().setActive(cachedKey == key);
         if (cachedKey == key) shown = actor.get();
     }
+    // A look that cannot be loaded leaves no fish on show, rather than the one just put away.
+    curActor_ = nullptr;
+    curRotatRole_ = nullptr;
     if (shown) {
         prepare(*shown);
     } else {
-        shown = loadFish(id, key);
+        loadFish(id, key);
     }
     OnUIAdornToMain(false);
     setStandbyInfo();

@@ -198,6 +198,14 @@ TEST_F(FishModelTest, WithoutAFishNothingNeedingOneActs) {
     showcase.HideAllTrailing();
     Scene::runFor(1);
     EXPECT_TRUE(showcase.isFishLimit(MyGlobal::GetDAdorn(1, 2)));
+
+    showcase.Show(1);
+    RoleBase& first = *showcase.curActor();
+    showcase.Show(99);
+    EXPECT_EQ(showcase.curActor(), nullptr) << "the fish put away is not the one on show";
+    EXPECT_FALSE(first.node().activeSelf());
+    showcase.ShowOrHideFish(true);
+    EXPECT_FALSE(first.node().activeSelf());
 }
 
 TEST_F(FishModelTest, ADragTurnsTheFishByItsSpeed) {
