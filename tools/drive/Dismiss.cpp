@@ -83,8 +83,9 @@ Node* tutorialTarget() {
     if (!step || step->btnPath.empty() || step->btnPath == "0") return nullptr;
     std::string path = step->btnPath;
     for (size_t at; (at = path.find("(Clone)")) != std::string::npos;) path.erase(at, 7);
+    // A card the step points at is no button; the overlay brings out its own button for that.
     Node* target = Shown::find(path);
-    return target && Shown::isShown(*target) ? target : nullptr;
+    return target && usableButton(*target) ? target : nullptr;
 }
 
 Node* wayOut(const Node& window) {
@@ -123,10 +124,12 @@ void Dismiss::run() {
         if (!now.button && now.window) {
             // Some windows bring out their way out after a moment.
             const Node* window = now.window;
-            if (!Frames::until([&now] { return (now = next()).button || !now.window; }, wayOutWait))
-                fail("{} shows no way out: no button tagged \"{}\" or named close, skip, claim, continue or the like",
-                     window->path(), tag);
-            continue;
+            if (Frames::until([&now] { return (now = next()).button || !now.window; }, wayOutWait)) continue;
+            if (const DGuide* step = GuideManage::Instance().Guide())
+                fail("tutorial step {} waits for more than a tap: {} shows no button to go on", step->id,
+                     window->path());
+            fail("{} shows no way out: no button tagged \"{}\" or named close, skip, claim, continue or the like",
+                 window->path(), tag);
         }
         if (!now.button) {
             // Nothing in front: wait a little for the queue's next pop-up, or for the lobby after a match.

@@ -5,9 +5,9 @@
 class Node;
 class Touch;
 
-/// Clears the screen down to the lobby as a player in a hurry would: it taps the tutorial step's target, or else the
-/// way out of the window in front, until only the lobby is left. It only ever taps, through the same hit testing as
-/// `tap`, so a window goes only if its own button takes it away.
+/// Clears the screen down to the lobby as a player in a hurry would: it taps the button that the tutorial's step on
+/// screen points at, or else the way out of the window in front, until only the lobby is left. It only ever taps,
+/// through the same hit testing as `tap`, so a window goes only if its own button takes it away.
 ///
 /// A window is one of the stack, or the advert card, which lies over them all. The way out of a window is, in this
 /// order: a shown button tagged "Dismiss" in the window's template, or else a shown button whose name has one of the
@@ -17,8 +17,8 @@ class Dismiss {
 public:
     static constexpr const char* tag = "Dismiss";
     /// In order of preference.
-    static constexpr const char* exitWords[] = {"close",   "skip",    "later",    "no", "claim",
-                                                "collect", "receive", "continue", "ok", "back"};
+    static constexpr const char* exitWords[] = {"close",    "skip", "later", "no",   "claim", "collect", "receive",
+                                                "continue", "next", "ok",    "back", "get",   "free"};
     /// All taps of one `dismiss`; more means something keeps opening.
     static constexpr int mostTaps = 60;
     /// Taps in a row on one button while its window stays up.
