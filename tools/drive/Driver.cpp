@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/Dismiss.h"
 #include "drive/Frames.h"
 #include "drive/Shown.h"
 #include "drive/WindowSamples.h"
@@ -77,11 +78,12 @@ Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), monkeyRandom_
 
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> all{
-        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
-        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
-        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
-        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
-        {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 0, &Driver::autoplay},
+        {"wait", 1, 1, &Driver::wait},       {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
+        {"press", 1, 1, &Driver::press},     {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
+        {"type", 1, 1, &Driver::type},       {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
+        {"expect", 2, 3, &Driver::expect},   {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+        {"open", 1, 1, &Driver::open},       {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 0, &Driver::autoplay},
+        {"dismiss", 0, 0, &Driver::dismiss},
     };
     return all;
 }
@@ -104,6 +106,10 @@ void Driver::autoplay(Words) {
     // Longer than a match with every added second and an overtime.
     constexpr double longestMatch = 240;
     if (!steering_.play(longestMatch)) fail("the match screen was still up after {} s of play", longestMatch);
+}
+
+void Driver::dismiss(Words) {
+    Dismiss(finger_).run();
 }
 
 void Driver::wait(Words words) {
