@@ -19,6 +19,7 @@
 #include "ui/popups/UIGetFish.h"
 #include "ui/popups/UIItemShow.h"
 #include "ui/popups/UIReward.h"
+#include "ui/showcase/FishModel.h"
 #include "ui/store/UIFishStore.h"
 
 void AppScreens::showLobby() {
@@ -84,15 +85,27 @@ void AppScreens::closeGuide() {
     if (UIGuide* guide = WindowManage::Instance().getWindow<UIGuide>()) guide->close();
 }
 
-void AppScreens::showcaseFish(int /*fishId*/) {}
+// The showcase lives in the lobby's sea; while another map is loaded there is none, and the next lobby shows the
+// current fish as it wakes.
+void AppScreens::showcaseFish(int fishId) {
+    if (FishModel* showcase = FishModel::Instance()) showcase->Show(fishId);
+}
 
-void AppScreens::setShowcaseVisible(bool /*visible*/) {}
+void AppScreens::setShowcaseVisible(bool visible) {
+    if (FishModel* showcase = FishModel::Instance()) showcase->ShowOrHideFish(visible);
+}
 
-void AppScreens::showcaseHeaddress(int /*id*/) {}
+void AppScreens::showcaseHeaddress(int id) {
+    if (FishModel* showcase = FishModel::Instance()) showcase->OnChangeModelHeaddress(id, false);
+}
 
-void AppScreens::showcasePendant(int /*id*/) {}
+void AppScreens::showcasePendant(int id) {
+    if (FishModel* showcase = FishModel::Instance()) showcase->OnChangeModelPendant(id, false);
+}
 
-void AppScreens::showcaseTrailing(int /*id*/) {}
+void AppScreens::showcaseTrailing(int id) {
+    if (FishModel* showcase = FishModel::Instance()) showcase->OnChangeModelTrailing(id);
+}
 
 void AppScreens::showBattleMode(bool show) {
     if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->HideMode(show);

@@ -144,13 +144,14 @@ void UIBattle::showMode(int type) {
     GameConfig::playerAccelerateTime = 0;
     GameConfig::playerInvincibleTime = 0;
     GameConfig::playerMagnetTime = 0;
-    // Counters, bars, feed, own row and arrows start afresh; the roles' set-up then fills the board anew.
-    child<BattleHud>("Hud/BattleHud").resetHud();
     if (survival) {
         initLive();
     } else {
         initBattle();
     }
+    // Counters, cheers and banners of the last match go before this one is seen; the roles' set-up then fills the
+    // board anew.
+    child<BattleHud>("Hud/BattleHud").startMatch();
 }
 
 void UIBattle::initBattle() {

@@ -5,14 +5,18 @@
 
 #include "battle/BattleProfile.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/hud/KillStreakTips.h"
 #include "battle/hud/NamePlateEnemy.h"
 #include "battle/hud/NamePlates.h"
 #include "battle/hud/PlayerTips.h"
+#include "battle/hud/TextAnimation.h"
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Resources.h"
+#include "engine/motion/Animation.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +27,8 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/widgets/VeyImageState.h"
 
 namespace {
 
@@ -123,6 +129,110 @@ TEST_F(HudShotTest, FloatingTextsRiseAndAllVanishWhenTheMatchIsHeld) {
     EXPECT_EQ(shown(), 1);
     Scene::runFor(1.2);
     EXPECT_EQ(shown(), 0) << "a text parks itself once it has risen";
+}
+
+using ::testing::UnorderedElementsAre;
+
+bool isPlaying(const std::string& clip) {
+    const AudioClip* wanted = SoundManager::Manage().getAudioClipByName(clip);
+    for (const AudioSource* source : SoundManager::Manage().effectSources()) {
+        if (wanted && source->clip() == wanted && source->isPlaying()) return true;
+    }
+    return false;
+}
+
+TEST_F(HudShotTest, KillsAreCheeredWithBannerTextAndSoundAndBitesSnapTheJaws) {
+    Node& banner = hud->child("BattleHud/KillTips/Banner");
+    GameConfig::isFirstBlood = true;  // a bot drew first blood
+    GameEvents::OnPlayerKilledRole.raise();
+    EXPECT_FALSE(banner.activeSelf()) << "a first kill after first blood is not cheered";
+    EXPECT_EQ(hud->child<Label>("BattleHud/KillNumber/Number").text(), "x1");
+
+    GameEvents::OnPlayerKilledRole.raise();
+    ASSERT_TRUE(banner.activeSelf());
+    EXPECT_EQ(banner.child<VeyImageState>("KillContent").stateIndex(), 1);
+    EXPECT_EQ(banner.child<Label>("Text").text(), "Double gulp!");
+    Scene::runFor(0.3);
+    EXPECT_FALSE(isPlaying("Kill_2")) << "the sound follows half a second after the banner";
+    Scene::runFor(0.3);
+    EXPECT_TRUE(isPlaying("Kill_2"));
+
+    GameEvents::OnInGameBiteTips.raise(1, true);
+    Node& jaws = hud->child("BattleHud/BiteEffects");
+    EXPECT_TRUE(jaws.activeSelf());
+    EXPECT_EQ(jaws.get<Animation>().current(), "Bite");
+    Scene::runFor(0.1);
+    if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+        Renderer::screenshot(std::filesystem::path(folder) / "battle-streak.png");
+    }
+    Scene::runFor(1.5);
+    EXPECT_FALSE(jaws.activeSelf()) << "the jaws go once they have snapped";
+    EXPECT_FALSE(banner.activeSelf()) << "the banner goes after it has settled";
+}
+
+TEST_F(HudShotTest, EachKindOfMatchShowsItsOwnCountersAndAMatchStartClearsTheLast) {
+    BattleHud& board = hud->child<BattleHud>("BattleHud");
+    const Node& live = hud->child("BattleHud/LiveHud");
+    GameConfig::gameType = MatchType::Survival;
+    board.startMatch();
+    EXPECT_FALSE(hud->child("BattleHud/Ranking").activeSelf());
+    ASSERT_TRUE(live.activeSelf());
+    GameEvents::OnLiveGetAni.raise(3);
+    GameEvents::OnLiveGetAni.raise(2);
+    EXPECT_TRUE(live.child("LiveEffects/boss_chuxian").activeSelf());
+    Scene::runFor(BattleHud::gemFlightSeconds + 0.1);
+    EXPECT_EQ(live.child<Label>("GemGold/GemIcon/GemNumber").text(), "x1");
+    EXPECT_EQ(GameConfig::liveThisGameGetGem, 1);
+
+    GameConfig::gameType = MatchType::Battle;
+    GameConfig::isBossMode = true;
+    GameConfig::allPerSecondIncome = BigInt(100.0);
+    board.startMatch();
+    EXPECT_FALSE(live.activeSelf());
+    EXPECT_TRUE(hud->child("BattleHud/BossCensus").activeSelf());
+    GameConfig::thisGameEatFoodNumber = 3;
+    GameEvents::OnSomeActorVolumeChange.raise(true);
+    GameEvents::OnPlayerKilledRole.raise();
+    EXPECT_EQ(hud->child<Label>("BattleHud/BossCensus/GoldNumber").text(), MyTools::GetUnitText(BigInt(300.0), 4));
+    EXPECT_EQ(hud->child<Label>("BattleHud/BossCensus/GemNumber").text(), "5");
+
+    GameConfig::isBossMode = false;
+    board.startMatch();
+    EXPECT_FALSE(hud->child("BattleHud/BossCensus").activeSelf());
+    EXPECT_EQ(hud->child<Label>("BattleHud/KillNumber/Number").text(), "x0") << "the last match's kills are gone";
+    EXPECT_FALSE(hud->child("BattleHud/KillTips/Banner").activeSelf());
+}
+
+TEST_F(HudShotTest, TheSearchingTextStepsThroughItsDotsAndStartsOverWhenShownAgain) {
+    Node& text = Template::parse(R"(<Node name="Searching" component="Label">
+        <Add component="LocalizationConfigText"/><Add component="TextAnimation"/></Node>)")
+                     .instantiate(canvas);
+    const Label& label = text.get<Label>();
+    EXPECT_EQ(label.text(), "Finding rivals.");
+    Scene::runFor(0.6);
+    EXPECT_EQ(label.text(), "Finding rivals..");
+    Scene::runFor(0.55);
+    EXPECT_EQ(label.text(), "Finding rivals...");
+    Scene::runFor(0.55);
+    EXPECT_EQ(label.text(), "Finding rivals.") << "round again after the last";
+    Scene::runFor(0.55);
+    text.setActive(false);
+    text.setActive(true);
+    EXPECT_EQ(text.get<TextAnimation>().index(), 0);
+    EXPECT_EQ(label.text(), "Finding rivals.");
+}
+
+TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
+    KillStreakTips& tips = hud->child<KillStreakTips>("BattleHud/KillTips");
+    EXPECT_EQ(tips.show(1), 1);
+    EXPECT_EQ(tips.show(5), 5);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> drawn;
+        for (int kill = 0; kill < 6; ++kill) drawn.push_back(tips.show(6 + kill + round));
+        EXPECT_THAT(drawn, UnorderedElementsAre(6, 7, 8, 9, 10, 11)) << "round " << round;
+    }
+    EXPECT_EQ(KillStreakTips::soundOf(1), "kill_1");
+    EXPECT_EQ(KillStreakTips::soundOf(7), "Kill_7");
 }
 
 }  // namespace

@@ -31,6 +31,20 @@ fails 'autoplay carefully' 'fair or'
 fails 'print record' 'not loaded yet'
 fails 'expect record diamonds' 'expect record FIELD JSON'
 fails 'open UINoSuchWindow' 'no window class "UINoSuchWindow"'
+fails 'dismiss' 'the lobby did not come'
+
+# failsInLobby SETUP-LINE SCRIPT-LINE WORDS-OF-THE-MESSAGE: the same, in a returning player's lobby.
+failsInLobby() {
+    local output code
+    output=$(printf 'until UIMain 30\n%s\n%s\n' "$1" "$2" | "$drive" --seed 3 --record '{}' 2>&1 >/dev/null)
+    code=$?
+    if ((code == 0)) || [[ $output != *"<stdin>:3: $2: "*"$3"* ]]; then
+        echo "\"$2\" after \"$1\" gave exit $code and: $output"
+        failures=$((failures + 1))
+    fi
+}
+
+failsInLobby 'open UIrenzhen' 'dismiss' 'UIrenzhen shows no way out'
 
 # refused OPTION VALUE WORDS-OF-THE-MESSAGE: a start the driver must refuse, in one line, storing nothing.
 refused() {

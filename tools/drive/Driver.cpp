@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StartOptions.h"
+#include "drive/Dismiss.h"
 #include "drive/Frames.h"
 #include "drive/Shown.h"
 #include "drive/WindowSamples.h"
@@ -79,12 +80,12 @@ Driver::Driver(std::ostream& out, std::uint64_t seed) : out_(out), monkeyRandom_
 
 const std::vector<Driver::Command>& Driver::commands() {
     static const std::vector<Command> all{
-        {"wait", 1, 1, &Driver::wait},     {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
-        {"press", 1, 1, &Driver::press},   {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
-        {"type", 1, 1, &Driver::type},     {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
-        {"expect", 2, 3, &Driver::expect}, {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
-        {"open", 1, 1, &Driver::open},     {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 1, &Driver::autoplay},
-        {"size", 1, 1, &Driver::size},
+        {"wait", 1, 1, &Driver::wait},       {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
+        {"press", 1, 1, &Driver::press},     {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
+        {"type", 1, 1, &Driver::type},       {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
+        {"expect", 2, 3, &Driver::expect},   {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+        {"open", 1, 1, &Driver::open},       {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 1, &Driver::autoplay},
+        {"dismiss", 0, 0, &Driver::dismiss}, {"size", 1, 1, &Driver::size},
     };
     return all;
 }
@@ -109,6 +110,10 @@ void Driver::autoplay(Words words) {
     if (!words.empty() && words[0] != "reckless") fail("autoplay plays fair or \"reckless\", not \"{}\"", words[0]);
     const auto style = words.empty() ? Steering::Style::Fair : Steering::Style::Reckless;
     if (!steering_.play(longestMatch, style)) fail("the match screen was still up after {} s of play", longestMatch);
+}
+
+void Driver::dismiss(Words) {
+    Dismiss(finger_).run();
 }
 
 void Driver::wait(Words words) {

@@ -49,6 +49,7 @@ private:
     void shot(Words words);
     void steer(Words words);
     void autoplay(Words words);
+    void dismiss(Words words);
 
     void monkeyOnce();
     void printTree(const Node& node, int depth);

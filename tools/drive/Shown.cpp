@@ -1,7 +1,10 @@
 #include "drive/Shown.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Group.h"
+#include "engine/render/Overlay.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -12,17 +15,33 @@ constexpr std::string_view sceneryTag = "Scenery";
 /// canvas itself.
 constexpr std::string_view layerTag = "Layer";
 
+/// The running canvases in the scene's order, depth first. They come from the list that running canvases join, not
+/// from a walk of every node: a match holds hundreds of fish, and the driver asks this every frame while it plays.
+std::vector<const Canvas*> runningCanvases() {
+    std::vector<std::pair<std::vector<int>, const Canvas*>> placed;
+    for (Overlay* overlay : Overlay::listed()) {
+        const Canvas* canvas = dynamic_cast<const Canvas*>(overlay);
+        if (!canvas || !canvas->running()) continue;
+        std::vector<int> place;
+        for (const Node* at = &canvas->node(); at; at = at->parent()) place.push_back(at->siblingIndex());
+        std::ranges::reverse(place);
+        placed.emplace_back(std::move(place), canvas);
+    }
+    std::ranges::sort(placed, {}, &std::pair<std::vector<int>, const Canvas*>::first);
+    std::vector<const Canvas*> canvases;
+    for (const auto& [place, canvas] : placed) canvases.push_back(canvas);
+    return canvases;
+}
+
 std::vector<Node*> topLevelNodes() {
     std::vector<Node*> nodes;
-    for (const Node* root : Scene::roots()) {
-        for (const Canvas* canvas : root->allBelow<Canvas>()) {
-            if (!canvas->running() || canvas->node().tag() == sceneryTag) continue;
-            for (Node* child : canvas->node().children()) {
-                if (child->tag() == layerTag) {
-                    nodes.insert(nodes.end(), child->children().begin(), child->children().end());
-                } else {
-                    nodes.push_back(child);
-                }
+    for (const Canvas* canvas : runningCanvases()) {
+        if (canvas->node().tag() == sceneryTag) continue;
+        for (Node* child : canvas->node().children()) {
+            if (child->tag() == layerTag) {
+                nodes.insert(nodes.end(), child->children().begin(), child->children().end());
+            } else {
+                nodes.push_back(child);
             }
         }
     }

@@ -3,15 +3,20 @@
 #include <fmt/format.h>
 
 #include "battle/arena/Obstacle.h"
+#include "battle/hud/KillStreakTips.h"
 #include "battle/hud/VeyPointer.h"
+#include "battle/hud/VeyPointerHorn.h"
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/RoleControl.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/motion/Animation.h"
 #include "engine/scene/Node.h"
+#include "framework/core/MyTools.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 
@@ -78,9 +83,36 @@ void BattleHud::wake() {
             }
         }
     }
+    if (Node* pointers = node().find("HornBossPointers")) {
+        for (Node* child : pointers->children()) {
+            if (VeyPointerHorn* pointer = child->tryGet<VeyPointerHorn>()) {
+                pointer->init();
+                hornPointers_.emplace_back(pointer);
+            }
+        }
+    }
+    if (Node* tips = node().find("KillTips")) killTips_ = &tips->get<KillStreakTips>();
+    if (Node* bite = node().find("BiteEffects")) bite_ = &bite->get<Animation>();
+    if ((bossCensus_ = node().find("BossCensus"))) {
+        bossGold_ = &bossCensus_->child<Label>("GoldNumber");
+        bossGem_ = &bossCensus_->child<Label>("GemNumber");
+    }
+    if ((liveHud_ = node().find("LiveHud"))) liveGems_ = &liveHud_->child<Label>("GemGold/GemIcon/GemNumber");
     GameEvents::OnEnemyDisChange.subscribe(this, &BattleHud::OnEnemyDisChange);
     GameEvents::OnBossDisChange.subscribe(this, &BattleHud::OnBossDisChange);
+    GameEvents::OnInGameBiteTips.subscribe(this, &BattleHud::OnInGameBiteTips);
+    GameEvents::OnLiveGetAni.subscribe(this, &BattleHud::OnLiveGetAni);
     resetHud();
+}
+
+void BattleHud::startMatch() {
+    resetHud();
+    const bool survival = GameConfig::gameType == MatchType::Survival;
+    for (const char* fightPart : {"Ranking", "EatNumber", "KillNumber"}) {
+        if (Node* part = node().find(fightPart)) part->setActive(!survival);
+    }
+    if (liveHud_) liveHud_->setActive(survival);
+    if (bossCensus_) bossCensus_->setActive(!survival && GameConfig::isBossMode);
 }
 
 void BattleHud::resetHud() {
@@ -94,6 +126,94 @@ void BattleHud::resetHud() {
     killNumber_->setText(counted(0));
     if (Node* own = node().find("Ranking/RankingPlayer")) own->setActive(false);
     for (Handle<VeyPointer>& pointer : enemyPointers_) pointer->node().setActive(false);
+    for (Handle<VeyPointerHorn>& pointer : hornPointers_) pointer->node().setActive(false);
+    if (killTips_) killTips_->reset();
+    if (bite_) {
+        bite_->stop();
+        bite_->node().setActive(false);
+    }
+    bossGoldPulse_.kill();
+    bossGemPulse_.kill();
+    if (bossGold_) {
+        bossGold_->setText("0");
+        bossGold_->node().setLocalScale(1);
+    }
+    if (bossGem_) {
+        bossGem_->setText("0");
+        bossGem_->node().setLocalScale(1);
+    }
+    gemFlight_.kill();
+    if (liveGems_) liveGems_->setText(counted(0));
+    if (liveHud_) {
+        for (const char* banner : {"LiveEffects/boss_chuxian", "LiveEffects/shouji"}) {
+            liveHud_->child(banner).setActive(false);
+        }
+    }
+}
+
+void BattleHud::OnInGameBiteTips(float scale, bool isShow) {
+    if (!bite_) return;
+    Node& effect = bite_->node();
+    if (!isShow) {
+        effect.setActive(false);
+        return;
+    }
+    if (effect.localScale().x != scale) effect.setLocalScale(scale);
+    effect.setActive(true);
+    // A bite that lands while the jaws are still closing lets them finish rather than start over.
+    if (bite_->isPlaying() && bite_->current() == "Bite") return;
+    bite_->play("Bite", [this] { bite_->node().setActive(false); });
+}
+
+void BattleHud::flyGem() {
+    Node& gem = liveHud_->child("FlyGem");
+    Node& target = liveHud_->child("GemGold/GemIcon");
+    gemFlight_.kill();
+    // The player's fish is in the middle of the screen, which is where the survival layer's centre is.
+    gem.setPosition(liveHud_->position());
+    gem.setActive(true);
+    gemFlight_ = Tween::move(gem, target.position(), gemFlightSeconds).ease(Ease::OutQuad).onComplete([this, &gem] {
+        gem.setActive(false);
+        liveGems_->setText(counted(GameConfig::liveThisGameGetGem));
+        SoundManager::Manage().playEffect("GetGold");
+    });
+}
+
+void BattleHud::playBanner(const char* path, const char* clip) {
+    if (!liveHud_) return;
+    Node& banner = liveHud_->child(path);
+    banner.setActive(true);
+    banner.get<Animation>().play(clip, [&banner] { banner.setActive(false); });
+}
+
+void BattleHud::OnLiveGetAni(int type) {
+    if (type == 1) {
+        playBanner("LiveEffects/shouji", "fish_shouji");
+    } else if (type == 2) {
+        playBanner("LiveEffects/boss_chuxian", "fish_hengfu");
+    } else if (type == 3 && liveGems_) {
+        ++GameConfig::liveThisGameGetGem;
+        flyGem();
+    }
+}
+
+void BattleHud::pulse(Label& label, Tween& tween) {
+    tween.kill();
+    label.node().setLocalScale(pulseScale);
+    tween = Tween::scale(label.node(), 1, pulseSeconds).ease(Ease::OutBack);
+}
+
+void BattleHud::playBossGoldChange() {
+    if (!bossGold_) return;
+    const BigInt gold = GameConfig::allPerSecondIncome * GameConfig::thisGameEatFoodNumber;
+    bossGold_->setText(MyTools::GetUnitText(gold, 4));
+    pulse(*bossGold_, bossGoldPulse_);
+}
+
+void BattleHud::playBossGemChange() {
+    if (!bossGem_) return;
+    bossGem_->setText(std::to_string(GameConfig::thisGameKillEnemyNumber * gemsPerBossKill));
+    pulse(*bossGem_, bossGemPulse_);
 }
 
 void BattleHud::OnEnemyDisChange(const std::vector<EnemyBase*>& enemys) {
@@ -128,7 +248,10 @@ void BattleHud::OnSomeActorVolumeChange(bool isPlayer) {
     if (GameConfig::gameType == MatchType::Survival) return;
     if (isPlayer && GameConfig::gameType == MatchType::Battle) {
         eatNumber_->setText(counted(GameConfig::thisGameEatFoodNumber));
-        if (GameConfig::isBossMode) return;
+        if (GameConfig::isBossMode) {
+            playBossGoldChange();
+            return;
+        }
     }
     if (RoleManage* roles = RoleManage::Instance()) updateRanking(roles->refreshRanking(true));
 }
@@ -166,9 +289,21 @@ void BattleHud::showRow(Node& row, int rank, const RoleControl& role) {
 }
 
 void BattleHud::OnPlayerKilledRole() {
-    if (!GameConfig::isPartyHarpoonsModel) ++GameConfig::thisGameKillEnemyNumber;
-    killNumber_->setText(counted(GameConfig::thisGameKillEnemyNumber));
-    GameConfig::isFirstBlood = true;
+    const bool harpoons = GameConfig::isPartyHarpoonsModel;
+    if (!harpoons) ++GameConfig::thisGameKillEnemyNumber;
+    const int kills = GameConfig::thisGameKillEnemyNumber;
+    // A first kill is cheered only when nobody drew first blood before it.
+    if (kills > 1 || !GameConfig::isFirstBlood) {
+        if (killTips_) killTips_->show(kills);
+    }
+    if (kills <= 1) GameConfig::isFirstBlood = true;
+    killNumber_->setText(counted(kills));
+    if (harpoons) return;
+    if (GameConfig::gameType == MatchType::Party) {
+        if (RoleManage* roles = RoleManage::Instance()) updateRanking(roles->refreshRanking(true));
+    } else if (GameConfig::isBossMode) {
+        playBossGemChange();
+    }
 }
 
 void BattleHud::OnPartyScoreChange() {

@@ -93,6 +93,21 @@ bool UISettlement::incomePanelShown() const {
     return node().child("SettlementBg").activeSelf();
 }
 
+void UISettlement::showSummary() {
+    node()
+        .child<Label>("OverUnit/Summary/EatPill/Number")
+        .setText(fmt::format("x{}", GameConfig::thisGameEatFoodNumber));
+    node()
+        .child<Label>("OverUnit/Summary/KillPill/Number")
+        .setText(fmt::format("x{}", GameConfig::thisGameKillEnemyNumber));
+}
+
+void UISettlement::showCarnivalOffer(bool shown) {
+    node().child("OverUnit/Btns/CarnivalBtn").setActive(shown);
+    node().child("OverUnit/Btns/CSkipBtn").setActive(shown);
+    node().child("OverUnit/Summary").setActive(!shown);
+}
+
 void UISettlement::Show(int type, int rank, bool isNew) {
     if (!isInit()) init();
     if (JoyStick* stick = JoyStick::instance()) stick->setIsActive(false);
@@ -107,8 +122,7 @@ void UISettlement::Show(int type, int rank, bool isNew) {
         // The income of the battle before the carnival is still the one on offer.
         resetNeedle();
         const bool anotherCarnival = GameConfig::gotoCarnivalNumber > 0;
-        node().child("OverUnit/Btns/CarnivalBtn").setActive(anotherCarnival);
-        node().child("OverUnit/Btns/CSkipBtn").setActive(anotherCarnival);
+        showCarnivalOffer(anotherCarnival);
         node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/ZY").setActive(anotherCarnival);
         node()
             .child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs")
@@ -150,6 +164,7 @@ void UISettlement::Show(int type, int rank, bool isNew) {
 
     node().child<VeyImageState>("SettlementBg/RankIcon").setStateIndex(std::clamp(rank, 1, 4) - 1);
     node().child<Label>("SettlementBg/RankIcon/Text").setText(std::to_string(rank));
+    showSummary();
     countIncome(rank);
     resetNeedle();
     const bool powerOpen = user.curremtMaxRoleId() > 4;
@@ -255,8 +270,7 @@ void UISettlement::resetNeedle() {
     flashBand(-1);
     node().child("SettlementBg").setActive(false);
     node().child("OverUnit").setActive(true);
-    node().child("OverUnit/Btns/CarnivalBtn").setActive(false);
-    node().child("OverUnit/Btns/CSkipBtn").setActive(false);
+    showCarnivalOffer(false);
     node().child("SettlementBg/DomainBtns/LuckBtn").setActive(true);
     node().child("SettlementBg/SurplusTime").setActive(false);
     const bool noAds = MyGlobal::getIsHaveNoAds();
@@ -318,8 +332,7 @@ void UISettlement::offerCarnival() {
     node().child(complete + "CarnivalBarBg/ZY").setActive(true);
     node().child(complete + "Eff").setActive(true);
     node().child(complete + "CarnivalBarBg/CarnivalFloor/CarnivalTs").setActive(false);
-    node().child("OverUnit/Btns/CarnivalBtn").setActive(true);
-    node().child("OverUnit/Btns/CSkipBtn").setActive(true);
+    showCarnivalOffer(true);
 }
 
 void UISettlement::btnCallBack_carnival() {

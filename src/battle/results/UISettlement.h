@@ -62,6 +62,10 @@ public:
     float carnivalBar = 0;
 
 private:
+    /// The match's meals and kills under the segment bar.
+    void showSummary();
+    /// The carnival's play and skip buttons, which take the summary's place.
+    void showCarnivalOffer(bool shown);
     void init() override;
     void onDisable() override;
 

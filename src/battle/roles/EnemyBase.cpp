@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "framework/core/MyTools.h"
@@ -101,7 +102,9 @@ void EnemyBase::LoadRole() {
         return index < static_cast<int>(fishParents.size()) && fishParents[index] ? fishParents[index].get() : &node();
     };
     const auto load = [&](int fish, int at, bool shown) -> RoleBase* {
-        RoleBase* model = manager.GetLoadRole(std::to_string(fish), curSkinId, false, false);
+        // A rival grows into a fish that may not come in its skin; it then wears that fish's own look.
+        const bool skinned = Resources::exists(fmt::format("Templates/Roles/{}_{}.xml", fish, curSkinId));
+        RoleBase* model = manager.GetLoadRole(std::to_string(fish), skinned ? curSkinId : 1, false, false);
         if (!model) return nullptr;
         model->node().setParent(mount(at));
         model->node().setLocalPosition(Vec3(0));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/Group.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -58,6 +59,10 @@ constexpr int hourSeconds = 3600;
 constexpr float launchSeconds = 1.5f;
 constexpr float flashSeconds = 0.08f;
 constexpr float flashScale = 2;
+constexpr float flashOpacity = 0.7f;
+/// The mini-game drawer rolls out in a quarter of a second, from nothing but its height.
+constexpr float drawerSeconds = 0.25f;
+constexpr Vec3 drawerRolledUp(0, 1, 1);
 constexpr int firstLevelWithAtlas = 2;
 constexpr int noviceGiftSegments = 10;
 constexpr int seasons = 4;
@@ -80,6 +85,20 @@ constexpr std::string_view right = "Group/DataPanel/RightButtonBox";
 constexpr std::string_view modes = "Group/DataPanel/GameMode";
 constexpr std::string_view bottom = "Group/ComposePanel/BottomPanel";
 constexpr std::string_view drawer = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame";
+
+/// Buttons whose icon rocks while their badge shows, and that icon.
+struct MovingIcon {
+    std::string_view button;
+    std::string_view icon;
+};
+constexpr std::string_view tasksButton = "Group/DataPanel/LeftButtonBox/MissionBtn";
+constexpr std::string_view signButton = "Group/DataPanel/LeftButtonBox/SignBtn";
+constexpr std::string_view festivalButton = "Group/DataPanel/RightButtonBox/FestivalTaskBtn";
+constexpr std::string_view adornButton = "Group/DataPanel/RightButtonBox/AdornBtn";
+constexpr MovingIcon movingIcons[] = {
+    {tasksButton, "Mission_1"}, {signButton, "Sign_1"}, {festivalButton, "FIcon"}, {adornButton, "Icon"}};
+constexpr float rockDegrees = 8;
+constexpr float rockSeconds = 0.45f;
 constexpr std::string_view speedUpEffect = "Group/MainEffects/SpeedUp";
 
 std::string at(std::string_view parent, std::string_view child) {
@@ -207,8 +226,10 @@ void UIMain::show() {
     GameEvents::OnShowEffCamera.raise(false);
     GameEvents::OnOpenRoad.raise(true);
     GameEvents::OnOpenSkinUI.raise(true);
+    drawerRoll_.kill();
     setShown(drawer, false);
     isMinOpen_ = true;
+    rock(child(at(left, "MinGameBtn/Lucky_1")), isShown(at(left, "MinGameBtn")));
 
     GuideManage& guide = GuideManage::Instance();
     for (int step : showGuides) {
@@ -538,9 +559,15 @@ void UIMain::GoldOrGemAddAnimation(bool isGold, bool playSound) {
     Node& flash = child(at(isGold ? gold : gems, isGold ? "GoldEff" : "GemEff"));
     if (flash.activeSelf()) return;
     Tween& tween = isGold ? goldFlash_ : gemFlash_;
+    Tween& fade = isGold ? goldFade_ : gemFade_;
     tween.kill();
+    fade.kill();
+    Image& picture = flash.get<Image>();
     flash.setLocalScale(1);
+    picture.setColor(Color::white());
     flash.setActive(true);
+    // It swells and dims at once, a burst of light where the coins land.
+    fade = Tween::color(picture, Color::white().withAlpha(flashOpacity), flashSeconds);
     tween = Tween::scale(flash, flashScale, flashSeconds).onComplete([&flash, playSound] {
         flash.setActive(false);
         if (playSound) SoundManager::Manage().playEffect("GetGold");
@@ -563,10 +590,11 @@ void UIMain::OnSystemUnlockFlyImage(int system) {
     };
     // Where each system's picture lands: the box its button sits in, which the refresh has just filled.
     static const std::vector<Unlock> unlocks = {
-        {1, 0, std::string(left)},     {2, 1, std::string(left)},   {3, 2, at(bottom, "ShopBtn")},
-        {4, 3, std::string(left)},     {5, 4, at(drawer, "Floor")}, {6, 5, at(modes, "LiveBtn")},
-        {7, 6, at(modes, "PartyBtn")}, {10, 9, std::string(modes)}, {11, 10, std::string(modes)},
-        {12, 11, std::string(modes)},  {13, 12, std::string(data)}, {20, 17, std::string(modes)},
+        {1, 0, std::string(left)},     {2, 1, std::string(left)},      {3, 2, at(bottom, "ShopBtn")},
+        {4, 3, std::string(left)},     {5, 4, at(drawer, "Floor")},    {6, 5, at(modes, "LiveBtn")},
+        {7, 6, at(modes, "PartyBtn")}, {10, 9, std::string(modes)},    {11, 10, std::string(modes)},
+        {12, 11, std::string(modes)},  {13, 12, at(data, "HaveRank")}, {17, 16, "Group/ComposePanel"},
+        {20, 17, std::string(modes)},
     };
     const auto unlock = std::ranges::find(unlocks, system, &Unlock::system);
     if (unlock == unlocks.end()) return systemUnlock();
@@ -590,7 +618,18 @@ void UIMain::OnUIMianFade(float target) {
 }
 
 void UIMain::OnClcikMinGame() {
-    setShown(drawer, isMinOpen_);
+    // The drawer unrolls sideways from its button; closing plays the same roll backwards from fully open, then puts
+    // the empty drawer away.
+    Node& tray = child(drawer);
+    drawerRoll_.kill();
+    tray.setActive(true);
+    if (isMinOpen_) {
+        tray.setLocalScale(drawerRolledUp);
+        drawerRoll_ = Tween::scale(tray, Vec3(1), drawerSeconds);
+    } else {
+        tray.setLocalScale(1);
+        drawerRoll_ = Tween::scale(tray, drawerRolledUp, drawerSeconds).onComplete([&tray] { tray.setActive(false); });
+    }
     isMinOpen_ = !isMinOpen_;
 }
 
@@ -657,6 +696,20 @@ void UIMain::OnClickAgain() {
 void UIMain::setBadge(std::string_view path, bool shown) {
     const std::string badge = at(path, "RedPoint");
     if (Node* found = node().find(badge)) found->setActive(shown);
+    const auto moving = std::ranges::find(movingIcons, path, &MovingIcon::button);
+    if (moving != std::end(movingIcons)) rock(child(at(path, moving->icon)), shown);
+}
+
+void UIMain::rock(Node& icon, bool moving) {
+    Tween& tween = rocking_[icon.path()];
+    if (moving == tween.playing()) return;
+    tween.kill();
+    icon.setLocalEuler(Vec3(0, 0, moving ? -rockDegrees : 0));
+    if (moving) {
+        tween = Tween::localRotate(icon, Vec3(0, 0, rockDegrees), rockSeconds)
+                    .ease(Ease::InOutSine)
+                    .loops(Tween::forever, LoopStyle::BackAndForth);
+    }
 }
 
 void UIMain::setShown(std::string_view path, bool shown) {

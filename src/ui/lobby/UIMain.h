@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/motion/Tween.h"
 #include "framework/windows/UIWindow.h"
@@ -78,7 +81,9 @@ private:
     void OnClickGold();
     void OnClickAgain();
 
+    /// A badge whose button has a moving icon also sets the icon rocking while it shows, and still otherwise.
     void setBadge(std::string_view path, bool shown);
+    void rock(Node& icon, bool moving);
     void setShown(std::string_view path, bool shown);
     bool isShown(std::string_view path) const;
     void setText(std::string_view path, std::string text);
@@ -92,4 +97,9 @@ private:
     Handle<TreasureBox> treasureBox_;
     Tween goldFlash_;
     Tween gemFlash_;
+    Tween goldFade_;
+    Tween gemFade_;
+    Tween drawerRoll_;
+    /// The rocking icons by path.
+    std::map<std::string, Tween, std::less<>> rocking_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
+#include "game/record/UserAdorn.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MatchType.h"
 #include "support/RulesProfile.h"
@@ -115,6 +117,87 @@ TEST_F(UIMainTest, GoldFliesIntoTheCounterWhichFlashesAsTheFirstCoinLands) {
     // Festival candy has no counter in the lobby.
     GameEvents::OnCanvasMainFlyImage.raise(FlyKind::Festival, Vec3(0), false);
     EXPECT_EQ(flying(), 0);
+}
+
+TEST_F(UIMainTest, TheCounterFlashSwellsAndDimsAtOnce) {
+    Node& screen = *lobby->node().parent();
+    MyTools::MainCanvas = &screen.get<Canvas>();
+    Node::create("FlayItem", &screen);
+    lobby->show();
+    Node& flash = lobby->child("TopOverhead/GemGold/GemEff");
+    GameEvents::OnCanvasMainFlyImage.raise(FlyKind::Diamonds, Vec3(0), false);
+    for (int frame = 0; frame < 120 && !flash.activeSelf(); ++frame) Scene::runFrame(1.0 / 60);
+    ASSERT_TRUE(flash.activeSelf());
+    Scene::runFrame(1.0 / 60);
+    const float alpha = flash.get<Image>().color().a;
+    EXPECT_LT(alpha, 1);
+    EXPECT_GT(alpha, 0.7f);
+    EXPECT_GT(flash.localScale().x, 1);
+    EXPECT_LT(flash.localScale().x, 2);
+    int frames = 0;
+    for (; flash.activeSelf() && frames < 10; ++frames) Scene::runFrame(1.0 / 60);
+    EXPECT_LE(frames, 5) << "over in 0.08 s";
+}
+
+TEST_F(UIMainTest, TheMiniGameDrawerRollsOutAndBackFromItsEnd) {
+    lobby->show();
+    Node& drawer = lobby->child("Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame");
+    ASSERT_FALSE(drawer.activeSelf());
+    press("Group/DataPanel/LeftButtonBox/MinGameBtn");
+    EXPECT_TRUE(drawer.activeSelf());
+    EXPECT_FLOAT_EQ(drawer.localScale().x, 0);
+    Scene::runFor(0.1);
+    press("Group/DataPanel/LeftButtonBox/MinGameBtn");
+    EXPECT_FLOAT_EQ(drawer.localScale().x, 1) << "backwards from its end";
+    Scene::runFor(0.1);
+    EXPECT_LT(drawer.localScale().x, 1);
+    EXPECT_TRUE(drawer.activeSelf());
+    Scene::runFor(0.3);
+    EXPECT_FALSE(drawer.activeSelf());
+    press("Group/DataPanel/LeftButtonBox/MinGameBtn");
+    Scene::runFor(0.3);
+    EXPECT_FLOAT_EQ(drawer.localScale().x, 1);
+}
+
+TEST_F(UIMainTest, ASystemUnlockFliesItsPictureToItsButton) {
+    Node& screen = *lobby->node().parent();
+    MyTools::MainCanvas = &screen.get<Canvas>();
+    Node& icons = Node::create("FlayItem", &screen);
+    lobby->show();
+    const auto flying = [&icons] {
+        return std::ranges::count_if(icons.children(), [](const Node* icon) { return icon->active(); });
+    };
+    struct Case {
+        int system;
+        long icons;
+    };
+    for (const Case& one : {Case{17, 1}, Case{13, 1}, Case{8, 0}}) {
+        GameEvents::OnSystemUnlockFlyImage.raise(one.system);
+        EXPECT_EQ(flying(), one.icons) << one.system;
+        Scene::runFor(1);
+    }
+}
+
+TEST_F(UIMainTest, AMovingIconRocksOnlyWhileItsBadgeShows) {
+    lobby->show();
+    Node& icon = lobby->child("Group/DataPanel/RightButtonBox/AdornBtn/Icon");
+    const auto rocking = [&icon] {
+        const float before = icon.localEuler().z;
+        Scene::runFor(0.1);
+        return icon.localEuler().z != before;
+    };
+    ASSERT_FALSE(lobby->child("Group/DataPanel/RightButtonBox/AdornBtn/RedPoint").activeSelf());
+    EXPECT_FALSE(rocking());
+
+    UserAdorn::Manage().setUdAdornInfo(5, true, false);  // owned, never worn
+    GameEvents::OnChangeAdornUse.raise(5);
+    ASSERT_TRUE(lobby->child("Group/DataPanel/RightButtonBox/AdornBtn/RedPoint").activeSelf());
+    EXPECT_TRUE(rocking());
+
+    UserAdorn::Manage().SetAdornUse(5);
+    GameEvents::OnChangeAdornUse.raise(5);
+    EXPECT_FALSE(rocking());
+    EXPECT_FLOAT_EQ(icon.localEuler().z, 0) << "it stands upright again";
 }
 
 }  // namespace

@@ -77,6 +77,15 @@ void bakeLooks(Job& job, const Source& recipe, const RecipeLine& lines, const st
     }
 }
 
+/// A boss that fights as a role gets its role object and, for the ranking, its avatar.
+void bakeBossRole(Job& job, const BossRole& boss, const std::string& modelPath, const RoleRecipe& creature,
+                  const Model& model) {
+    job.write("Templates/Roles/Role_" + boss.name + ".xml", bossRoleTemplate(boss, modelPath, model));
+    job.provide(Kind::Template, "Roles/Role_" + boss.name);
+    const Model pictured = creature.pictured(model);
+    writePicture(job, "HeadInfo/" + std::to_string(boss.roleId), fishPortraits::avatar(pictured, creature.cardTurn()));
+}
+
 /// The fish are the recipes in the Fish folder named by their id.
 std::optional<int> fishId(const Source& recipe) {
     const std::string name = fs::path(recipe.name).filename().string();
@@ -130,7 +139,14 @@ void plan(Stage& stage) {
             if (PropRecipe::describes(lines)) return finish(PropRecipe(lines).build());
             const std::vector<int> skins = RoleRecipe::skins(lines);
             if (skins.empty() && fishId(recipe)) lines.fail("a fish of the game lists its skins, from `skin 1`");
-            if (skins.empty()) return finish(RoleRecipe(lines).build());
+            if (skins.empty()) {
+                const RoleRecipe creature(lines);
+                Model model = creature.build();
+                ExtraClips(clips).addTo(model);
+                writeModel(job, recipe.name, model);
+                if (const auto boss = bossRoleOf(recipe.name)) bakeBossRole(job, *boss, recipe.name, creature, model);
+                return;
+            }
             if (!clips.children().empty()) clips.children().front().fail("a fish with skins takes no further clips");
             bakeLooks(job, recipe, lines, skins, *avatars);
         });

@@ -2,14 +2,30 @@
 
 #include <fmt/format.h>
 
-namespace bake {
+#include <algorithm>
 
-std::string roleTemplate(const std::string& look, int fishId, const Model& model) {
+namespace bake {
+namespace {
+
+/// Boss ids sit above every fish's, from 1000, as the roles expect of a look that is no fish of the collection.
+constexpr int carnivalBossId = 1000;
+constexpr int harpoonBossId = 1001;
+
+const char* const harpoonSeat = "Harpoon1";
+
+std::string jointAt(const Joint& joint) {
+    return fmt::format("{:g},{:g},{:g}", joint.position.x, joint.position.y, joint.position.z);
+}
+
+/// The shared shape of every role: the model view on top, the body with its seats, the trail at the tail. `gear`
+/// joins the body's children; `views` the model view's extra fields.
+std::string role(const std::string& name, const std::string& modelPath, int roleId, const Model& model,
+                 const std::string& views, const std::string& gear) {
     std::string skeletons;
     std::string joints;
     std::string tail = "0,0,-1";
     for (const Joint& joint : model.joints) {
-        const std::string at = fmt::format("{:g},{:g},{:g}", joint.position.x, joint.position.y, joint.position.z);
+        const std::string at = jointAt(joint);
         if (joint.name == "Tail3") tail = at;
         skeletons += (skeletons.empty() ? "" : " ") + ("Body/" + joint.name);
         joints += fmt::format("<Node name=\"{}\" at=\"{}\"/>\n", joint.name, at);
@@ -19,18 +35,47 @@ std::string roleTemplate(const std::string& look, int fishId, const Model& model
         "<Node name=\"Role_{0}\">\n"
         "<Add component=\"RoleBase\" curRoleId=\"{1}\" curUseHeadId=\"{1}\" roleModel=\"Body\" shaderFlash=\"Body\" "
         "animators=\"Body\" actionEvents=\"Body\"{2} myDefaultTrailing=\"Trailing\" myTrailingBase=\"TrailingBase\" "
-        "skeletons=\"{3}\"/>\n"
+        "skeletons=\"{3}\"{7}/>\n"
         "<Node name=\"Body\">\n"
-        "<Add component=\"Model\" model=\"Fish/{0}\" shadow=\"1\"/>\n"
+        "<Add component=\"Model\" model=\"{6}\" shadow=\"1\"/>\n"
         "<Add component=\"Animator\" state=\"Swim\"/>\n"
         "<Add component=\"ActionEvent\"/>\n"
-        "{4}</Node>\n"
+        "{4}{8}</Node>\n"
         "<Node name=\"TrailingBase\" at=\"{5}\"/>\n"
         "<Node name=\"Trailing\" at=\"{5}\" active=\"false\">\n"
         "<Add component=\"Trail\" time=\"0.35\" width=\"0.35\" color=\"#e8fbffa0\"/>\n"
         "</Node>\n"
         "</Node>\n",
-        look, fishId, hasMouth ? " mouth=\"Body/Mouth\"" : "", skeletons, joints, tail);
+        name, roleId, hasMouth ? " mouth=\"Body/Mouth\"" : "", skeletons, joints, tail, modelPath, views, gear);
+}
+
+}  // namespace
+
+std::string roleTemplate(const std::string& look, int fishId, const Model& model) {
+    return role(look, "Fish/" + look, fishId, model, "", "");
+}
+
+std::optional<BossRole> bossRoleOf(const std::string& recipe) {
+    if (recipe == "Creatures/CarnivalBoss") return BossRole{"Boss", carnivalBossId, {}};
+    if (recipe == "Creatures/HarpoonBoss") return BossRole{"Horn_Boss", harpoonBossId, "Harpoons/Harpoon_1_1"};
+    return {};
+}
+
+std::string bossRoleTemplate(const BossRole& boss, const std::string& modelPath, const Model& model) {
+    if (!boss.harpoon) return role(boss.name, modelPath, boss.roleId, model, "", "");
+    const auto seat = std::ranges::find(model.joints, harpoonSeat, &Joint::name);
+    const std::string at = seat == model.joints.end() ? "0,0,0" : jointAt(*seat);
+    const std::string gear = fmt::format(
+        "<Node name=\"HarpoonFirst\" at=\"{0}\">\n"
+        "<Node name=\"Harpoon\">\n<Add component=\"Model\" model=\"{1}\" shadow=\"1\"/>\n</Node>\n"
+        "<Node name=\"FireEffect\" at=\"0,0,1.2\" active=\"false\">\n"
+        "<Add component=\"ParticleSystem\" picture=\"Particle/Flame\" rate=\"14\" bursts=\"0:6\" lifetime=\"0.3,0.5\" "
+        "speed=\"1,2\" direction=\"0,0,1\" spread=\"25\" startSize=\"0.35,0.6\" colors=\"#ff9330 #ffc933 #fa5c55\" "
+        "sizeOverLife=\"0:0.6 0.3:1 1:0.2\" colorOverLife=\"0:#ffffffff 1:#ffffff00\"/>\n"
+        "</Node>\n"
+        "</Node>\n",
+        at, *boss.harpoon);
+    return role(boss.name, modelPath, boss.roleId, model, " harpoonFireEffect=\"Body/HarpoonFirst/FireEffect\"", gear);
 }
 
 }  // namespace bake
