@@ -155,6 +155,24 @@ TEST_F(RoleRecipeTest, TheCapsulesMouthsAndSeatsFollowFromTheShapes) {
     EXPECT_EQ(table("DSpecialFish")[0]["preId"], 0);
 }
 
+TEST_F(RoleRecipeTest, EveryFishFitsTheLobbyShowcaseBox) {
+    // A long slim fish fills the box's length; a short tall one stops at its height, and shows shorter.
+    ASSERT_THAT(bake("Fish/1", "body length=3 height=0.6 width=0.5\nrole\nskin 1"), testing::IsEmpty());
+    ASSERT_THAT(bake("Fish/2", "body length=1 height=1.5 width=0.5\nrole\nskin 1"), testing::IsEmpty());
+    const auto table = [&](const std::string& name) {
+        return nlohmann::json::parse(readFile(folder / "build/generated/tables" / (name + ".json"))).at("dataArray");
+    };
+    const auto poses = table("DFishOffset");
+    const auto capsules = table("DAniTiming");
+    ASSERT_EQ(poses.size(), 2u);
+    const auto shownLength = [&](int row) {
+        return poses[row]["scale"].get<double>() / 100 * capsules[row]["colliderHeight"].get<double>();
+    };
+    EXPECT_NEAR(shownLength(0), 2.5, 0.05);
+    EXPECT_LT(shownLength(1), 2.5 * 0.8) << "the tall fish would rise past the box";
+    EXPECT_GT(shownLength(1), 0.5) << "and it still shows at a size to be seen";
+}
+
 /// A shark-like fish of length 2, with teeth or without.
 RoleRecipe sharkWith(int teeth) {
     const std::string text =
