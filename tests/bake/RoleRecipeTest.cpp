@@ -168,8 +168,8 @@ TEST_F(RoleRecipeTest, EveryFishFitsTheLobbyShowcaseBox) {
     const auto shownLength = [&](int row) {
         return poses[row]["scale"].get<double>() / 100 * capsules[row]["colliderHeight"].get<double>();
     };
-    EXPECT_NEAR(shownLength(0), 2.5, 0.05);
-    EXPECT_LT(shownLength(1), 2.5 * 0.8) << "the tall fish would rise past the box";
+    EXPECT_NEAR(shownLength(0), 2.4, 0.05);
+    EXPECT_LT(shownLength(1), 2.4 * 0.8) << "the tall fish would rise past the box";
     EXPECT_GT(shownLength(1), 0.5) << "and it still shows at a size to be seen";
 }
 

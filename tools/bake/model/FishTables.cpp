@@ -14,7 +14,7 @@ constexpr int headdress = 1;
 constexpr int pendant = 2;
 /// The box a fish fills in the lobby, in units: between the side buttons and above the mode buttons, whether the
 /// fish is long and slim or short and tall.
-constexpr float showcaseLength = 2.5f;
+constexpr float showcaseLength = 2.4f;
 constexpr float showcaseHeight = 1.7f;
 /// How long a fish is shown in the adornment window and the harpoon trophy, in units.
 constexpr float dressingLength = 2.4f;
