@@ -16,6 +16,9 @@ constexpr int pendant = 2;
 /// fish is long and slim or short and tall.
 constexpr float showcaseLength = 2.4f;
 constexpr float showcaseHeight = 1.7f;
+/// The box's middle lies left of the showcase object, midway between the lobby's side buttons; the adornment window
+/// poses its fish about the object itself.
+constexpr float showcaseMiddle = -0.85f;
 /// How long a fish is shown in the adornment window and the harpoon trophy, in units.
 constexpr float dressingLength = 2.4f;
 constexpr float trophyLength = 2;
@@ -98,12 +101,12 @@ void addShowPose(ordered_json& row, const Model& model, float length, float lift
 }
 
 /// Scaled to fit the lobby's box and centred on it both ways, facing right. A fish facing right has its length
-/// along x, so the middle of its length moves to the box's middle there.
+/// along x, so the middle of its length goes to the box's middle there.
 void addShowcasePose(ordered_json& row, const Model& model) {
     const Bounds bounds = model.bounds();
     const glm::vec3 size = bounds.size(), centre = bounds.centre();
     const float scale = std::min(showcaseLength / size.z, showcaseHeight / size.y);
-    addPose(row, scale, {-centre.z * scale, -centre.y * scale, 0}, {0, facingRight, 0});
+    addPose(row, scale, {showcaseMiddle - centre.z * scale, -centre.y * scale, 0}, {0, facingRight, 0});
 }
 
 void addSwing(ordered_json& row) {
