@@ -26,6 +26,11 @@ int MatchItem::rivalSegment(int drawn, int segments) {
     return drawn;
 }
 
+int MatchItem::rivalPortrait(int nameRow) {
+    // More names than portraits would share faces round again rather than go without one.
+    return firstPortrait + ((nameRow - 1) % portraitCount + portraitCount) % portraitCount;
+}
+
 void MatchItem::findParts() {
     if (std::exchange(found_, true)) return;
     Node& show = node().child("Show");
@@ -35,6 +40,7 @@ void MatchItem::findParts() {
     rankText_ = Handle<VeyImageState>(&show.child<VeyImageState>("RankIcon/LvlIcon"));
     starLvl_ = Handle<Label>(&show.child<Label>("Star/StarLvl"));
     countryIcon_ = Handle<Image>(&show.child<Image>("Country"));
+    avatar_ = Handle<Image>(&show.child<Image>("Avatar/Head"));
     nameText_ = Handle<Label>(&show.child<Label>("Name"));
     waitIcon_ = Handle<Node>(&node().child("Ani/Wait"));
 }
@@ -80,10 +86,12 @@ void MatchItem::initShow() {
     const UserData& user = UserData::Manage();
     if (dCountryName) {
         starLvl_->setText(dSegment->star == 0 ? unsetStars : std::to_string(dSegment->star));
+        avatar_->setPicture(Res::getHeadInfoIcon(rivalPortrait(dCountryName->id), true));
         countryIcon_->setPicture(Res::getCountryIcon(dCountryName->Country));
         nameText_->setText(dCountryName->Name);
     } else {
         starLvl_->setText(std::to_string(user.StarLevel()));
+        avatar_->setPicture(Res::getHeadInfoIcon(user.curHeadInfoIcon()));
         countryIcon_->setPicture(Res::getCountryIcon(user.Country()));
         nameText_->setText(std::string(user.Name()));
     }

@@ -9,9 +9,10 @@ struct DCountryName;
 struct DSegment;
 
 /// One card of the opponent screen before a battle or party match. A rival's card spins a waiting icon for one to
-/// three seconds and then shows the rival's segment badge, star count, flag and name; the player's own card
-/// shows the player's at once. The card finds its parts by name below its node ("Show", "Ani" and theirs) on first
-/// use, and is refilled before every match.
+/// three seconds and then shows the rival's portrait, segment badge, star count, flag and name; the player's own card
+/// shows the player's avatar and the rest at once. A rival keeps one face: its portrait follows its name's row. The
+/// card finds its parts by name below its node ("Show", "Ani" and theirs) on first use, and is refilled before every
+/// match.
 class MatchItem : public Component {
 public:
     /// How far a rival's segment may lie from the player's, either way.
@@ -28,6 +29,12 @@ public:
 
     /// Where a drawn rival segment lands: below 2 it is the first, at or past the count of segments the last.
     static int rivalSegment(int drawn, int segments);
+
+    /// The rivals' portraits are numbered from here, one a row of the names table.
+    static constexpr int firstPortrait = 1001;
+    static constexpr int portraitCount = 200;
+    /// The portrait of the rival named by this row of the names table.
+    static int rivalPortrait(int nameRow);
 
     const DCountryName* dCountryName = nullptr;
     const DSegment* dSegment = nullptr;
@@ -50,6 +57,7 @@ private:
     Handle<VeyImageState> rankText_;
     Handle<Label> starLvl_;
     Handle<Image> countryIcon_;
+    Handle<Image> avatar_;
     Handle<Label> nameText_;
     Handle<Node> waitIcon_;
 };

@@ -8,6 +8,7 @@
 #include "app/Loading.h"
 #include "app/MatchItem.h"
 #include "app/StartOptions.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,7 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DCountryName.h"
 #include "framework/data/rows/DSegment.h"
+#include "framework/resources/Res.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
@@ -54,6 +56,7 @@ protected:
     static Node& card(int index) { return loading().node().child("MatchUnit/Content").childAt(index); }
     static std::string text(Node& node, const char* path) { return node.child<Label>(path).text(); }
     static bool revealed(int index) { return card(index).child("Show").activeSelf(); }
+    static const Picture* face(int index) { return card(index).child<Image>("Show/Avatar/Head").picture(); }
 
     static void shoot(const char* file) {
         if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
@@ -70,14 +73,20 @@ TEST_F(OpponentCards, ThePlayersCardComesFirstAndTheNineRivalsFollowInTheOrderOf
     EXPECT_TRUE(revealed(0));
     EXPECT_EQ(text(card(0), "Show/Name"), "Marlo");
     EXPECT_EQ(text(card(0), "Show/Star/StarLvl"), std::to_string(UserData::Manage().StarLevel()));
+    ASSERT_TRUE(face(0));
+    EXPECT_EQ(face(0), Res::getHeadInfoIcon(UserData::Manage().curHeadInfoIcon())) << "the player wears their avatar";
     // The rivals' names are drawn apart from one another; the player's own may match one of them by chance.
     std::set<std::string> names;
+    std::set<const Picture*> faces;
     for (int i = 1; i < cardCount; ++i) {
         const DCountryName& row = *GameConfig::dCountryNames[i - 1];
         MatchItem& item = card(i).get<MatchItem>();
         EXPECT_EQ(item.dCountryName, &row);
         EXPECT_EQ(text(card(i), "Show/Name"), row.Name);
         EXPECT_TRUE(names.insert(row.Name).second) << row.Name << " is on two cards";
+        ASSERT_TRUE(face(i)) << row.Name;
+        EXPECT_EQ(face(i), Res::getHeadInfoIcon(MatchItem::rivalPortrait(row.id), true)) << row.Name;
+        EXPECT_TRUE(faces.insert(face(i)).second) << row.Name << " wears another rival's face";
         const int star = item.dSegment->star;
         EXPECT_EQ(text(card(i), "Show/Star/StarLvl"), star == 0 ? "450" : std::to_string(star));
         EXPECT_LE(std::abs(item.dSegment->id - item.playerDuan), MatchItem::segmentSpread);
@@ -115,6 +124,7 @@ TEST_F(OpponentCards, InTheCarnivalThePlayersOwnCardWaitsAndShowsOneMoreRival) {
     for (const DCountryName* rival : GameConfig::dCountryNames) EXPECT_NE(rival, own.dCountryName);
     Scene::runFor(MatchItem::longestWait + 0.1);
     EXPECT_EQ(text(card(0), "Show/Name"), own.dCountryName->Name);
+    EXPECT_EQ(face(0), Res::getHeadInfoIcon(MatchItem::rivalPortrait(own.dCountryName->id), true));
 }
 
 TEST_F(OpponentCards, TheSurvivalCardShowsTheRecordsAndNoRivalCards) {
@@ -131,6 +141,14 @@ TEST_F(OpponentCards, TheSurvivalCardShowsTheRecordsAndNoRivalCards) {
     EXPECT_EQ(live.child("Bg/LevelIcon/Text").activeSelf(), segment.Romanicon != 0);
     Scene::runFrame(1.0 / 60);
     shoot("opponents-survival.png");
+}
+
+TEST(MatchItemPortraits, EachNameRowHasAPortraitOfItsOwnAndMoreNamesGoRoundAgain) {
+    const std::pair<int, int> faces[] = {{1, 1001}, {2, 1002}, {150, 1150}, {200, 1200}, {201, 1001}, {0, 1200}};
+    for (const auto& [row, portrait] : faces) EXPECT_EQ(MatchItem::rivalPortrait(row), portrait) << "row " << row;
+    for (int row = 1; row <= MatchItem::portraitCount; ++row) {
+        EXPECT_TRUE(Res::getHeadInfoIcon(MatchItem::rivalPortrait(row), true)) << "row " << row;
+    }
 }
 
 TEST(MatchItemSegments, ARivalsDrawnSegmentStaysWithinTheTable) {

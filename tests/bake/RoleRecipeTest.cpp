@@ -155,6 +155,33 @@ TEST_F(RoleRecipeTest, TheCapsulesMouthsAndSeatsFollowFromTheShapes) {
     EXPECT_EQ(table("DSpecialFish")[0]["preId"], 0);
 }
 
+TEST_F(RoleRecipeTest, EveryFishFitsTheLobbyShowcaseBox) {
+    // A long slim fish fills the box's length; a short tall one stops at its height, and shows shorter.
+    ASSERT_THAT(bake("Fish/1", "body length=3 height=0.6 width=0.5\nrole\nskin 1"), testing::IsEmpty());
+    ASSERT_THAT(bake("Fish/2", "body length=1 height=2 width=0.5\ntail\nrole\nskin 1"), testing::IsEmpty());
+    const auto table = [&](const std::string& name) {
+        return nlohmann::json::parse(readFile(folder / "build/generated/tables" / (name + ".json"))).at("dataArray");
+    };
+    const auto poses = table("DFishOffset");
+    const auto capsules = table("DAniTiming");
+    ASSERT_EQ(poses.size(), 2u);
+    const auto shownLength = [&](int row) {
+        return poses[row]["scale"].get<double>() / 100 * capsules[row]["colliderHeight"].get<double>();
+    };
+    EXPECT_NEAR(shownLength(0), 2.4, 0.05);
+    EXPECT_LT(shownLength(1), 2.4 * 0.8) << "the tall fish would rise past the box";
+    EXPECT_GT(shownLength(1), 0.5) << "and it still shows at a size to be seen";
+    // Facing right, the middle of a fish's length lands on x: a tail's reach must not push one fish off the box.
+    const auto middle = [&](int row) {
+        const std::string centre = capsules[row]["colliderCenter"];
+        const double along = std::stod(centre.substr(centre.rfind(',') + 1));
+        return poses[row]["Px"].get<double>() / 100 + poses[row]["scale"].get<double>() / 100 * along;
+    };
+    ASSERT_NE(capsules[0]["colliderCenter"], capsules[1]["colliderCenter"])
+        << "the fish should differ in their middles";
+    EXPECT_NEAR(middle(0), middle(1), 0.02);
+}
+
 /// A shark-like fish of length 2, with teeth or without.
 RoleRecipe sharkWith(int teeth) {
     const std::string text =

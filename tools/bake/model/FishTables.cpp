@@ -12,8 +12,14 @@ using nlohmann::ordered_json;
 
 constexpr int headdress = 1;
 constexpr int pendant = 2;
-/// How long a fish is shown in the lobby, the adornment window and the harpoon trophy, in units.
-constexpr float showcaseLength = 3;
+/// The box a fish fills in the lobby, in units: between the side buttons and above the mode buttons, whether the
+/// fish is long and slim or short and tall.
+constexpr float showcaseLength = 2.4f;
+constexpr float showcaseHeight = 1.7f;
+/// The box's middle lies left of the showcase object, midway between the lobby's side buttons; the adornment window
+/// poses its fish about the object itself.
+constexpr float showcaseMiddle = -0.85f;
+/// How long a fish is shown in the adornment window and the harpoon trophy, in units.
 constexpr float dressingLength = 2.4f;
 constexpr float trophyLength = 2;
 /// The carnival boss has a capsule of its own, last in the table, near the size of an ordinary fish.
@@ -92,6 +98,15 @@ void addShowPose(ordered_json& row, const Model& model, float length, float lift
     const Bounds bounds = model.bounds();
     const float scale = length / bounds.size().z;
     addPose(row, scale, {0, lift - bounds.centre().y * scale, 0}, {0, yaw, 0});
+}
+
+/// Scaled to fit the lobby's box and centred on it both ways, facing right. A fish facing right has its length
+/// along x, so the middle of its length goes to the box's middle there.
+void addShowcasePose(ordered_json& row, const Model& model) {
+    const Bounds bounds = model.bounds();
+    const glm::vec3 size = bounds.size(), centre = bounds.centre();
+    const float scale = std::min(showcaseLength / size.z, showcaseHeight / size.y);
+    addPose(row, scale, {showcaseMiddle - centre.z * scale, -centre.y * scale, 0}, {0, facingRight, 0});
 }
 
 void addSwing(ordered_json& row) {
@@ -181,12 +196,12 @@ void write(Job& job, const std::vector<Fish>& fish, const std::map<int, std::vec
         seat["scale"] = 1.0;
         seat["dbScale"] = 1.0;
         ordered_json& offset = offsets.add();
-        addShowPose(offset, one->model, showcaseLength, 0, facingRight);
+        addShowcasePose(offset, one->model);
         addSwing(offset);
     }
     for (const Fish* one : specials) {
         ordered_json& row = special.add();
-        addShowPose(row, one->model, showcaseLength, 0, facingRight);
+        addShowcasePose(row, one->model);
         addSwing(row);
         addSpeeds(row);
         row["preId"] = one->id;
