@@ -97,11 +97,16 @@ private:
     void buildSlots();
     void useGearSlots();
     void setBuyData();
+    void showBuyCard();
     void place(ComposeItem& slot, int fishId, int timer);
     /// A purchase of fish `bought` lands as `fishId` in the slot.
     void placeBought(ComposeItem& slot, int bought, int fishId);
     void empty(ComposeItem& slot);
     void putBack();
+    /// A refused drop: the carried card slides back to its nest, and only then is parked.
+    void glideBack();
+    void endReturn();
+    void playMergeEffect(const ComposeItem& target);
     void merge(ComposeItem& source, ComposeItem& target, int level);
     void newRecord(int level);
     void tutorialMerge();
@@ -122,6 +127,7 @@ private:
 
     std::vector<ComposeItem*> composeItemArray;
     ComposeItem* curClickCompose = nullptr;
+    ComposeItem* returning_ = nullptr;
     ComposeItem* dragItem = nullptr;
     Node* recovery_ = nullptr;
     std::vector<Node*> composeModular;

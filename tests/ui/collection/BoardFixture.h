@@ -60,6 +60,9 @@ protected:
         resetStatics();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
         board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
+        // Merge effects play on the canvas above the board, as in the lobby scene.
+        effects = &Template::parse(R"(<Node name="UIEffects" anchor="fill"/>)").instantiate(canvas);
+        effects->setName("UIEffects");
         // Windows open in front of the board, as they do over the lobby.
         Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
         WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
@@ -107,5 +110,6 @@ protected:
     TempFolder profile;
     UserData& user = UserData::Manage();
     Node* canvas = nullptr;
+    Node* effects = nullptr;
     ComposeUnit* board = nullptr;
 };
