@@ -15,7 +15,8 @@ class Label;
 /// income: every third tick it pays. The card and the box are children of "FishBase" that the slot shows and hides,
 /// so a slot never makes or loses nodes while the player drags.
 ///
-/// A slot only mirrors what the board tells it; the board writes the nest records.
+/// A box drops in for a second, stands closed, and bursts open for 1.8 s before its card shows; until then the slot
+/// counts as covered. A slot only mirrors what the board tells it; the board writes the nest records.
 class ComposeItem : public Component {
 public:
     enum class BoxKind { None, Ordinary, Special };

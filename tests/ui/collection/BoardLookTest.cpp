@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Resources.h"
 #include "engine/motion/Animation.h"
@@ -7,6 +8,7 @@
 #include "framework/data/rows/DTask.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "ui/collection/BoardFixture.h"
 
@@ -229,7 +231,7 @@ TEST_F(BoardLookTest, ABoxDropsInForASecondAndBurstsOpenForOnePointEightBeforeIt
     }
 }
 
-TEST_F(BoardLookTest, APayingCardPopsUpFromNothing) {
+TEST_F(BoardLookTest, APayingCardChimesAndPopsUpFromNothing) {
     setNests({1});
     board->initCompose();
     slot(0).incomeTimer = 2;
@@ -237,6 +239,10 @@ TEST_F(BoardLookTest, APayingCardPopsUpFromNothing) {
     Node& icon = part(0, "FishBase/Card/Icon");
     EXPECT_EQ(icon.localScale(), Vec3(0));
     EXPECT_TRUE(part(0, "FishBase/Income").activeSelf());
+    SoundManager& sound = SoundManager::Manage();
+    EXPECT_TRUE(std::ranges::any_of(sound.effectSources(), [&](const AudioSource* source) {
+        return source->isPlaying() && source->clip() == sound.getAudioClipByName("Income");
+    }));
     Scene::runFor(0.1);
     EXPECT_GT(icon.localScale().x, 0.2f);
     Scene::runFor(0.2);

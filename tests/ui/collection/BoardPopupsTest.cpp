@@ -5,6 +5,7 @@
 #include "engine/motion/Animation.h"
 #include "framework/data/rows/DFishSeat.h"
 #include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
 #include "framework/windows/WindowManage.h"
 #include "ui/collection/BoardFixture.h"
 #include "ui/collection/UIComposeDouble.h"
@@ -149,6 +150,17 @@ TEST_F(BoardPopupsTest, EachVideoButtonShowsTheFreeIconOnlyWithTheNoAdvertsPerk)
             EXPECT_EQ(at.child("icon_1").activeSelf(), !noAds) << button;
             EXPECT_EQ(at.child("icon_2").activeSelf(), noAds) << button;
         }
+    }
+}
+
+TEST_F(BoardPopupsTest, TheReelShowsTheCardsOfItsLevelsInTheirSkins) {
+    user.setCurremtMaxRoleId(3);
+    user.setUseSkinIdToFish(2, 2, true);
+    auto& rare = *WindowManage::Instance().getWindow<UIRareFishBox>();
+    rare.Show(1);
+    for (const auto& [picture, look] : {std::pair{"0", "1_1"}, {"1", "2_2"}, {"4", "5_1"}}) {
+        EXPECT_EQ(rare.node().child<Image>(std::string("Window/Content/Mask/") + picture).picture(),
+                  Res::getFishCardIcon(look));
     }
 }
 
