@@ -78,10 +78,13 @@ void Dropdown::addRow(int index) {
     auto& toggle = row.get<Toggle>();
     toggle.setOnSilently(index == value_);
     if (auto* label = row.findBelow<Label>()) label->setText(options_[index]);
-    toggle.onChanged.subscribe(this, [this, index](bool) {
-        setValue(index);
-        close();
-    });
+    toggle.onChanged.subscribe(this, [this, index](bool) { choose(index); });
     row.setActive(true);
     rows_.emplace_back(row);
+}
+
+void Dropdown::choose(int index) {
+    setValueSilently(index);
+    onChanged.raise(value_);
+    close();
 }

@@ -185,10 +185,16 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesAChoice) {
     EXPECT_EQ(rows.find("2"), nullptr) << "the rows go with the list";
 
     tap(node);
+    tap(rows.child("2"));
+    EXPECT_THAT(heard, ElementsAre(2, 2)) << "the option already shown, chosen again, is heard again";
+    EXPECT_EQ(dropdown.value(), 2);
+    frame();
+
+    tap(node);
     tap(behind);
     EXPECT_FALSE(dropdown.isOpen()) << "a tap elsewhere closes it";
     EXPECT_EQ(behindPressed, 0) << "and goes no further";
-    EXPECT_THAT(heard, ElementsAre(2));
+    EXPECT_THAT(heard, ElementsAre(2, 2));
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {
