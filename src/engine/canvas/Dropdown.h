@@ -37,6 +37,7 @@ private:
     void addRow(int index);
     /// A row was chosen: the choice is heard even when it is the value already held.
     void choose(int index);
+    bool anyRowOn() const;
 
     std::vector<std::string> options_;
     int value_ = 0;

@@ -197,6 +197,24 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesAChoice) {
     EXPECT_THAT(heard, ElementsAre(2, 2));
 }
 
+TEST_F(ControlsTest, ADropdownInsideAToggleGroupHearsOnlyTheRowChosen) {
+    Node& node = make(R"(<Node name="Tabs" component="ToggleGroup" allowsNone="true" size="400,100" at="0,400">
+        <Node name="Drop" component="Dropdown" list="List" item="List/Rows/Item" anchor="fill">
+          <Node name="List" active="false" anchor="fill-bottom" pivot="top" size="0,400">
+            <Node name="Rows" component="ColumnLayout" anchor="fill">
+              <Node name="Item" active="false" component="Toggle" size="400,100"/>
+            </Node>
+          </Node></Node></Node>)");
+    auto& dropdown = node.child<Dropdown>("Drop");
+    dropdown.setOptions({"Red", "Green", "Blue"});
+    std::vector<int> heard;
+    dropdown.onChanged.subscribeForever([&](int index) { heard.push_back(index); });
+    tap(node);
+    tap(node.child("Drop/List/Rows/1"));
+    EXPECT_THAT(heard, ElementsAre(1)) << "the shown row going off as the group's other comes on is no choice";
+    EXPECT_EQ(dropdown.value(), 1);
+}
+
 TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {
     Node& node =
         make(R"(<Node name="Name" component="InputField" limit="5" label="Text" placeholder="Hint" size="600,100">
