@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/canvas/SortingOverride.h"
@@ -207,6 +209,69 @@ TEST_F(UIGuideTest, TheMergeLessonReleasedOnSlotOneMergesOntoSlotZero) {
     EXPECT_THAT(nests(2), ElementsAre(2, 0));
     EXPECT_EQ(user.curremtMaxRoleId(), 2);
     EXPECT_FALSE(slot(0).node().get<SortingOverride>().enabled());
+}
+
+TEST_F(UIGuideTest, AStepWithoutAMaskLetsNoPressThroughTheHoleOfTheStepBefore) {
+    // Step 6 cuts its hole over the battle button; step 17 has no mask and ends on a press anywhere.
+    ASSERT_TRUE(manager.TryDoGuide(6, false));
+    frames(UIGuide::holeSeconds + 0.1);
+    manager.TryOverGuide();
+    ASSERT_TRUE(manager.TryDoGuide(17, true));
+    frames(0.1);
+    ASSERT_FALSE(shown("Mask"));
+    ASSERT_TRUE(shown("ClickBtn"));
+    EXPECT_TRUE(Pointer::hitTest(middle(fight().node()))->isWithin(guide().node()));
+    tap(middle(fight().node()));
+    EXPECT_EQ(fightActions, 0) << "the old hole is not shown, so the press is the tutorial's";
+    EXPECT_THAT(done(), ElementsAre(6, 17));
+}
+
+TEST_F(UIGuideTest, AMergeLessonWithoutItsFingerOrItsBoardEndsAtOnceAndTheTutorialGoesOn) {
+    struct Case {
+        std::function<void()> breakIt;
+        // A board that is there still makes the lesson's merge, by the tutorial's failure release.
+        std::vector<int> nestsAfter;
+    };
+    const Case cases[] = {
+        {[this] { board->node().setName("Elsewhere"); }, {1, 1}},
+        {[this] { guide().node().child("Pages/5/Tips/Finger").destroy(); }, {2, 0}},
+    };
+    setNests({1, 1});
+    board->initCompose();
+    for (size_t broken = 0; broken < std::size(cases); ++broken) {
+        SCOPED_TRACE(broken);
+        user.OverGuide().clear();
+        cases[broken].breakIt();
+        frames(0.1);
+        ASSERT_TRUE(manager.TryDoGuide(5, false));
+        frames(0.1);
+        EXPECT_THAT(done(), ElementsAre(5));
+        EXPECT_FALSE(guide().IsShow());
+        for (int i : {0, 1}) {
+            const auto* layer = slot(i).node().tryGet<SortingOverride>();
+            EXPECT_FALSE(layer && layer->enabled()) << "slot " << i << " stays below the mask";
+        }
+        EXPECT_EQ(nests(2), cases[broken].nestsAfter);
+        // The tutorial goes on with the next step there is.
+        ASSERT_TRUE(manager.TryDoGuide(6, false));
+        EXPECT_EQ(guide().step(), 6);
+        guide().OnClickEmpty();
+        board->node().setName("ComposeUnit");
+    }
+}
+
+TEST_F(UIGuideTest, TheMergeLessonReleasedOnSlotZeroMergesOntoSlotOne) {
+    setNests({1, 1});
+    board->initCompose();
+    ASSERT_TRUE(manager.TryDoGuide(5, false));
+    frames(0.1);
+    drag(at(0), at(0) + Vec2(20, 0));
+    EXPECT_THAT(done(), ElementsAre(5));
+    EXPECT_FALSE(guide().IsShow());
+    EXPECT_FALSE(slot(0).isUseing);
+    EXPECT_EQ(slot(1).fishId(), 2);
+    EXPECT_THAT(nests(2), ElementsAre(0, 2));
+    EXPECT_EQ(user.curremtMaxRoleId(), 2);
 }
 
 }  // namespace
