@@ -19,6 +19,7 @@
 #include "game/GameConfig.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
+#include "game/rules/FishPrice.h"
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/collection/ComposeItem.h"
@@ -199,10 +200,7 @@ void ComposeUnit::boxesAfterMatch() {
 
 void ComposeUnit::setBuyData() {
     UserData& user = UserData::Manage();
-    const int v = static_cast<int>(user.getTalentData(3).talentValue);
-    int percent = 100;
-    if (v != 0) percent = std::max(20, static_cast<int>((1.0f - static_cast<float>(v) / 100.0f) * 100.0f));
-    const auto price = [&](int fishId) { return user.getFishBuyCost(fishId) * percent / 100; };
+    const auto price = [](int fishId) { return FishPrice::gold(fishId); };
     const int record = user.curremtMaxRoleId();
     int level = record > 6 ? record - 4 : MyGlobal::getGoldBuyFishId(record);
     while (level > 0 && user.money() < price(level)) --level;
