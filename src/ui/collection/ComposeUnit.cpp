@@ -78,7 +78,8 @@ void ComposeUnit::wake() {
         if (!GameConfig::isHaveMoreNest) MyTools::sendGaomeTips("ui_Prompt_5");
     });
     GameEvents::OnAddFishForStore.subscribe(this, [this](int fishId) {
-        if (ComposeItem* slot = freeSlot(false)) place(*slot, fishId, 0);
+        // A fish from the store leaves the slot kept for a fish still waiting on the upgrade offer.
+        if (ComposeItem* slot = freeSlot(true)) place(*slot, fishId, 0);
         setBuyData();
     });
     GameEvents::OnTalentChange.subscribe(this, [this](int index) {
@@ -235,6 +236,7 @@ void ComposeUnit::buyFish() {
     if (record > upgradeOfferBelowRecord && record == level + upgradeOfferBelowRecord &&
         user.dailyFreeUpgradeNumber() > 0 && openFreeUpgrade && drawPercent() <= upgradeOfferPercent) {
         otherCauseUseIndex = indexOf(*slot);
+        otherCausePrice = curBuyCost;
         user.setDailyFreeUpgradeNumber(user.dailyFreeUpgradeNumber() - 1);
         openFreeUpgrade(level, otherCauseUseIndex);
         return;
@@ -248,9 +250,16 @@ void ComposeUnit::FreeUpgradeCallBack(bool upgraded, int level, int slotIndex) {
     // The fish is paid for: should its slot have been taken meanwhile, it goes to another rather than over a fish.
     ComposeItem* slot = kept ? composeItemArray[slotIndex] : freeSlot(false);
     if (!slot) {
+        // Nowhere to put a fish that was paid for: the gold goes back rather than the fish being lost.
         otherCauseUseIndex = -1;
+        UserData::Manage().addCoin(otherCausePrice, "buy");
+        otherCausePrice = BigInt();
+        MyTools::sendGaomeTips("ui_Prompt_5");
+        setBuyData();
+        UserData::Manage().Save();
         return;
     }
+    otherCausePrice = BigInt();
     placeBought(*slot, level, upgraded ? level + UIFreeUpgrade::levelsGained : level);
 }
 
@@ -486,7 +495,7 @@ ComposeItem* ComposeUnit::freeSlot(bool skipReserved) const {
 }
 
 bool ComposeUnit::hasFreeSlot() const {
-    return freeSlot(false) != nullptr;
+    return freeSlot(true) != nullptr;
 }
 
 void ComposeUnit::placeWaitingBoxes() {
