@@ -20,6 +20,7 @@
 #include "game/GameConfig.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
+#include "game/rules/FishPrice.h"
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "services/analytics/MyAnalytic.h"
@@ -83,7 +84,8 @@ void ComposeUnit::wake() {
         if (!GameConfig::isHaveMoreNest) MyTools::sendGaomeTips("ui_Prompt_5");
     });
     GameEvents::OnAddFishForStore.subscribe(this, [this](int fishId) {
-        if (ComposeItem* slot = freeSlot(false)) place(*slot, fishId, 0);
+        // A fish from the store leaves the slot kept for a fish still waiting on the upgrade offer.
+        if (ComposeItem* slot = freeSlot(true)) place(*slot, fishId, 0);
         setBuyData();
     });
     GameEvents::OnTalentChange.subscribe(this, [this](int index) {
@@ -209,10 +211,7 @@ void ComposeUnit::boxesAfterMatch() {
 
 void ComposeUnit::setBuyData() {
     UserData& user = UserData::Manage();
-    const int v = static_cast<int>(user.getTalentData(3).talentValue);
-    int percent = 100;
-    if (v != 0) percent = std::max(20, static_cast<int>((1.0f - static_cast<float>(v) / 100.0f) * 100.0f));
-    const auto price = [&](int fishId) { return user.getFishBuyCost(fishId) * percent / 100; };
+    const auto price = [](int fishId) { return FishPrice::gold(fishId); };
     const int record = user.curremtMaxRoleId();
     int level = record > 6 ? record - 4 : MyGlobal::getGoldBuyFishId(record);
     while (level > 0 && user.money() < price(level)) --level;
@@ -250,6 +249,7 @@ void ComposeUnit::buyFish() {
     if (record > upgradeOfferBelowRecord && record == level + upgradeOfferBelowRecord &&
         user.dailyFreeUpgradeNumber() > 0 && openFreeUpgrade && drawPercent() <= upgradeOfferPercent) {
         otherCauseUseIndex = indexOf(*slot);
+        otherCausePrice = curBuyCost;
         user.setDailyFreeUpgradeNumber(user.dailyFreeUpgradeNumber() - 1);
         openFreeUpgrade(level, otherCauseUseIndex);
         return;
@@ -263,9 +263,16 @@ void ComposeUnit::FreeUpgradeCallBack(bool upgraded, int level, int slotIndex) {
     // The fish is paid for: should its slot have been taken meanwhile, it goes to another rather than over a fish.
     ComposeItem* slot = kept ? composeItemArray[slotIndex] : freeSlot(false);
     if (!slot) {
+        // Nowhere to put a fish that was paid for: the gold goes back rather than the fish being lost.
         otherCauseUseIndex = -1;
+        UserData::Manage().addCoin(otherCausePrice, "buy");
+        otherCausePrice = BigInt();
+        MyTools::sendGaomeTips("ui_Prompt_5");
+        setBuyData();
+        UserData::Manage().Save();
         return;
     }
+    otherCausePrice = BigInt();
     placeBought(*slot, level, upgraded ? level + UIFreeUpgrade::levelsGained : level);
 }
 
@@ -549,7 +556,7 @@ ComposeItem* ComposeUnit::freeSlot(bool skipReserved) const {
 }
 
 bool ComposeUnit::hasFreeSlot() const {
-    return freeSlot(false) != nullptr;
+    return freeSlot(true) != nullptr;
 }
 
 void ComposeUnit::placeWaitingBoxes() {

@@ -78,7 +78,10 @@ public:
     BigInt curBuyCost;
     bool newFishTips = false;
     bool isCanTipsToRubbish = true;
+    /// The slot kept for a fish bought under the free-upgrade offer until the player answers, and what it cost: should
+    /// no slot be left by then, the price is given back.
     int otherCauseUseIndex = -1;
+    BigInt otherCausePrice;
     int doubleUseIndex = -1;
     int ordinaryBoxNumber = 0;
     int specialBoxNumber = 0;

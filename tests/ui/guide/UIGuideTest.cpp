@@ -275,3 +275,29 @@ TEST_F(UIGuideTest, TheMergeLessonReleasedOnSlotZeroMergesOntoSlotOne) {
 }
 
 }  // namespace
+
+TEST_F(UIGuideTest, TheHoleFindsARowOfAWindowOpenedInTheSameFrame) {
+    // The store opens on the press that ends the step before, and the buying step points into its list at once,
+    // before the list has laid out its rows: the hole must stand over the row's button as it will be drawn.
+    Node& store = Template::parse(R"(
+        <Node name="UIFishStore" anchor="fill">
+          <Node name="Window"><Node name="Bg"><Node name="Contents"><Node name="Fishs"><Node name="AtlasContent"
+                size="800,1000" at="0,100">
+            <Node name="Viewport" anchor="fill">
+              <Node name="Content" component="ColumnLayout" padding="0,160,0,0" spacing="20" anchor="fill">
+                <Node name="Header" size="800,120"/>
+                <Node name="FishItem" size="800,150">
+                  <Node name="BuyBtn" component="Button" size="240,110" at="250,0"/>
+                </Node>
+              </Node>
+            </Node>
+          </Node></Node></Node></Node></Node>
+        </Node>)")
+                      .instantiate(canvas->children().back());
+    store.setName("UIFishStore");
+    const Node& buy = store.child("Window/Bg/Contents/Fishs/AtlasContent/Viewport/Content/FishItem/BuyBtn");
+    ASSERT_TRUE(manager.TryDoGuide(8, false));
+    frames(UIGuide::holeSeconds + 0.1);
+    EXPECT_NEAR(glm::distance(middle(guide().hole()), middle(buy)), 0, 1);
+    EXPECT_EQ(Pointer::hitTest(middle(buy)), &buy);
+}
