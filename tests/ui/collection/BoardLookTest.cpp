@@ -184,9 +184,13 @@ TEST_F(BoardLookTest, AnAcceptedCriticalOfferWhoseNestWasTakenUsesAnotherFreeNes
     board->openCriticalOffer = [](int, int) {};
     drag(0, at(1));
     ASSERT_EQ(board->doubleUseIndex, 0);
-    GameEvents::OnAddFishForStore.raise(3);  // The store fills the first empty nest, kept or not.
+    // The store leaves a kept nest alone, but the board's own buy button takes the first empty one.
+    user.setMoney(BigInt(1e12));
+    board->buyFish();
+    ASSERT_NE(nests(4)[0], 0);
+    const int bought = nests(4)[0];
     board->DoubleComposeCallBack(true, 7, 0);
-    EXPECT_THAT(nests(4), ElementsAre(3, 7, 7, 0));
+    EXPECT_THAT(nests(4), ElementsAre(bought, 7, 7, 0));
     EXPECT_EQ(board->doubleUseIndex, -1);
 }
 
