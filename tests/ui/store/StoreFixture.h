@@ -135,8 +135,9 @@ protected:
         ASSERT_TRUE(UIAdCard::instance().isOpen());
         runSeconds(4);
     }
-    static void storeShot(const char* name) {
-        Scene::runFor(0.6);
+    /// Saves a picture of the screen, after letting it settle for a while, when the run asks for pictures.
+    static void storeShot(const char* name, double settle = 0.6) {
+        Scene::runFor(settle);
         if (const char* folder = std::getenv("GULPMAW_SHOTS"))
             Renderer::screenshot(std::filesystem::path(folder) / (std::string("store-") + name + ".png"));
     }

@@ -311,6 +311,7 @@ TEST_F(TalentsTest, TheArrivalFliesATalentIntoACopyThatStaysOnTheRowIcon) {
     EXPECT_NEAR(glm::distance(copy->position(), icon.position()), 0, 0.5);
     EXPECT_GT(glm::distance(flying.localPosition(), Vec3(-430, 720, 0)), 10);
     EXPECT_TRUE(store->istalentGuide);
+    storeShot("talent-flight", 0);
     runSeconds(0.5);
     EXPECT_EQ(flyingCopy(), nullptr);
     EXPECT_FALSE(store->istalentGuide);
