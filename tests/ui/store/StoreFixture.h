@@ -91,6 +91,11 @@ protected:
     ~StoreFixture() override {
         // A lesson left on screen would teach the next test.
         for (GuideManage& guide = GuideManage::Instance(); guide.Guide();) guide.TryOverGuide();
+        // The tests listen in the store's name; the store may outlive them.
+        GameEvents::OnOpenRoad.unsubscribe(store);
+        GameEvents::OnPushRun.unsubscribe(store);
+        GameEvents::OnFishStoreAdChange.unsubscribe(store);
+        GameEvents::OnSendMainFlyImage.unsubscribe(store);
         GameConfig::pushServiceing = false;
         GameLink::install(nullptr);
         Settings::close();
