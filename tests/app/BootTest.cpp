@@ -13,6 +13,8 @@
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 
+#include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/ServiceCalls.h"
 #include "game/popups/OneKeyBuyManage.h"
 #include "game/popups/PushData.h"
@@ -117,6 +119,28 @@ TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
     EXPECT_FALSE(loading.node().active());
+}
+
+TEST_F(AppBoot, AMatchResultWithoutItsWindowYetEndsTheMatchAndComesHome) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    int overs = 0;
+    GameEvents::OnGameOver.subscribeForever([&overs] { ++overs; });
+    using Result = void (Screens::*)();
+    for (Result result : {&Screens::showSurvivalResult, &Screens::showPartyResult, &Screens::showCarnivalResult}) {
+        GameConfig::GameOngoing = true;
+        GameConfig::battleIsOver = false;
+        (Screens::current().*result)();
+        EXPECT_FALSE(GameConfig::GameOngoing);
+        EXPECT_TRUE(GameConfig::battleIsOver);
+        EXPECT_EQ(Loading::load()->requestedMap(), 0);
+        Scene::runFor(untilTheLobby);
+    }
+    EXPECT_EQ(overs, 3);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1, 1, 1));
+    EXPECT_FALSE(Loading::load()->node().active());
 }
 
 TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
