@@ -220,7 +220,8 @@ void UISelectTalent::afterGrant(int talentId, int quality) {
         if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(talentId, quality);
         return;
     }
-    const Vec3 from = node().child(itemPath(choices - 1, "Bubble/Icon")).localPosition();
+    // The lobby takes the icon's world position, as for any fly-in from a window.
+    const Vec3 from = node().child(itemPath(choices - 1, "Bubble/Icon")).position();
     GameEvents::OnSendMainFlyImage.raise(talentId, from);
     GameEvents::OnPushRun.raise();
     UserData& user = UserData::Manage();

@@ -9,13 +9,16 @@
 #include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
+#include "framework/data/rows/DRole.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
 #include "game/GameConfig.h"
 #include "game/record/UserAdorn.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MatchType.h"
 #include "support/RulesProfile.h"
+#include "ui/collection/UINewFishAndNest.h"
 #include "ui/lobby/UIMain.h"
 
 namespace {
@@ -198,6 +201,62 @@ TEST_F(UIMainTest, AMovingIconRocksOnlyWhileItsBadgeShows) {
     GameEvents::OnChangeAdornUse.raise(5);
     EXPECT_FALSE(rocking());
     EXPECT_FLOAT_EQ(icon.localEuler().z, 0) << "it stands upright again";
+}
+
+TEST_F(UIMainTest, TheAtlasBadgeAndTheAvatarFollowTheirEvents) {
+    std::vector<DRole> fishes(3);
+    for (int id = 1; id <= 3; ++id) fishes[id - 1].id = id;
+    DataManage::Instance().cacheTable("DRole", fishes);
+    lobby->show();
+    const std::string badge = "Group/DataPanel/AtlasBtn/RedPoint";
+    ASSERT_TRUE(shown(badge)) << "the first fish was never played";
+    user.setFishExp(1, 1, 10);
+    EXPECT_TRUE(shown(badge)) << "nothing said so yet";
+    UINewFishAndNest::RefreshRedDot.raise(false);
+    EXPECT_FALSE(shown(badge));
+
+    const Image& avatar = lobby->child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish");
+    EXPECT_EQ(avatar.picture(), Res::getHeadInfoIcon(user.curHeadInfoIcon()));
+    user.setCurHeadInfoIcon(3);
+    EXPECT_EQ(avatar.picture(), Res::getHeadInfoIcon(3));
+    EXPECT_NE(Res::getHeadInfoIcon(3), Res::getHeadInfoIcon(1));
+}
+
+TEST_F(UIMainTest, TheSpeedUpBadgeShowsOnShowWhileVideosAreLeftAndFollowsTheirCount) {
+    const std::string badge = "Group/ComposePanel/BottomPanel/SpeedUpBtn/Tips";
+    user.setIncomeUpSpeedNumber(3);
+    lobby->show();
+    EXPECT_TRUE(shown(badge));
+    user.setIncomeUpSpeedNumber(0);
+    Scene::runFor(1.1);
+    EXPECT_FALSE(shown(badge));
+    user.setIncomeUpSpeedNumber(2);
+    Scene::runFor(1.1);
+    EXPECT_TRUE(shown(badge));
+
+    // A running speed-up shows its countdown instead.
+    lobby->close();
+    user.setMainSpeedUpIncomeTimer(60);
+    lobby->show();
+    EXPECT_FALSE(shown(badge));
+    EXPECT_TRUE(shown("Group/ComposePanel/BottomPanel/SpeedUpBtn/SpeedUpCount"));
+}
+
+TEST_F(UIMainTest, ATalentFliesInFromTheWorldPositionOfTheIconThatSentIt) {
+    Node& screen = *lobby->node().parent();
+    MyTools::MainCanvas = &screen.get<Canvas>();
+    Node& icons = Node::create("FlayItem", &screen);
+    // The sea's camera, through which a point in the sea would be seen: a window's icon is not one.
+    Template::parse(R"(<Node tag="MainCamera" component="Camera" at="0,30,-20"/>)").instantiate();
+    lobby->show();
+    const Node& sender = lobby->child("Group/DataPanel/LeftButtonBox/MissionBtn");
+    const Vec3 expected = MyTools::screenToUi(sender.position());
+    ASSERT_GT(glm::length(expected), 100) << "away from the middle, where a wrong conversion would also land";
+    GameEvents::OnSendMainFlyImage.raise(7, sender.position());
+    ASSERT_EQ(icons.children().size(), 1u);
+    const Vec3 from = icons.children().front()->localPosition();
+    EXPECT_NEAR(from.x, expected.x, 1);
+    EXPECT_NEAR(from.y, expected.y, 1);
 }
 
 }  // namespace
