@@ -148,6 +148,10 @@ void AppScreens::showcaseTrailing(int id) {
     if (FishModel* showcase = FishModel::Instance()) showcase->OnChangeModelTrailing(id);
 }
 
+void AppScreens::clearLastMatch() {
+    if (RoleManage* roles = RoleManage::Instance()) roles->CheckAllAi();
+}
+
 void AppScreens::showBattleMode(bool show) {
     if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->HideMode(show);
 }

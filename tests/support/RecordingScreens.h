@@ -57,6 +57,7 @@ public:
     void showcaseHeaddress(int id) override { note("headdress", id); }
     void showcasePendant(int id) override { note("pendant", id); }
     void showcaseTrailing(int id) override { note("trailing", id); }
+    void clearLastMatch() override { note("clear match"); }
     void showBattleMode(bool show) override { note("battle mode", show); }
     void showRevive() override { note("revive"); }
     void showOvertime() override { note("overtime"); }

@@ -268,6 +268,8 @@ void UIMain::initType() {
             GameConfig::battleIsOver = false;
             OnCanvasMainFlyImage(FlyKind::Gold, Vec3(0), true);
         }
+    } else {
+        Screens::current().clearLastMatch();
     }
     if (UserData::Manage().mainSpeedUpIncomeTimer() > 0) {
         GameConfig::mainIncomeSpeedUpOn = true;

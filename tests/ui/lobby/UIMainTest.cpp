@@ -259,4 +259,13 @@ TEST_F(UIMainTest, ATalentFliesInFromTheWorldPositionOfTheIconThatSentIt) {
     EXPECT_NEAR(from.y, expected.y, 1);
 }
 
+TEST_F(UIMainTest, OnlyTheFirstShowOfARunClearsTheLastMatchsRoles) {
+    const auto cleared = [this] { return std::ranges::count(screens.take(), std::string("clear match")); };
+    lobby->show();
+    EXPECT_EQ(cleared(), 1);
+    lobby->close();
+    lobby->show();
+    EXPECT_EQ(cleared(), 0) << "a later show comes back from a match";
+}
+
 }  // namespace
