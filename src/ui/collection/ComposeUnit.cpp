@@ -17,6 +17,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
@@ -437,6 +438,7 @@ void ComposeUnit::newRecord(int level) {
     user.setCurrentRoleId(level);
     showStoreBadge();
     user.addFishData(fmt::format("Fish_{}", level), level, true);
+    Screens::current().showcaseFish(level);
     MyGlobal::GetComposePlayInsert(true);
     if (level > 5) {
         user.setUseTalentNumber(user.useTalentNumber() + 1);
@@ -468,6 +470,7 @@ void ComposeUnit::tutorialMerge() {
         user.setCurremtMaxRoleId(2);
         user.setCurrentRoleId(2);
         user.addFishData("Fish_2", 2, true);
+        Screens::current().showcaseFish(2);
         if (const DFish* row = fishRow(2); row && row->gridUnlock > 0) {
             user.setFishNestGear(gear() + 1);
             newFishTips = true;
