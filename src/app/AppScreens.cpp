@@ -14,6 +14,7 @@
 #include "game/GameConfig.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
+#include "ui/lobby/UIFeedback.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
 #include "ui/popups/UICompensate.h"
@@ -146,6 +147,10 @@ void AppScreens::showcasePendant(int id) {
 
 void AppScreens::showcaseTrailing(int id) {
     if (FishModel* showcase = FishModel::Instance()) showcase->OnChangeModelTrailing(id);
+}
+
+void AppScreens::showRating(std::function<void()> onClose) {
+    if (UIFeedback* prompt = WindowManage::Instance().getWindow<UIFeedback>()) prompt->Show(std::move(onClose));
 }
 
 void AppScreens::clearLastMatch() {
