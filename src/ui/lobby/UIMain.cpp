@@ -411,7 +411,8 @@ void UIMain::showMaxLevel() {
 }
 
 void UIMain::showHeadFrame(int headFrame) {
-    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang").setStateIndex(LobbyBadges::frameTint(headFrame));
+    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang")
+        .setStateIndexNoSetNative(LobbyBadges::frameTint(headFrame));
     showAvatar(UserData::Manage().curHeadInfoIcon());
 }
 

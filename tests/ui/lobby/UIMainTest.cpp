@@ -2,9 +2,12 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Group.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/SortingOverride.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
@@ -19,6 +22,7 @@
 #include "game/rules/MatchType.h"
 #include "support/RulesProfile.h"
 #include "ui/collection/UINewFishAndNest.h"
+#include "ui/lobby/Hierarchy.h"
 #include "ui/lobby/UIMain.h"
 
 namespace {
@@ -266,6 +270,59 @@ TEST_F(UIMainTest, OnlyTheFirstShowOfARunClearsTheLastMatchsRoles) {
     lobby->close();
     lobby->show();
     EXPECT_EQ(cleared(), 0) << "a later show comes back from a match";
+}
+
+TEST_F(UIMainTest, TheCurrencyBarSwapsInPartyCoinsAndTakesNoTouchesUnderAWindow) {
+    lobby->show();
+    Node& bar = lobby->child("TopOverhead");
+    const auto shownCounters = [&bar] {
+        std::string on;
+        for (const char* counter : {"HaveGold", "GemGold", "PartyGold"})
+            if (bar.child(counter).activeSelf()) on += std::string(on.empty() ? "" : " ") + counter;
+        return on;
+    };
+    EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+    user.setPartyMoney(37);
+    GameEvents::OnShowPartyMoney.raise(true, true);
+    EXPECT_EQ(shownCounters(), "GemGold PartyGold");
+    EXPECT_EQ(bar.child<Label>("PartyGold/GoldNumber").text(), "37");
+    EXPECT_EQ(bar.get<SortingOverride>().order(), Hierarchy::defaultOrder);
+    GameEvents::OnShowPartyMoney.raise(false, false);
+    EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+    EXPECT_EQ(bar.get<SortingOverride>().order(), Hierarchy::lowOrder);
+
+    GameEvents::OnOpenRoad.raise(false);
+    EXPECT_FALSE(bar.get<Group>().interactable());
+    EXPECT_FALSE(GameConfig::isShowUIEffect);
+    GameEvents::OnOpenRoad.raise(true);
+    EXPECT_TRUE(bar.get<Group>().interactable());
+    EXPECT_TRUE(GameConfig::isShowUIEffect);
+
+    GameEvents::OnShowPartyMoney.raise(true, true);
+    GameEvents::OnOpenSkinUI.raise(false);
+    EXPECT_EQ(shownCounters(), "");
+    GameEvents::OnOpenSkinUI.raise(true);
+    EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+}
+
+TEST_F(UIMainTest, TheCountersAndTheAvatarWearTheColoursOfTheBetterFramesAndKeepTheirSize) {
+    lobby->show();
+    struct Case {
+        int frame;
+        const char* counter;
+        const char* ring;
+    };
+    for (const Case& one : {Case{2, "Theme/PillBlue", "Theme/RoundBlue"}, Case{3, "Theme/PillGold", "Theme/RoundGold"},
+                            Case{1, "Theme/Pill", "Theme/RoundPurple"}, Case{7, "Theme/Pill", "Theme/RoundPurple"}}) {
+        GameEvents::OnHeadFrameChange.raise(one.frame);
+        for (const char* counter : {"HaveGold", "GemGold", "PartyGold"}) {
+            const Node& pill = lobby->child(std::string("TopOverhead/") + counter);
+            EXPECT_EQ(pill.get<Image>().picture(), Picture::load(one.counter)) << one.frame << counter;
+            EXPECT_GT(pill.size().x, 300) << "kept its width";
+        }
+        EXPECT_EQ(lobby->child<Image>("Group/SetPanel/SettingBtn/Head/Kuang").picture(), Picture::load(one.ring))
+            << one.frame;
+    }
 }
 
 }  // namespace
