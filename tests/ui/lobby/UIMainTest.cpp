@@ -17,6 +17,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "game/GameConfig.h"
+#include "game/popups/PushManage.h"
 #include "game/record/UserAdorn.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MatchType.h"
@@ -322,6 +323,47 @@ TEST_F(UIMainTest, TheCountersAndTheAvatarWearTheColoursOfTheBetterFramesAndKeep
         }
         EXPECT_EQ(lobby->child<Image>("Group/SetPanel/SettingBtn/Head/Kuang").picture(), Picture::load(one.ring))
             << one.frame;
+    }
+}
+
+TEST_F(UIMainTest, TheIdleLobbyOffersOneStillLockedPassTrackOnceARun) {
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.setIsOpenPassCheckGuide(true);
+    user.setCurPassCheckSeason(2);
+    for (int track = 1; track <= 3; ++track) user.setIsUnlcokPayContent(false, track);  // makes the tracks
+    lobby->show();
+    // The player closes what the first show queued: the offer waits for a bare lobby.
+    for (int closed = 0; closed < 10 && !PushManage::Instance()->GetPushCount(); ++closed) {
+        Scene::runFor(1.1);
+        GameEvents::OnPushRun.raise();
+    }
+    ASSERT_TRUE(PushManage::Instance()->GetPushCount());
+    const auto offers = [this] {
+        std::vector<std::string> lines;
+        for (std::string& line : screens.take())
+            if (line.starts_with("pass offer")) lines.push_back(line);
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> unlocked;
+        std::vector<std::string> offered;
+    };
+    const std::vector<Case> cases{
+        {"none bought: the offer of all tracks instead", {}, {}},
+        {"one left", {1, 3}, {"pass offer 2 2"}},
+        {"all bought", {1, 2, 3}, {}},
+    };
+    for (const Case& one : cases) {
+        for (int track = 1; track <= 3; ++track)
+            user.setIsUnlcokPayContent(std::ranges::count(one.unlocked, track) > 0, track);
+        GameConfig::pushPassCheckBuy = false;
+        offers();
+        Scene::runFor(1.1);
+        EXPECT_EQ(offers(), one.offered) << one.name;
+        EXPECT_TRUE(GameConfig::pushPassCheckBuy) << one.name;
+        Scene::runFor(2.1);
+        EXPECT_THAT(offers(), IsEmpty()) << one.name << ": once a run";
     }
 }
 
