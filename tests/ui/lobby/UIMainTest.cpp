@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/SortingOverride.h"
+#include "engine/core/Config.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,8 @@
 #include "game/record/UserAdorn.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MatchType.h"
+#include "services/AppInfo.h"
+#include "services/LoopbackServer.h"
 #include "support/RulesProfile.h"
 #include "ui/collection/UINewFishAndNest.h"
 #include "ui/lobby/Hierarchy.h"
@@ -364,6 +367,70 @@ TEST_F(UIMainTest, TheIdleLobbyOffersOneStillLockedPassTrackOnceARun) {
         EXPECT_TRUE(GameConfig::pushPassCheckBuy) << one.name;
         Scene::runFor(2.1);
         EXPECT_THAT(offers(), IsEmpty()) << one.name << ": once a run";
+    }
+}
+
+/// A store page with `version` where the store's own markup keeps it.
+std::string storePage(const std::string& version) {
+    std::string open = "<html><body><div>";
+    std::string close = "</div></body></html>";
+    for (const auto& [tag, before] : std::vector<std::pair<std::string, int>>{{"div", 3},
+                                                                              {"c-wiz", 0},
+                                                                              {"div", 0},
+                                                                              {"div", 1},
+                                                                              {"div", 0},
+                                                                              {"div", 0},
+                                                                              {"main", 0},
+                                                                              {"c-wiz", 3},
+                                                                              {"div", 0},
+                                                                              {"div", 1},
+                                                                              {"div", 0},
+                                                                              {"div", 3}}) {
+        for (int i = 0; i < before; ++i) open += "<" + tag + "></" + tag + ">";
+        open += "<" + tag + ">";
+        close = "</" + tag + ">" + close;
+    }
+    return open + "<span>" + version + "</span>" + close;
+}
+
+TEST_F(UIMainTest, TheFirstShowAsksTheStoreForTheLatestVersionAndANewerOneBadgesTheSettings) {
+    LoopbackServer store([](httplib::Server& server) {
+        server.Get("/newer/store/apps/details", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(storePage("99.0.0"), "text/html");
+        });
+        server.Get("/same/store/apps/details", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(storePage(AppInfo::version()), "text/html");
+        });
+    });
+    struct Case {
+        const char* name;
+        std::string host;
+        int status;
+        bool badge;
+    };
+    const std::vector<Case> cases{
+        {"no store", "", 0, false},
+        {"newer", store.url("/newer"), 1, true},
+        {"the same", store.url("/same"), 2, false},
+    };
+    Node& screen = *lobby->node().parent();
+    for (const Case& one : cases) {
+        Config::overlayText(R"({"store":{"host":")" + one.host + R"("}})");
+        GameConfig::setUpdateStatus(-1);
+        lobby->node().destroy();
+        Scene::runFrame(1.0 / 60);
+        lobby = &Template::load("UIWindow/UIMain")->instantiate(&screen).get<UIMain>();
+        lobby->show();
+        for (int frame = 0; frame < 600 && GameConfig::UpdateStatus() < 0; ++frame) Scene::runFrame(1.0 / 60);
+        EXPECT_EQ(GameConfig::UpdateStatus(), one.status) << one.name;
+        EXPECT_EQ(shown("Group/SetPanel/SettingBtn/Red/RedPoint"), one.badge) << one.name;
+
+        // Only the first show of a run asks.
+        GameConfig::setUpdateStatus(-1);
+        lobby->close();
+        lobby->show();
+        Scene::runFor(0.5);
+        EXPECT_EQ(GameConfig::UpdateStatus(), -1) << one.name;
     }
 }
 
