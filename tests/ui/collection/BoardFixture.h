@@ -61,6 +61,9 @@ protected:
         resetStatics();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
         board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
+        // Merge effects play on the canvas above the board, as in the lobby scene.
+        effects = &Template::parse(R"(<Node name="UIEffects" anchor="fill"/>)").instantiate(canvas);
+        effects->setName("UIEffects");
         // Windows open in front of the board, as they do over the lobby.
         Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
         WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
@@ -109,5 +112,6 @@ protected:
     RecordingScreens screens;
     UserData& user = UserData::Manage();
     Node* canvas = nullptr;
+    Node* effects = nullptr;
     ComposeUnit* board = nullptr;
 };

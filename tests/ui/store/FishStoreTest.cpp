@@ -87,6 +87,18 @@ TEST_F(FishStoreTest, GoldBuysAtTheBoardsPriceAndRaisesItForBoth) {
     EXPECT_EQ(FishShopItem::goldPrice(3), user.getFishBuyCost(3) * 50 / 100);
 }
 
+TEST_F(FishStoreTest, TheStoreAndTheBoardAskOnePriceWhateverThePriceTalent) {
+    // With no gold the board offers fish 1; the talent's share comes off in float and truncated, down to a fifth.
+    for (const auto& [talent, percent] : {std::pair(0.0f, 100), {33.0f, 66}, {50.0f, 50}, {85.0f, 20}}) {
+        user.getTalentData(3).talentValue = talent;
+        user.setMoney(BigInt(0.0));
+        openAt(4);
+        EXPECT_EQ(board->curBuyFishId, 1);
+        EXPECT_EQ(board->curBuyCost, user.getFishBuyCost(1) * percent / 100) << "talent " << talent;
+        EXPECT_EQ(row(1).shownGold(), board->curBuyCost) << "talent " << talent;
+    }
+}
+
 TEST_F(FishStoreTest, ShortFundsAFullBoardOrAGreyRowSpendNothingAndPlaceNothing) {
     openAt(10);
     user.setMoney(BigInt(1.0));
