@@ -57,6 +57,8 @@ private:
     void showMaxLevel();
     void showHeadFrame(int headFrame);
     void refreshBadges();
+    /// The raffle, guess-the-box and drawer badges, which follow the free plays left.
+    void showGameBadges();
     void systemUnlock();
     void showAdorn();
     void showPassCheck();
