@@ -191,6 +191,7 @@ void UIRaffle::onDisable() {
     if (isTurn_) {
         isTurn_ = false;
         cancel("result");
+        child(buttons).setActive(true);
         settle(false);
     }
     UIWindow::onDisable();
