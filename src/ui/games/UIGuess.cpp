@@ -70,6 +70,12 @@ void UIGuess::show() {
     if (IsShow()) return;
     if (!isInit()) init();
     UIWindow::show();
+    resetView();
+    listenForNewDay(true);
+    showVideoIcons();
+}
+
+void UIGuess::resetView() {
     play_ = Play::Idle;
     canBoxClick_ = false;
     child(counter).setActive(true);
@@ -81,8 +87,6 @@ void UIGuess::show() {
         box->SwitchState(UIGuessBox::BoxState::Default);
     }
     showCounter();
-    listenForNewDay(true);
-    showVideoIcons();
 }
 
 void UIGuess::showCounter() {
@@ -212,6 +216,9 @@ void UIGuess::settleUnfinished() {
         return;
     }
     UserData::Manage().Save();
+    // Should the stack bring the window back, it offers a new play rather than boxes that can no longer be picked.
+    stopRoutines();
+    resetView();
 }
 
 void UIGuess::onDisable() {

@@ -46,6 +46,8 @@ private:
     /// Where a play stands; anything past `Idle` is paid for.
     enum class Play { Idle, Shuffling, Picking, Picked };
 
+    /// Open boxes with new amounts, the start and skip buttons and the counter.
+    void resetView();
     void showCounter();
     void showVideoIcons();
     void listenForNewDay(bool listen);

@@ -141,9 +141,10 @@ TEST_F(UIGuessTest, APaidPlayIsNeverLostWhenTheWindowGoesOrTheGameQuits) {
     EXPECT_EQ(UIGuess::FreeNumber(), 3);
     EXPECT_EQ(user.diamonds(), before);
 
-    // Quit after the pick: the picked amount is paid, once.
-    window.close();
-    window.show();
+    // Brought back by the window stack, it offers a new play; a quit after its pick pays the picked amount, once.
+    window.node().setActive(true);
+    EXPECT_TRUE(shown(startButton));
+    EXPECT_EQ(box(0).curState(), BoxState::Default);
     playUntilPick();
     pick(2);
     const int amount = box(2).Amount();
