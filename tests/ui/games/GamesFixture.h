@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameLink.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Config.h"
@@ -17,6 +18,7 @@
 #include "framework/data/rows/DTurntable.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "services/GameLink.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -38,10 +40,14 @@ protected:
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();
         load();
+        GameLink::install(&link);
         screen = &Node::create("Screen");
         screen->add<Canvas>();
     }
-    ~GamesFixture() override { Scene::quit(); }
+    ~GamesFixture() override {
+        Scene::quit();
+        GameLink::install(nullptr);
+    }
 
     static void cachePrizes(const std::vector<int>& weights) {
         std::vector<DTurntable> rows(weights.size());
@@ -74,5 +80,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Scene::runFrame(1.0 / 60);
     }
 
+    /// The game's own answers to the services: the no-ads perk, the record's save, the video task.
+    AppGameLink link;
     Node* screen = nullptr;
 };

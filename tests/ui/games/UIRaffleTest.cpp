@@ -132,6 +132,20 @@ TEST_F(UIRaffleTest, APrizeDrawnIsPaidWhenTheWindowGoesOrTheGameQuitsMidSpin) {
     EXPECT_TRUE(screens.take().empty());
 }
 
+TEST_F(UIRaffleTest, WithTheNoAdsPerkAFreeSpinShowsTheFreeIconAndNeedsNoVideo) {
+    user.setIsBuySvip(true);
+    window.close();
+    window.show();
+    EXPECT_FALSE(window.child(std::string(freeButton) + "/icon_1").activeSelf());
+    EXPECT_TRUE(window.child(std::string(freeButton) + "/icon_2").activeSelf());
+    press(window, freeButton);
+    EXPECT_TRUE(window.isTurn());
+    EXPECT_EQ(UIRaffle::FreeNumber(), 2);
+    runSeconds(1);
+    EXPECT_FALSE(UIAdCard::instance().isOpen());
+    EXPECT_EQ(spinOut().size(), 1u);
+}
+
 TEST(RaffleDrawTest, TheHighestWeightedScoreWinsSoOddsAreNotProportional) {
     // Scores are a draw from 0 to 999 times the weight: the row weighted 20 wins three draws in four, not two in three.
     int heavier = 0;
