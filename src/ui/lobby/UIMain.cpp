@@ -33,6 +33,8 @@
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
 #include "ui/collection/UINewFishAndNest.h"
+#include "ui/games/UIGuess.h"
+#include "ui/games/UIRaffle.h"
 #include "ui/lobby/FlyImageManage.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
@@ -96,8 +98,12 @@ constexpr std::string_view tasksButton = "Group/DataPanel/LeftButtonBox/MissionB
 constexpr std::string_view signButton = "Group/DataPanel/LeftButtonBox/SignBtn";
 constexpr std::string_view festivalButton = "Group/DataPanel/RightButtonBox/FestivalTaskBtn";
 constexpr std::string_view adornButton = "Group/DataPanel/RightButtonBox/AdornBtn";
-constexpr MovingIcon movingIcons[] = {
-    {tasksButton, "Mission_1"}, {signButton, "Sign_1"}, {festivalButton, "FIcon"}, {adornButton, "Icon"}};
+constexpr std::string_view drawerButton = "Group/DataPanel/LeftButtonBox/MinGameBtn";
+constexpr std::string_view raffleButton = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame/Floor/LuckyBtn";
+constexpr std::string_view guessButton = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame/Floor/GuessBox";
+constexpr MovingIcon movingIcons[] = {{tasksButton, "Mission_1"}, {signButton, "Sign_1"},
+                                      {festivalButton, "FIcon"},  {adornButton, "Icon"},
+                                      {raffleButton, "Lucky_1"},  {guessButton, "GuessBox_1"}};
 constexpr float rockDegrees = 8;
 constexpr float rockSeconds = 0.45f;
 constexpr std::string_view speedUpEffect = "Group/MainEffects/SpeedUp";
@@ -188,6 +194,8 @@ void UIMain::subscribe() {
     GameEvents::OnRefreshTask.subscribe(this, [this](int) { setBadge(at(left, "MissionBtn"), LobbyBadges::tasks()); });
     GameEvents::OnRefreshFestivalTask.subscribe(
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
+    UIRaffle::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
+    UIGuess::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
     GameEvents::OnSendMainFlyImage.subscribe(this, &UIMain::OnSendMainFlyImage);
@@ -428,6 +436,7 @@ void UIMain::refreshBadges() {
     if (GameConfig::IsHaveFestival) setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks());
     setBadge(at(left, "SignBtn"), LobbyFlow::signInAllowed());
     setShown(at(drawer, "Floor/GuessBox"), user.playGameNumber() > 0);
+    showGameBadges();
     setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas());
     showFishShopEffect(false);
     setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore());
@@ -437,6 +446,16 @@ void UIMain::refreshBadges() {
     setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings());
     OnSubscribeChange();
     setBadge(at(right, "AdornBtn"), LobbyBadges::adornment());
+}
+
+void UIMain::showGameBadges() {
+    const bool spins = UIRaffle::FreeNumber() > 0;
+    const bool guesses = UIGuess::FreeNumber() > 0;
+    setBadge(raffleButton, spins);
+    setBadge(guessButton, guesses);
+    setBadge(drawerButton, spins || guesses);
+    // The drawer's icon keeps moving while its button shows, to draw the eye to the games inside.
+    rock(child(at(drawerButton, "Lucky_1")), true);
 }
 
 void UIMain::showModeButtons() {

@@ -58,6 +58,8 @@ private:
     void showHeadFrame(int headFrame);
     void showAvatar(int avatarId);
     void refreshBadges();
+    /// The raffle, guess-the-box and drawer badges, which follow the free plays left.
+    void showGameBadges();
     void systemUnlock();
     void showAdorn();
     void showPassCheck();
