@@ -50,7 +50,8 @@ void GiftBagCarousel::initGiftBag(std::function<void()> close, bool second) {
 
     const UserData& user = UserData::Manage();
     const bool novice = !user.haveNoviceGift();
-    const bool nine = festival ? !user.isBuyFestivalGift() : !user.haveLimitGift() && user.limitGiftType() != limitCoolDown;
+    const bool nine =
+        festival ? !user.isBuyFestivalGift() : !user.haveLimitGift() && user.limitGiftType() != limitCoolDown;
     float start = 0;
     if (novice && nine) {
         setArrowsShown(true);

@@ -23,6 +23,5 @@ void PartyItem::setData(const DPartyGoods& row, std::function<void(int id)> pres
         image.setPicture(icon);
         image.setNativeSize();
     }
-    node().child<Button>("Btn").onClick.subscribe(this,
-                                                  [this, press = std::move(press)] { press(partyGoodData.id); });
+    node().child<Button>("Btn").onClick.subscribe(this, [this, press = std::move(press)] { press(partyGoodData.id); });
 }

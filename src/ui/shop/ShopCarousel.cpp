@@ -139,7 +139,8 @@ void ShopCarousel::colourDots() {
     if (!carouselPoints_) return;
     const int lit = litDot();
     for (int i = 0; i < carouselPoints_->childCount(); ++i) {
-        if (auto* dot = carouselPoints_->childAt(i).tryGet<Image>()) dot->setColor(i == lit ? getColor : Color::white());
+        if (auto* dot = carouselPoints_->childAt(i).tryGet<Image>())
+            dot->setColor(i == lit ? getColor : Color::white());
     }
 }
 
@@ -156,7 +157,8 @@ void ShopCarousel::setArrowsShown(bool shown) {
 }
 
 void ShopCarousel::setDotShown(int dot, bool shown) {
-    if (carouselPoints_ && dot >= 0 && dot < carouselPoints_->childCount()) carouselPoints_->childAt(dot).setActive(shown);
+    if (carouselPoints_ && dot >= 0 && dot < carouselPoints_->childCount())
+        carouselPoints_->childAt(dot).setActive(shown);
 }
 
 void ShopCarousel::bindArrows() {

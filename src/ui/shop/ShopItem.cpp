@@ -29,7 +29,7 @@ void ShopItem::setData(const DShop& row, std::function<void(int id)> press) {
         if (shopBuff) shopBuff->setActive(false);
     } else if (shopBuff) {
         shopBuff->child<LocalizationConfig>("PlusNum").SetKey("ui_shop_7",
-                                                             {GameConfig::FistPurchaseBuff * row.rewardDiamond});
+                                                              {GameConfig::FistPurchaseBuff * row.rewardDiamond});
     }
     refresh();
 }

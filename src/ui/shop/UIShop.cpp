@@ -17,6 +17,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/widgets/VeyImageState.h"
+#include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
 #include "game/offers/GameOffers.h"
@@ -52,7 +53,8 @@ constexpr int itemGood = 1;
 constexpr int fishGood = 0;
 /// The avatar that comes with the festival skin.
 constexpr int festivalAvatar = -1013;
-constexpr int videoTaskType = 1;
+/// The id that opens the shop at its top.
+constexpr int topId = 10;
 
 std::string at(std::string_view path) {
     return fmt::format("{}/{}", contents, path);
@@ -129,13 +131,23 @@ void UIShop::init() {
     GameEvents::OnShopBuyPassToKen.subscribe(this, [this](int cost, int fish) { OnShopBuyPassToKen(cost, fish); });
 }
 
+void UIShop::open(int id, bool isPassCheck) {
+    if (UIShop* shop = WindowManage::Instance().getWindow<UIShop>()) shop->Show(id, isPassCheck);
+}
+
+void UIShop::show() {
+    Show(topId, false);
+}
+
 void UIShop::Show(int id, bool isPassCheck) {
     if (!isInit()) init();
     GameEvents::OnOpenRoad.raise(false);
     GameEvents::OnOpenSkinUI.raise(false);
     UserData& user = UserData::Manage();
     for (const char* frame : {"Token/Frame", "Party/Frame", "Gem/Frame"}) {
-        node().child<VeyImageState>(fmt::format("{}/{}", top, frame)).setStateIndexNoSetNative(user.curHeadFrameIcon() - 1);
+        node()
+            .child<VeyImageState>(fmt::format("{}/{}", top, frame))
+            .setStateIndexNoSetNative(user.curHeadFrameIcon() - 1);
     }
     const bool festival = GameConfig::IsHaveFestival;
     node().child<Label>(at("FestivalPanel/Have/Text")).setText(fmt::format("{0}", user.getCurrentFestivalNumber()));
@@ -349,7 +361,7 @@ void UIShop::OnClickFestivalGoon() {
         return;
     }
     MyGlobal::SetCurrentFestivalNumber(-good.use);
-    user.setBuyNumberToFestival(good.id, 1);
+    user.setBuyNumberToFestival(good.id, user.getBuyNumberForFestival(good.id) + 1);
     FestivalCostPanle->setActive(false);
     switch (good.propType) {
         case frameGood: {

@@ -37,6 +37,10 @@ public:
     /// and 3 the gifts (3 on the second page), 4 the diamonds, 5 and 6 the adornment gifts (6 on the wings gift), and
     /// 5 to 8 the pass carousel's first page (tracks 1 to 3, all tracks). With `isPassCheck` the page stays at the top.
     void Show(int id, bool isPassCheck);
+    /// A plain show opens the shop at its top.
+    void show() override;
+    /// Makes the shop when needed and shows it.
+    static void open(int id, bool isPassCheck);
     void OnClickCloseButton();
 
     void OnClickBuyButton(int id);
