@@ -25,7 +25,8 @@ protected:
     static float x(const ShopCarousel& carousel) { return carousel.parent().anchoredPosition().x; }
     static std::vector<bool> dotsShown(const Node& points) {
         std::vector<bool> shown;
-        for (int i = 0; i < points.childCount(); ++i) shown.push_back(points.active() && points.childAt(i).activeSelf());
+        for (int i = 0; i < points.childCount(); ++i)
+            shown.push_back(points.active() && points.childAt(i).activeSelf());
         return shown;
     }
     Node& dots(const char* panel) const { return part(std::string(panel) + "/Content/CarouselPoints"); }
@@ -155,7 +156,11 @@ TEST_F(ShopCarouselsTest, TheAdornmentGiftsOnOfferDecideThePages) {
         EXPECT_EQ(adorn.centredPage()->get<ShopAdornItem>().shopBuyId, c.gifts.front());
         // The face shown is the gift granted.
         const ShopAdornItem& item = adorn.centredPage()->get<ShopAdornItem>();
-        EXPECT_TRUE(adorn.centredPage()->child(item.shopBuyId == 1 ? "Head" : item.shopBuyId == 2 ? "Pendant" : "Gem").activeSelf());
+        EXPECT_TRUE(adorn.centredPage()
+                        ->child(item.shopBuyId == 1   ? "Head"
+                                : item.shopBuyId == 2 ? "Pendant"
+                                                      : "Gem")
+                        .activeSelf());
     }
 }
 
