@@ -1,16 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "ShopFixture.h"
+#include "engine/canvas/Button.h"
 #include "ui/shop/AdornCarousel.h"
 #include "ui/shop/GiftBagCarousel.h"
 #include "ui/shop/GiftBagItem.h"
+#include "ui/shop/NoSubscribeCarousel.h"
 #include "ui/shop/PassCheckCarousel.h"
 #include "ui/shop/PassShopItem.h"
 #include "ui/shop/ShopAdornItem.h"
+#include "ui/shop/SubscribeItem.h"
 
 namespace {
 
 using namespace testing;
+
+void press(Node& button) {
+    button.get<Button>().onClick.raise();
+}
 
 /// The shop's carousels, opened as the shop opens them.
 class ShopCarouselsTest : public ShopFixture {
@@ -94,6 +101,10 @@ TEST_F(ShopCarouselsTest, WithOneTrackOwnedThePassPagesOfferTheOthersWithTheirOw
     Scene::runFor(5.5);
     EXPECT_EQ(centredTrack(), 3);
     EXPECT_EQ(pass.litDot(), 2);
+    // Its button opens the offer of the track it shows.
+    press(pass.centredPage()->child("Btn"));
+    EXPECT_THAT(screens.take(), ElementsAre(fmt::format("pass offer {} 3", user.curPassCheckSeason())));
+    EXPECT_FALSE(shop->IsShow());
 
     // Two tracks owned: one still page.
     user.setIsUnlcokPayContent(true, 1);
@@ -124,6 +135,24 @@ TEST_F(ShopCarouselsTest, AnOutermostFirstPassPageHasPagesOnBothSides) {
         EXPECT_NE(pass.centredPage(), nullptr) << c.id << " left";
         shop->OnClickCloseButton();
     }
+}
+
+TEST_F(ShopCarouselsTest, APerkPageShowsItsOwnedMarkAndOpensItsOffer) {
+    user.setIsBuyVip(true);
+    open(0);
+    NoSubscribeCarousel& perks = shop->vipCarousel();
+    for (int k = 0; k < 4; ++k) {
+        const SubscribeItem& item = perks.page(k);
+        EXPECT_EQ(item.node().child("HAVE").activeSelf(), item.isVip()) << k;
+        EXPECT_EQ(item.node().child("anniu").activeSelf(), !item.isVip()) << k;
+    }
+    EXPECT_TRUE(perks.centredPage()->get<SubscribeItem>().isVip());
+    EXPECT_EQ(perks.litDot(), 0);
+    open(1);
+    EXPECT_FALSE(perks.centredPage()->get<SubscribeItem>().isVip()) << "id 1 begins on the SVIP page";
+    EXPECT_EQ(perks.litDot(), 1);
+    press(perks.centredPage()->child("anniu"));
+    EXPECT_THAT(screens.take(), ElementsAre("svip"));
 }
 
 TEST_F(ShopCarouselsTest, TheAdornmentGiftsOnOfferDecideThePages) {

@@ -107,6 +107,21 @@ TEST_F(UIShopTest, ADiamondRowShowsWhatItGrantsAndLosesItsBadgeOnceTaken) {
     EXPECT_TRUE(shown("BuyPanel/Diamond/Item3/Buff"));
 }
 
+TEST_F(UIShopTest, EveryDiamondPackGrantsTheAmountItShowsTripledTheFirstTime) {
+    for (int id = 2; id <= 6; ++id) {
+        for (const int factor : {3, 1}) {
+            shop->Show(4, false);
+            const std::string row = fmt::format("BuyPanel/Diamond/Item{}", id);
+            const int shows = std::stoi(text(row + "/Num"));
+            EXPECT_EQ(shown(row + "/Buff"), factor == 3) << id;
+            press(part(row + "/Btn"));
+            EXPECT_THAT(std::exchange(MyGlobal::CountGameRewards, {}),
+                        ElementsAre(PushData(PushId::Diamonds, shows * factor)))
+                << id;
+        }
+    }
+}
+
 TEST_F(UIShopTest, TheVideoRowGrantsAtOnceForSvipAndCountsDown) {
     user.setIsBuySvip(true);
     user.setADShopNum(3);
@@ -181,6 +196,34 @@ TEST_F(UIShopTest, PartyGoodsAndFestivalGoodsSpendOnlyWhatThePlayerHas) {
     shop->Show(10, false);
     EXPECT_TRUE(shown("FestivalPanel/Festival/Good2/Have"));
     EXPECT_FALSE(shown("FestivalPanel/Festival/Good2/Cost"));
+}
+
+TEST_F(UIShopTest, TheFestivalSkinAndFrameBecomeTheOnesInUse) {
+    GameConfig::IsHaveFestival = true;
+    grownUp();
+    user.setCurrentFestivalNumber(1000);
+    const DFestival& skin = DataManage::row<DFestival>(1);
+    const DFestival& frame = DataManage::row<DFestival>(2);
+    ASSERT_EQ(skin.propType, 0);
+    ASSERT_EQ(frame.propType, 2);
+
+    shop->Show(10, false);
+    press(part("FestivalPanel/FestivalExchange/Btn"));
+    press(shop->node().child("FestivalCostPanle/Bg/TrueBtn"));
+    const int fish = std::stoi(skin.propID.substr(0, skin.propID.find('_')));
+    EXPECT_EQ(user.currentRoleId(), fish);
+    EXPECT_TRUE(user.GetUdHeadInfo(-1013).isHave);
+    EXPECT_EQ(user.curHeadInfoIcon(), -1013);
+    EXPECT_THAT(screens.take(), ElementsAre("new skin " + skin.propID, fmt::format("showcase {}", fish)));
+    EXPECT_FALSE(shop->IsShow());
+
+    shop->Show(10, false);
+    EXPECT_TRUE(shown("FestivalPanel/FestivalExchange/Have")) << "one exchange, used up";
+    press(part("FestivalPanel/Festival/Good1/Btn"));
+    press(shop->node().child("FestivalCostPanle/Bg/TrueBtn"));
+    EXPECT_EQ(user.curHeadFrameIcon(), std::stoi(frame.propID));
+    EXPECT_THAT(screens.take(), ElementsAre("frame " + frame.propID));
+    EXPECT_EQ(user.getCurrentFestivalNumber(), 1000 - skin.use - frame.use);
 }
 
 TEST_F(UIShopTest, ACarouselPageGrantsTheGiftItShows) {
