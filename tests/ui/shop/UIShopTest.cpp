@@ -158,6 +158,16 @@ TEST_F(UIShopTest, TheTokenExchangeSpendsOnceAndOpensTheQueue) {
     EXPECT_TRUE(GameConfig::theGameCanPush) << "after a party match the queue was closed";
     EXPECT_THAT(MyGlobal::CountGameRewards, ElementsAre(PushData(PushId::PassFish, -8)));
 
+    // Tokens spent elsewhere while the confirmation waited: nothing is paid for.
+    shop->Show(10, false);
+    user.setPassCheckMoney(40);
+    GameEvents::OnShopBuyPassToKen.raise(36, -16);
+    user.setPassCheckMoney(10);
+    press(shop->node().child("NextCostPanle/Bg/TrueBtn"));
+    EXPECT_EQ(user.passCheckMoney(), 10);
+    EXPECT_FALSE(shop->node().child("NextCostPanle").active());
+    EXPECT_THAT(MyGlobal::CountGameRewards, ElementsAre(PushData(PushId::PassFish, -8)));
+
     // Too few tokens: the page asks for nothing.
     std::vector<int> asked;
     GameEvents::OnShopBuyPassToKen.subscribeForever([&](int, int fish) { asked.push_back(fish); });
