@@ -71,7 +71,7 @@ void GameMain::wake() {
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());
     // The store's offer strip opens the shop on the offer in its centre.
-    UIFishStore::openShop = [](int offer) { UIShop::open(offer, offer > 4); };
+    UIFishStore::openShop = [](int offer, bool isPassOffer) { UIShop::open(offer, isPassOffer); };
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);

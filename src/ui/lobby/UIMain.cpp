@@ -32,6 +32,7 @@
 #include "game/tutorial/GuideManage.h"
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
+#include "ui/collection/UINewFishAndNest.h"
 #include "ui/lobby/FlyImageManage.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
@@ -186,6 +187,9 @@ void UIMain::subscribe() {
         this, [this] { setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore()); });
     GameEvents::OnSubscribeChange.subscribe(this, &UIMain::OnSubscribeChange);
     GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
+    GameEvents::OnRoleHeadInfoChange.subscribe(this, &UIMain::showAvatar);
+    UINewFishAndNest::RefreshRedDot.subscribe(this,
+                                              [this](bool) { setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas()); });
     GameEvents::OnRefreshTask.subscribe(this, [this](int) { setBadge(at(left, "MissionBtn"), LobbyBadges::tasks()); });
     GameEvents::OnRefreshFestivalTask.subscribe(
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
@@ -225,6 +229,7 @@ void UIMain::show() {
     cancel(tickName);
     every(tickName, 0, tickSeconds, [this] { startTimer(); });
     initType();
+    showTimerLook();
     refreshBadges();
     showModeButtons();
     OnRefreshGiftButton();
@@ -268,6 +273,8 @@ void UIMain::initType() {
             GameConfig::battleIsOver = false;
             OnCanvasMainFlyImage(FlyKind::Gold, Vec3(0), true);
         }
+    } else {
+        Screens::current().clearLastMatch();
     }
     if (UserData::Manage().mainSpeedUpIncomeTimer() > 0) {
         GameConfig::mainIncomeSpeedUpOn = true;
@@ -318,7 +325,8 @@ void UIMain::showTimerLook() {
         const int left = UserData::Manage().mainSpeedUpIncomeTimer();
         setText(count, left >= hourSeconds ? MyTools::showHourFenSec(left, false) : MyTools::showFenSec(left));
         if (left <= 0) counttimeSpeedUpShow(true);
-    } else if (isShown(count)) {
+    } else {
+        // Idle: the badge follows the videos left, which the daily reset and the speed-up offer change.
         counttimeSpeedUpShow(true);
     }
 }
@@ -408,7 +416,13 @@ void UIMain::showMaxLevel() {
 }
 
 void UIMain::showHeadFrame(int headFrame) {
-    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang").setStateIndex(LobbyBadges::frameTint(headFrame));
+    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang")
+        .setStateIndexNoSetNative(LobbyBadges::frameTint(headFrame));
+    showAvatar(UserData::Manage().curHeadInfoIcon());
+}
+
+void UIMain::showAvatar(int avatarId) {
+    child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish").setPicture(Res::getHeadInfoIcon(avatarId));
 }
 
 void UIMain::refreshBadges() {
@@ -544,8 +558,7 @@ void UIMain::OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound) {
 }
 
 void UIMain::OnSendMainFlyImage(int kind, Vec3 start) {
-    // The board sends from a point in the sea.
-    const Vec3 from = start == Vec3(0) ? start : MyTools::worldToUi(start);
+    const Vec3 from = flyPoint(start);
     FlyImageManage& flights = FlyImageManage::Instance();
     if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) {
         const bool isGold = kind == FlyKind::Gold;

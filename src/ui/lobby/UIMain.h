@@ -56,6 +56,7 @@ private:
     void showSegmentData();
     void showMaxLevel();
     void showHeadFrame(int headFrame);
+    void showAvatar(int avatarId);
     void refreshBadges();
     void systemUnlock();
     void showAdorn();
