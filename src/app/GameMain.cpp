@@ -70,7 +70,7 @@ void GameMain::wake() {
     findParts();
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());
-    // The store's offer strip opens the shop on the offer in its centre.
+    // The store's offer strip opens the shop on the offer in its centre, also before the shop was first made.
     UIFishStore::openShop = [](int offer, bool isPassOffer) { UIShop::open(offer, isPassOffer); };
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.

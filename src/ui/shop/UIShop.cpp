@@ -34,6 +34,7 @@
 #include "ui/shop/PassCheckCarousel.h"
 #include "ui/shop/PassToKenCarousel.h"
 #include "ui/shop/ShopItem.h"
+#include "ui/store/UIFishStore.h"
 
 REGISTER_COMPONENT(UIShop);
 
@@ -127,6 +128,7 @@ void UIShop::init() {
     if (season >= 1 && season <= 4) {
         node().child<LocalizationConfig>(at("PassCheckPanel/Title/Text")).SetKey(seasonTitles[season - 1]);
     }
+    UIFishStore::openShop = [](int offer, bool isPassOffer) { open(offer, isPassOffer); };
     GameEvents::OnShopMove.subscribe(this, [this](bool up, bool inertia) { OnShopMove(up, inertia); });
     GameEvents::OnShopBuyPassToKen.subscribe(this, [this](int cost, int fish) { OnShopBuyPassToKen(cost, fish); });
 }
