@@ -12,6 +12,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/offers/GameOffers.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIFeedback.h"
@@ -56,7 +57,9 @@ void AppScreens::showBattle(int matchType) {
     if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->Show(matchType);
 }
 
-void AppScreens::runHeldPerks() {}
+void AppScreens::runHeldPerks() {
+    GameOffers::Instance()->RunHeldPerks();
+}
 
 void AppScreens::showItems(const PropInfo& items, std::function<void()> onClose) {
     if (UIItemShow* list = WindowManage::Instance().getWindow<UIItemShow>())

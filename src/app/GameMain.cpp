@@ -27,6 +27,8 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
+#include "ui/shop/UIShop.h"
+#include "ui/store/UIFishStore.h"
 
 REGISTER_COMPONENT(GameMain);
 
@@ -68,6 +70,8 @@ void GameMain::wake() {
     findParts();
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());
+    // The store's offer strip opens the shop on the offer in its centre, also before the shop was first made.
+    UIFishStore::openShop = [](int offer, bool isPassOffer) { UIShop::open(offer, isPassOffer); };
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);

@@ -41,6 +41,7 @@
 #include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
 #include "ui/popups/UIItemShow.h"
+#include "ui/shop/UIShop.h"
 
 REGISTER_COMPONENT(UIMain);
 
@@ -106,6 +107,10 @@ constexpr MovingIcon movingIcons[] = {{tasksButton, "Mission_1"}, {signButton, "
                                       {raffleButton, "Lucky_1"},  {guessButton, "GuessBox_1"}};
 constexpr float rockDegrees = 8;
 constexpr float rockSeconds = 0.45f;
+// The shop's panels: its top, the gifts, the gifts on their second page.
+constexpr int shopTop = 10;
+constexpr int shopNoviceGift = 2;
+constexpr int shopSecondGift = 3;
 constexpr std::string_view speedUpEffect = "Group/MainEffects/SpeedUp";
 
 std::string at(std::string_view parent, std::string_view child) {
@@ -140,7 +145,7 @@ void UIMain::init() {
 void UIMain::bindButtons() {
     onClick(gold, [this] { OnClickGold(); });
     onClick(gems, [] {
-        if (!GameConfig::OpenOneKeyRewarding) open("UIShop");
+        if (!GameConfig::OpenOneKeyRewarding) UIShop::open(shopTop, false);
     });
     onClick(at(data, "PassCheck"), [] {
         const UserData& user = UserData::Manage();
@@ -159,9 +164,9 @@ void UIMain::bindButtons() {
     onClick(at(left, "MissionBtn"), [] { open("UITask"); });
     onClick(at(left, "RankingBtn"), [] { open("UIRank"); });
     onClick(at(left, "MinGameBtn"), [this] { OnClcikMinGame(); });
-    onClick(at(right, "NoviceGiftBtn"), [] { open("UIShop"); });
-    onClick(at(right, "FestivalGiftBtn"), [] { open("UIShop"); });
-    onClick(at(right, "LimitGiftBtn"), [] { open("UIShop"); });
+    onClick(at(right, "NoviceGiftBtn"), [] { UIShop::open(shopNoviceGift, false); });
+    onClick(at(right, "FestivalGiftBtn"), [] { UIShop::open(shopSecondGift, false); });
+    onClick(at(right, "LimitGiftBtn"), [] { UIShop::open(shopSecondGift, false); });
     onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
     onClick(at(right, "AdornBtn"), [] { open("UIAdorn"); });
     onClick(at(bottom, "ShopBtn"), [] { open("UIFishStore"); });
