@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/arena/Obstacle.h"
 #include "battle/hud/KillStreakTips.h"
 #include "battle/hud/VeyPointer.h"
@@ -28,17 +30,18 @@ struct BuffPlace {
     const char* widget;
     const char* bar;
     int* seconds;
-    int maximum;
+    /// The cap the last buff was given: a revive's 3 s bar starts full.
+    int* maximum;
     Event<bool, int, bool>* event;
 };
 
 const BuffPlace& buffPlace(BattleHud::Buff buff) {
     static const BuffPlace places[BattleHud::buffCount] = {
-        {"PropTimer/BuffSpeedUp", "SpeedUpBar", &GameConfig::playerAccelerateTime, GameConfig::playerAccelerateMaxTime,
+        {"PropTimer/BuffSpeedUp", "SpeedUpBar", &GameConfig::playerAccelerateTime, &GameConfig::playerAccelerateMaxTime,
          &GameEvents::OnPlayerSpeedUp},
-        {"PropTimer/BuffStar", "StarBar", &GameConfig::playerInvincibleTime, GameConfig::playerInvincibleTimeMaxTime,
+        {"PropTimer/BuffStar", "StarBar", &GameConfig::playerInvincibleTime, &GameConfig::playerInvincibleTimeMaxTime,
          &GameEvents::OnPlayerInvincible},
-        {"PropTimer/BuffMagnet", "MagnetBar", &GameConfig::playerMagnetTime, GameConfig::playerMagnetMaxTime,
+        {"PropTimer/BuffMagnet", "MagnetBar", &GameConfig::playerMagnetTime, &GameConfig::playerMagnetMaxTime,
          &GameEvents::OnPlayerMagnet},
     };
     return places[buff];
@@ -359,11 +362,11 @@ void BattleHud::OnBuff(Buff buff, bool isShow, int surplusTime) {
         return;
     }
     bar.widget->setActive(true);
-    bar.fill->setFillAmount(static_cast<float>(surplusTime) / place.maximum);
+    bar.fill->setFillAmount(static_cast<float>(surplusTime) / std::max(1, *place.maximum));
     Image* fill = bar.fill.get();
     bar.tween = Tween::fill(*fill, 0, static_cast<float>(surplusTime))
                     .ease(Ease::Linear)
-                    .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * place.maximum); })
+                    .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * *place.maximum); })
                     .onComplete([this, buff, &place] {
                         bars_[buff].widget->setActive(false);
                         place.event->raise(false, *place.seconds, false);
