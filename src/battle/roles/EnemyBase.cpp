@@ -598,11 +598,15 @@ void EnemyBase::takeDamage(int value, RoleControl* attacker) {
     if (!canAct() || !currentRole) return;
     if (attacker && !(GameConfig::isBossMode && attacker->isPlayer)) CheckCounterattack(*attacker);
     currentRole->OnPlayBleeding();
-    setLife(life() - static_cast<float>(value));
-    if (life() > 0) return;
+    const float left = life() - static_cast<float>(value);
+    if (left > 0) {
+        setLife(left);
+        return;
+    }
+    // Dead before anyone hears of it: the one `OnDeath` that life 0 raises finds the bot dead with its buffs over.
     isDeath = true;
-    setLife(0);
     stopBuffTimers();
+    setLife(0);
     setCrownIndex(-1);
     if (currentRoleId <= 0) currentRole->ResetEffects();
     if (attacker) {
@@ -619,6 +623,7 @@ void EnemyBase::takeDamage(int value, RoleControl* attacker) {
             RoleManage::Instance()->IsGameFirstBlood();
         }
         GameEvents::OnKilledRole.raise(attacker, this);
+        if (GameConfig::isBossMode && ArenaContacts::carnivalKill) ArenaContacts::carnivalKill(node().position());
     }
     OnRoleDeath();
 }
