@@ -46,8 +46,9 @@ constexpr int firstGuideStep = 1;
 constexpr int overtimeNeedsBots = 2;
 
 // The parts of the HUD that belong to the fight layer: they come and go with it.
-constexpr std::array<const char*, 4> fightHud{"Hud/BattleHud/Ranking", "Hud/BattleHud/EatNumber",
-                                              "Hud/BattleHud/KillNumber", "Hud/BattleHud/PropTimer"};
+// The meal counter also depends on the mode, so it comes back only where it belongs.
+constexpr std::array<const char*, 3> fightHud{"Hud/BattleHud/Ranking", "Hud/BattleHud/KillNumber",
+                                              "Hud/BattleHud/PropTimer"};
 
 enum MusicSeat { BattleMusic = 2, PartyMusic = 3, SurvivalMusic = 4, CarnivalMusic = 5 };
 
@@ -78,6 +79,7 @@ void UIBattle::setShown(std::string_view path, bool shown) {
 void UIBattle::setFightLayer(bool shown) {
     setShown("FightScene", shown);
     for (const char* part : fightHud) setShown(part, shown);
+    setShown("Hud/BattleHud/EatNumber", shown && BattleHud::eatCounterShown());
 }
 
 bool UIBattle::playerAlive() const {

@@ -100,6 +100,19 @@ TEST_F(BattleHudTest, TheRevivesShortBuffsStartWithFullBars) {
     EXPECT_EQ(GameConfig::playerInvincibleTime, 4) << "counted down against the prop's cap";
 }
 
+TEST_F(BattleHudTest, CrownsComeOnlyAfterTheFifthSecond) {
+    PlayerBase& player = makePlayer();
+    EnemyBase& bot = makeBot(1, Vec3(0));
+    GameConfig::battleThisGameTime = 5;
+    hud->updateRanking({&bot, &player});
+    EXPECT_EQ(bot.crownIndex(), -1);
+    EXPECT_EQ(player.crownIndex(), -1);
+    GameConfig::battleThisGameTime = 6;
+    hud->updateRanking({&bot, &player});
+    EXPECT_EQ(bot.crownIndex(), 0);
+    EXPECT_EQ(player.crownIndex(), 1);
+}
+
 TEST_F(BattleHudTest, OneFeedEntryAtATime) {
     PlayerBase& player = makePlayer();
     EnemyBase& first = makeBot(1, Vec3(0));

@@ -18,6 +18,7 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
+#include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "support/RecordProfile.h"
 #include "support/RecordingScreens.h"
@@ -333,6 +334,34 @@ TEST_F(UIBattleTest, ARevivePauseHoldsTheClockAndTakesTheFightLayerAway) {
     EXPECT_TRUE(GameConfig::GameOngoing);
     Scene::runFor(2);
     EXPECT_THAT(battle.clock().countTimer(), AllOf(Le(left - 1), Ge(left - 2)));
+}
+
+TEST_F(UIBattleTest, TheMealCounterStaysAwayWhereItHasNoPlaceEvenAfterAPause) {
+    struct Case {
+        int type;
+        bool carnival;
+        bool harpoons;
+        bool shown;
+        int picture;
+    };
+    const Case cases[] = {
+        {MatchType::Battle, false, false, true, 0},
+        {MatchType::Battle, true, false, false, 0},
+        {MatchType::Party, false, false, true, 1},
+        {MatchType::Party, false, true, false, 1},
+    };
+    const Node& counter = battle.node().child("Hud/BattleHud/EatNumber");
+    for (const Case& c : cases) {
+        GameConfig::isBossMode = c.carnival;
+        GameConfig::isPartyHarpoonsModel = c.harpoons;
+        showAndCountDown(c.type);
+        EXPECT_EQ(counter.activeSelf(), c.shown) << c.type << c.carnival << c.harpoons;
+        EXPECT_EQ(counter.child<VeyImageState>("Icon").stateIndex(), c.picture) << "a party counts score";
+        GameEvents::OnGamePauseRecovery.raise(-1);
+        GameEvents::OnGamePauseRecovery.raise(0);
+        EXPECT_EQ(counter.activeSelf(), c.shown) << "after a pause, " << c.type << c.carnival << c.harpoons;
+        GameEvents::OnGameOver.raise();
+    }
 }
 
 TEST_F(UIBattleTest, ASecondMatchStartsWithNothingOfTheFirst) {

@@ -19,6 +19,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 
@@ -108,11 +109,24 @@ void BattleHud::wake() {
     resetHud();
 }
 
+bool BattleHud::eatCounterShown() {
+    return GameConfig::gameType != MatchType::Survival && !GameConfig::isBossMode && !GameConfig::isPartyHarpoonsModel;
+}
+
 void BattleHud::startMatch() {
     resetHud();
     const bool survival = GameConfig::gameType == MatchType::Survival;
-    for (const char* fightPart : {"Ranking", "EatNumber", "KillNumber"}) {
+    for (const char* fightPart : {"Ranking", "KillNumber"}) {
         if (Node* part = node().find(fightPart)) part->setActive(!survival);
+    }
+    if (Node* eat = node().find("EatNumber")) {
+        eat->setActive(eatCounterShown());
+        // A party counts score, not meals.
+        if (auto* icon = eat->find("Icon")) {
+            if (auto* states = icon->tryGet<VeyImageState>()) {
+                states->setStateIndex(GameConfig::gameType == MatchType::Party ? 1 : 0);
+            }
+        }
     }
     if (liveHud_) liveHud_->setActive(survival);
     if (bossCensus_) bossCensus_->setActive(!survival && GameConfig::isBossMode);
@@ -262,7 +276,7 @@ void BattleHud::OnSomeActorVolumeChange(bool isPlayer) {
 void BattleHud::updateRanking(const std::vector<RoleControl*>& ranked) {
     if (ranked.empty()) return;
     Node* own = node().find("Ranking/RankingPlayer");
-    const bool crowns = GameConfig::battleThisGameTime >= crownSecond;
+    const bool crowns = GameConfig::battleThisGameTime > crownSecond;
     for (size_t i = 0; i < ranked.size(); ++i) {
         RoleControl& role = *ranked[i];
         const int rank = static_cast<int>(i);
