@@ -267,6 +267,16 @@ TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {
     EXPECT_EQ(GameConfig::recoveryTime, -1);
 }
 
+TEST_F(ResultsTest, WithoutAdvertsTheCarnivalOfferIsMarkedFree) {
+    user.setSegmentExp(250);
+    user.setCarnivalProgress(0.9f);
+    user.setIsBuySvip(true);
+    UISettlement& window = settle(1, 1);
+    ASSERT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn").activeSelf());
+    EXPECT_FALSE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_1").activeSelf());
+    EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_2").activeSelf());
+}
+
 TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncome) {
     user.setSegmentExp(250);  // Star 2: the carnival is open.
     ASSERT_TRUE(user.alreadyCarnival());
@@ -275,6 +285,8 @@ TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncom
     UISettlement& window = settle(1, 1);
     ASSERT_FALSE(window.incomePanelShown());
     EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn").activeSelf());
+    EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_1").activeSelf()) << "a video to watch";
+    EXPECT_FALSE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_2").activeSelf());
     EXPECT_EQ(GameConfig::gotoCarnivalNumber, UISettlement::carnivalPlays);
     EXPECT_FLOAT_EQ(
         window.node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs").localPosition().y,

@@ -104,6 +104,10 @@ void UISettlement::showSummary() {
 
 void UISettlement::showCarnivalOffer(bool shown) {
     node().child("OverUnit/Btns/CarnivalBtn").setActive(shown);
+    // Like the lucky button: without adverts the video mark gives way to "free".
+    const bool noAds = MyGlobal::getIsHaveNoAds();
+    node().child("OverUnit/Btns/CarnivalBtn/icon_1").setActive(!noAds);
+    node().child("OverUnit/Btns/CarnivalBtn/icon_2").setActive(noAds);
     node().child("OverUnit/Btns/CSkipBtn").setActive(shown);
     node().child("OverUnit/Summary").setActive(!shown);
 }
