@@ -19,6 +19,7 @@
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
+#include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -244,6 +245,23 @@ TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNot
     EXPECT_FALSE(GameConfig::OnGameOver);
     Scene::runFor(OfferWindow::countdownSeconds + 1);
     EXPECT_TRUE(screens.take().empty()) << "no refusal, and no result, follows a granted offer";
+}
+
+TEST_F(OfferVideoTest, WhileAnotherVideoIsUnansweredTheOfferCountsDownAndRefuses) {
+    bool earlierAnswered = false;
+    OvraGlogbal::Instance()->ShowReward("elsewhere", false, [&](bool) { earlierAnswered = true; });
+    ASSERT_TRUE(isVideoPending());
+
+    auto& revive = *WindowManage::Instance().getWindow<UIRevive>();
+    revive.Show();
+    revive.btnCallBack_goonBtn();
+    // The earlier video plays out; then the offer's own countdown goes on from where it was.
+    for (int i = 0; i < 40 && isVideoPending(); ++i) Scene::runFor(0.25);
+    ASSERT_TRUE(earlierAnswered);
+    Scene::runFor(OfferWindow::countdownSeconds + 0.5);
+    EXPECT_FALSE(revive.IsShow()) << "the countdown ran on and refused";
+    EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "settlement 2 1 0"));
+    EXPECT_THAT(resumes, testing::IsEmpty());
 }
 
 TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {

@@ -409,6 +409,11 @@ void UISettlement::stopNeedle() {
     UserData::Manage().Save();
     after(videoDelay, [this] {
         if (claimed_ || isCanClose) return;  // Answered or claimed meanwhile.
+        // Another video still waits for its answer: this one would never be asked for, so the needle must not wait.
+        if (isVideoPending()) {
+            videoAnswer(false);
+            return;
+        }
         afterVideo(
             this, "luckytime", [this] { videoAnswer(true); }, [this] { videoAnswer(false); });
     });
@@ -438,7 +443,7 @@ void UISettlement::btnCallBack_one() {
     sweep_.kill();
     hand().setLocalEuler(Vec3(0));
     GameConfig::battleIsOver = true;
-    UserData::Manage().addCoin(thisGameIncome, "settlement");
+    UserData::Manage().addCoin(thisGameIncome, "结算奖励");
     GameEvents::OnGameOver.raise();
     close();
     if (UIBattle::loadMap) UIBattle::loadMap(lobbyMap);
