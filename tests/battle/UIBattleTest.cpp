@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,8 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "support/RecordProfile.h"
@@ -362,6 +365,23 @@ TEST_F(UIBattleTest, TheMealCounterStaysAwayWhereItHasNoPlaceEvenAfterAPause) {
         EXPECT_EQ(counter.activeSelf(), c.shown) << "after a pause, " << c.type << c.carnival << c.harpoons;
         GameEvents::OnGameOver.raise();
     }
+}
+
+TEST_F(UIBattleTest, TheHarpoonBossesAreAnnouncedInWords) {
+    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+    LocalizationHelper::Init(
+        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
+        [](Language language) { return language; });
+    LocalizationHelper::setCurrentLanguage(Language::English);
+    GameConfig::isPartyHarpoonsModel = true;
+    showAndCountDown(MatchType::Party);
+    const Node& banner = battle.node().child("FightScene/HornBossComing");
+    while (battle.clock().countTimer() > 90 - 28) Scene::runFrame(frame);
+    Scene::runFor(0.5);
+    ASSERT_TRUE(banner.active());
+    EXPECT_THAT(banner.get<Label>().text(), HasSubstr("harpoon bosses"));
+    shot("horn-boss-coming");
+    GameEvents::OnGameOver.raise();
 }
 
 TEST_F(UIBattleTest, ASecondMatchStartsWithNothingOfTheFirst) {
