@@ -109,8 +109,7 @@ TEST_F(HarpoonBotLifeTest, APauseOrAFocusLossEndsASprintAndHidesItsSpeedEffect) 
     sprint.sprintPercent = 100;
     sprint.sprintTime = 2;
     sprint.sprintCD = 2;
-    const std::function<void()> interruptions[] = {[] { Scene::notifyPause(true); },
-                                                   [] { Scene::notifyFocus(false); }};
+    const std::function<void()> interruptions[] = {[] { Scene::notifyPause(true); }, [] { Scene::notifyFocus(false); }};
     for (const auto& interrupt : interruptions) {
         bot.GotoSprint(sprint);
         ASSERT_TRUE(bot.sprintIning);

@@ -367,6 +367,34 @@ TEST_F(UIBattleTest, TheMealCounterStaysAwayWhereItHasNoPlaceEvenAfterAPause) {
     }
 }
 
+TEST_F(UIBattleTest, APauseTakesEachModesWholeLayerAwayWithTheJawsAndTheBanner) {
+    const Node& hud = battle.node().child("Hud/BattleHud");
+    showAndCountDown(MatchType::Survival);
+    ASSERT_TRUE(hud.child("LiveHud").activeSelf());
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    EXPECT_FALSE(hud.child("LiveHud").activeSelf()) << "the survival gems go with the timer";
+    EXPECT_FALSE(battle.node().child("LiveScene").activeSelf());
+    GameEvents::OnGamePauseRecovery.raise(0);
+    EXPECT_TRUE(hud.child("LiveHud").activeSelf());
+    GameEvents::OnGameOver.raise();
+
+    GameConfig::isBossMode = true;
+    showAndCountDown(MatchType::Battle);
+    ASSERT_TRUE(hud.child("BossCensus").activeSelf());
+    GameEvents::OnInGameBiteTips.raise(1, true);
+    GameEvents::OnPlayerKilledRole.raise();
+    GameEvents::OnPlayerKilledRole.raise();
+    ASSERT_TRUE(hud.child("BiteEffects").activeSelf());
+    ASSERT_TRUE(hud.child("KillTips/Banner").activeSelf());
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    for (const char* part : {"BossCensus", "BiteEffects", "KillTips/Banner"}) {
+        EXPECT_FALSE(hud.child(part).activeSelf()) << part;
+    }
+    GameEvents::OnGamePauseRecovery.raise(0);
+    EXPECT_TRUE(hud.child("BossCensus").activeSelf());
+    EXPECT_FALSE(hud.child("EatNumber").activeSelf());
+}
+
 TEST_F(UIBattleTest, TheHarpoonBossesAreAnnouncedInWords) {
     DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
     LocalizationHelper::Init(

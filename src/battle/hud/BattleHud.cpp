@@ -378,11 +378,12 @@ void BattleHud::OnBuff(Buff buff, bool isShow, int surplusTime) {
     bar.widget->setActive(true);
     bar.fill->setFillAmount(static_cast<float>(surplusTime) / std::max(1, *place.maximum));
     Image* fill = bar.fill.get();
-    bar.tween = Tween::fill(*fill, 0, static_cast<float>(surplusTime))
-                    .ease(Ease::Linear)
-                    .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * *place.maximum); })
-                    .onComplete([this, buff, &place] {
-                        bars_[buff].widget->setActive(false);
-                        place.event->raise(false, *place.seconds, false);
-                    });
+    bar.tween =
+        Tween::fill(*fill, 0, static_cast<float>(surplusTime))
+            .ease(Ease::Linear)
+            .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * *place.maximum); })
+            .onComplete([this, buff, &place] {
+                bars_[buff].widget->setActive(false);
+                place.event->raise(false, *place.seconds, false);
+            });
 }
