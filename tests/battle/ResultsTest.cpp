@@ -10,6 +10,8 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Config.h"
 #include "engine/core/Resources.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/Animation.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -285,6 +287,29 @@ TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {
     EXPECT_EQ(GameConfig::recoveryTime, -1);
 }
 
+TEST_F(ResultsTest, OpeningLightsTheDialPopsTheResultAndAFillingBarSparkles) {
+    user.setSegmentExp(250);
+    user.setCarnivalProgress(0.9f);
+    RoleManage::decideEnding();
+    auto& window = *WindowManage::Instance().getWindow<UISettlement>();
+    for (const Handle<Node>& dark : window.Handdark) dark->setActive(true);
+    window.Show(1, 1, false);
+    ASSERT_THAT(window.Handlight, testing::SizeIs(5));
+    ASSERT_THAT(window.Handdark, testing::SizeIs(1));
+    for (const Handle<Node>& light : window.Handlight) EXPECT_TRUE(light->activeSelf());
+    EXPECT_FALSE(window.Handdark.front()->activeSelf());
+    auto& entrance = window.node().child("OverUnit").get<Animation>();
+    EXPECT_EQ(entrance.current(), "OverUnit");
+    EXPECT_TRUE(entrance.isPlaying());
+    ASSERT_TRUE(window.growUpEff);
+    EXPECT_FALSE(window.growUpEff->activeSelf());
+    Scene::runFor(UISettlement::incomeAfter - UISettlement::panelDelay +
+                  0.1);  // The segment bar, then the carnival bar.
+    EXPECT_TRUE(window.growUpEff->activeSelf());
+    EXPECT_TRUE(window.growUpEff->get<ParticleSystem>().isEmitting());
+    shot("carnival-full");
+}
+
 TEST_F(ResultsTest, WithoutAdvertsTheCarnivalOfferIsMarkedFree) {
     user.setSegmentExp(250);
     user.setCarnivalProgress(0.9f);
@@ -304,6 +329,8 @@ TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncom
     ASSERT_FALSE(window.incomePanelShown());
     EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn").activeSelf());
     EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_1").activeSelf()) << "a video to watch";
+    ASSERT_TRUE(window.growUpEff);
+    EXPECT_FALSE(window.growUpEff->activeSelf()) << "the full bar's sparkle goes as the offer comes";
     EXPECT_FALSE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_2").activeSelf());
     EXPECT_EQ(GameConfig::gotoCarnivalNumber, UISettlement::carnivalPlays);
     EXPECT_FLOAT_EQ(

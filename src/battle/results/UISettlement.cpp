@@ -8,6 +8,9 @@
 #include "battle/arena/JoyStick.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/Animation.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
@@ -62,6 +65,20 @@ int UISettlement::bandAt(float angle) {
     int band = 0;
     while (band < 3 && angle > bandEnds[band]) ++band;
     return band;
+}
+
+void UISettlement::fields(Fields& fields) {
+    UIWindow::fields(fields);
+    fields("Handlight", Handlight);
+    fields("Handdark", Handdark);
+    fields("growUpEff", growUpEff);
+}
+
+void UISettlement::playGrowUp(bool shown) {
+    if (!growUpEff) return;
+    growUpEff->setActive(shown);
+    if (!shown) return;
+    for (ParticleSystem* sparkle : growUpEff->allBelow<ParticleSystem>()) sparkle->play();
 }
 
 void UISettlement::init() {
@@ -121,6 +138,13 @@ void UISettlement::Show(int type, int rank, bool isNew) {
     auto& user = UserData::Manage();
     user.setPlayGameOverNumber(user.playGameOverNumber() + 1);
     claimed_ = false;
+    for (const Handle<Node>& light : Handlight) {
+        if (light) light->setActive(true);
+    }
+    for (const Handle<Node>& dark : Handdark) {
+        if (dark) dark->setActive(false);
+    }
+    playGrowUp(false);
 
     if (isNew) {
         // The income of the battle before the carnival is still the one on offer.
@@ -248,6 +272,7 @@ void UISettlement::countSegment(int rank) {
         analytics->Analytic("qd_tier_lvup",
                             {{"type", MyGlobal::getSegmentLevel()}, {"aflev", fmt::format("get_exp:{}", gain)}});
     const int total = before + gain;
+    if (auto* entrance = node().child("OverUnit").tryGet<Animation>()) entrance->play("OverUnit");
     const float end = total >= segmentStep ? 1.f : static_cast<float>(total) / segmentStep;
     Tween::fill(bar, end, 0.5f).delay(0.8f).onComplete([this, total, &bar, &barText] {
         if (total < segmentStep) {
@@ -327,11 +352,13 @@ void UISettlement::animateCarnival() {
             return;
         }
         GameConfig::gotoCarnivalNumber = carnivalPlays;
+        playGrowUp(true);
         after("toIncome", panelDelay, [this] { offerCarnival(); });
     });
 }
 
 void UISettlement::offerCarnival() {
+    playGrowUp(false);
     const std::string complete = "OverUnit/CarnivalMode/Complete/";
     node().child(complete + "CarnivalBarBg/ZY").setActive(true);
     node().child(complete + "Eff").setActive(true);
