@@ -124,7 +124,7 @@ void BattleHud::startMatch() {
         // A party counts score, not meals.
         if (auto* icon = eat->find("Icon")) {
             if (auto* states = icon->tryGet<VeyImageState>()) {
-                states->setStateIndex(GameConfig::gameType == MatchType::Party ? 1 : 0);
+                states->setStateIndexNoSetNative(GameConfig::gameType == MatchType::Party ? 1 : 0);
             }
         }
     }
