@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/BattleProfile.h"
+#include "battle/arena/Food.h"
+#include "battle/arena/MeatChunks.h"
 #include "battle/roles/RoleBase.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -73,6 +75,36 @@ TEST_F(BotLifeTest, ARivalKilledInTheCarnivalBurstsIntoGemsWhereItFell) {
     EXPECT_EQ(burst.position(), Vec3(-4, 0, 6));
     Scene::runFor(1.2);
     EXPECT_FALSE(burst.active()) << "a burst of a second";
+}
+
+TEST_F(BotLifeTest, AFallenRivalSpillsMeatWorthAFifthOfItsRowButNoneInTheCarnival) {
+    RoleManage& roles = *RoleManage::Instance();
+    roles.allFoods.clear();
+    roles.allMeats.clear();
+    EnemyBase& killer = dressedBot(1, Vec3(0));
+    EnemyBase& victim = dressedBot(2, Vec3(10, 0, 10));
+    victim.takeDamage(1000, &killer);
+    ASSERT_THAT(roles.allFoods, SizeIs(1));
+    const auto& chunks = roles.allFoods.front()->get<Food>().meatChunks();
+    ASSERT_FALSE(chunks.empty());
+    for (const Handle<MeatChunks>& chunk : chunks) EXPECT_EQ(chunk->getMeatChunks(), 2) << "meat 14 gives 2 a chunk";
+    EXPECT_EQ(roles.allMeats.size(), chunks.size());
+
+    GameConfig::OnGameOver = false;
+    EnemyBase& carnivalVictim = dressedBot(3, Vec3(-10, 0, 10));
+    GameConfig::isBossMode = true;
+    carnivalVictim.takeDamage(1000, &killer);
+    EXPECT_THAT(roles.allFoods, SizeIs(1)) << "nothing spills in the carnival";
+}
+
+TEST_F(BotLifeTest, ALifeBonusRaisesTheCapNotTheLifeOutsideParty) {
+    EnemyBase& bot = dressedBot(1, Vec3(0));
+    bot.setHPcontrol(50);
+    bot.setLife(bot.life());
+    EXPECT_EQ(bot.getMaxBlood(), 150);
+    EXPECT_EQ(bot.life(), 100);
+    bot.setLife(400);
+    EXPECT_EQ(bot.life(), 150) << "capped at the raised maximum";
 }
 
 /// Party harpoon matches, where bots sprint.
