@@ -40,6 +40,8 @@ public:
         int passTrack = 0;
     };
     static UnlockPlan planUnlock(const std::map<int, int>& conditions, int pearlsHeld, int cardsHeld);
+    /// Owns and puts on the avatar bound to a look ("fish_skin"); the avatar, or 0 when the look has none.
+    static int grantSkinAvatar(const std::string& look);
 
     /// The ids the arrows step through below fish 1, set on the template.
     std::vector<int> specialFishs;

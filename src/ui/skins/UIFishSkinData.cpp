@@ -51,6 +51,16 @@ UIFishSkin::UnlockPlan UIFishSkin::planUnlock(const std::map<int, int>& conditio
     return plan;
 }
 
+int UIFishSkin::grantSkinAvatar(const std::string& look) {
+    // A look without an avatar answers 0, which is no avatar to own or wear.
+    const int avatar = MyGlobal::getHeadIdForFishSkinId(look);
+    if (avatar == 0) return 0;
+    UserData& user = UserData::Manage();
+    user.SetUdHeadInfo(avatar, true, 0);
+    user.setCurHeadInfoIcon(avatar);
+    return avatar;
+}
+
 bool UIFishSkin::isOwned(int index) const {
     const UserData& user = UserData::Manage();
     // The first skin of a fish beyond the record is never owned yet, whatever the roster says.
@@ -193,11 +203,7 @@ void UIFishSkin::unlockPaid(const UnlockPlan& plan) {
     user.setUseSkinIdToFish(currentFishId_, curFishSkinIndex_ + 1, currentFishId_ > 0);
     ShowFishData(curFishSkinIndex_);
     forSkinId_ = MyGlobal::getFishSkinCardId(currentFishId_);
-    // A skin without an avatar answers 0, which is no avatar to own or wear.
-    if (const int avatar = MyGlobal::getHeadIdForFishSkinId(forSkinId_); avatar != 0) {
-        user.SetUdHeadInfo(avatar, true, 0);
-        user.setCurHeadInfoIcon(avatar);
-    }
+    grantSkinAvatar(forSkinId_);
     GameEvents::OnHeadRedTipsChange.raise();
     refreshMoney();
     openNewSkinPanel();
