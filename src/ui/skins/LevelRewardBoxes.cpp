@@ -11,6 +11,8 @@
 #include "framework/data/rows/DSkin.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/record/Entries.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
@@ -139,6 +141,7 @@ void LevelRewardBoxes::resetBoxRewardAni() {
 
 void LevelRewardBoxes::receiveReward(int band, int type) {
     rewardIndex_ = band;
+    SoundManager::Manage().playEffect(SoundName::Unlock);
     const AtlasReward reward = rewardOf(fishId_, band);
     Node& panel = *parts_.panel;
     panel.setActive(true);

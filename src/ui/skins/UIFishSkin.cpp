@@ -82,6 +82,9 @@ void UIFishSkin::Show(int fishId) {
     show();
     boxes_.hidePanel();
     child("Bg/GetNewSkin").setActive(false);
+    // A close in mid-swipe left the skin's panel hidden.
+    child(at(showMain, "Info")).setActive(true);
+    child(at(showMain, "Stand")).setActive(true);
     GameConfig::isMainTipsOpen = false;
     GameEvents::DoUIMianFade.raise(0);
     GameEvents::OnOpenSkinUI.raise(false);

@@ -10,6 +10,8 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
@@ -210,6 +212,7 @@ void UIFishSkin::unlockPaid(const UnlockPlan& plan) {
 }
 
 void UIFishSkin::openNewSkinPanel() {
+    SoundManager::Manage().playEffect(SoundName::Unlock);
     Node& panel = child("Bg/GetNewSkin");
     panel.setActive(true);
     panel.child<Image>("RewardFishHead").setPicture(Res::getFishIcon(forSkinId_));

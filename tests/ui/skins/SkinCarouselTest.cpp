@@ -119,6 +119,8 @@ TEST_F(SkinCarouselTest, ClosingTheWindowInMidSwipeLeavesNothingBehind) {
     EXPECT_FALSE(skins->IsShow());
     EXPECT_FALSE(carousel->isComeBack());
     for (const auto& [look, model] : carousel->showRoleDic()) EXPECT_FALSE(model->node().activeSelf()) << look;
+    skins->Show(3);
+    EXPECT_TRUE(skins->node().child("Bg/ShowMain/Info").activeSelf());
 }
 
 }  // namespace
