@@ -3,6 +3,7 @@
 #include "framework/data/rows/DFish.h"
 #include "framework/data/rows/DFishSkin.h"
 #include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
 #include "game/record/Entries.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/skins/LevelRewardBoxes.h"
@@ -89,6 +90,64 @@ TEST_F(FishSkinsTest, ALookWithoutAnAvatarGrantsNone) {
     EXPECT_EQ(UIFishSkin::grantSkinAvatar("1_1"), 0);
     EXPECT_EQ(user.curHeadInfoIcon(), before);
     EXPECT_FALSE(user.GetUdHeadInfo(0).isHave);
+}
+
+TEST_F(FishSkinsTest, AFestivalSkinSendsToTheFestivalShopAndAPassSkinToThePassOnlyInItsSeason) {
+    std::vector<int> shops;
+    int passes = 0;
+    UIFishSkin::openShop = [&shops](int panel) { shops.push_back(panel); };
+    UIFishSkin::openPassCheck = [&passes] { ++passes; };
+    user.setCurremtMaxRoleId(20);
+    user.setPearlNumber(500);
+    GameConfig::IsHaveFestival = true;
+    skins->Show(17);
+    GameEvents::OnShowFishSkinData.raise(1);
+    EXPECT_TRUE(part("Bg/ShowMain/Info/UnlockBtn").activeSelf());
+    EXPECT_TRUE(part("Bg/ShowMain/Info/UnlockFestival").activeSelf());
+    skins->OnClicjUnlock();
+    EXPECT_EQ(shops, std::vector{UIFishSkin::festivalShopPanel});
+    EXPECT_FALSE(skins->IsShow());
+    EXPECT_EQ(user.pearlNumber(), 500);
+    EXPECT_FALSE(user.curFishIsHaveSomeSkin(17, 2));
+
+    // Fish -17's skins come with track 1 of the pass of season 4.
+    user.setCurPassCheckSeason(3);
+    user.setCurrentUsePassCheckId(2);
+    skins->Show(-17);
+    GameEvents::OnShowFishSkinData.raise(1);
+    EXPECT_FALSE(part("Bg/ShowMain/Info/UnlockBtn").activeSelf());
+    skins->OnClicjUnlock();
+    EXPECT_EQ(passes, 0);
+    EXPECT_TRUE(skins->IsShow());
+    user.setCurPassCheckSeason(4);
+    skins->Show(-17);
+    GameEvents::OnShowFishSkinData.raise(1);
+    EXPECT_TRUE(part("Bg/ShowMain/Info/UnlockBtn").activeSelf());
+    skins->OnClicjUnlock();
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(user.currentUsePassCheckId(), 1);
+    EXPECT_FALSE(user.curFishIsHaveSomeSkin(-17, 2));
+    UIFishSkin::openShop = nullptr;
+    UIFishSkin::openPassCheck = nullptr;
+}
+
+TEST_F(FishSkinsTest, ChoosingAnOwnedSkinPutsItOnAndMakesTheFishCurrent) {
+    std::vector<int> changed;
+    GameEvents::OnFishSkinChange.subscribe(skins, [&changed](int fish) { changed.push_back(fish); });
+    user.setCurremtMaxRoleId(5);
+    own(pricedFish);
+    user.setUseSkinIdToFish(pricedFish, 3);
+    user.setUseSkinIdToFish(pricedFish, 1);
+    user.setCurrentRoleId(1);
+    skins->Show(pricedFish);
+    EXPECT_TRUE(part("Bg/ShowMain/Info/ChooseBtn").activeSelf());
+    GameEvents::OnShowFishSkinData.raise(2);
+    EXPECT_TRUE(part("Bg/ShowMain/Info/ChooseBtn").activeSelf());
+    skins->OnClickChoose();
+    EXPECT_EQ(user.currentRoleId(), pricedFish);
+    EXPECT_EQ(user.getUseSkinIdForFishId(pricedFish), 3);
+    EXPECT_EQ(changed, std::vector{pricedFish});
+    EXPECT_FALSE(skins->IsShow());
 }
 
 TEST_F(FishSkinsTest, TheFirstSkinOfAFishBeyondTheRecordShowsItsCondition) {
