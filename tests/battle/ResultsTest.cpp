@@ -10,6 +10,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Config.h"
 #include "engine/core/Resources.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -19,6 +20,7 @@
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
+#include "services/GameLink.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -300,6 +302,58 @@ TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncom
     window.btnCallBack_one();
     EXPECT_EQ(user.money(), before + income);
     EXPECT_FLOAT_EQ(user.carnivalProgress(), 0);
+}
+
+/// A player whose first login lies some whole days back.
+class FirstLoginLink : public GameLink {
+public:
+    explicit FirstLoginLink(int daysAgo) {
+        record_.playerFristLoginDay = WallClock::unixSeconds() - daysAgo * 86'400 - 60;
+        install(this);
+    }
+    ~FirstLoginLink() override { install(nullptr); }
+    AnalyticsRecord analyticsRecord() override { return record_; }
+    void setAnalyticsRecord(const AnalyticsRecord& record) override { record_ = record; }
+
+private:
+    AnalyticsRecord record_;
+};
+
+TEST_F(ResultsTest, TheRatingPromptOpensOverTheResultOnceADayFromTheSecondDayAndGivesTheMarkBack) {
+    struct Case {
+        const char* name;
+        int daysAgo;
+        bool answered;
+        bool shownToday;
+        float carnival;
+        bool asked;
+        bool markAfter;
+    };
+    user.setSegmentExp(250);  // Star 2: the carnival bar is shown.
+    for (const Case& one :
+         {Case{"a day on", 1, false, false, 0, true, true}, Case{"the first day", 0, false, false, 0, false, true},
+          Case{"answered", 3, true, false, 0, false, true}, Case{"shown today", 3, false, true, 0, false, true},
+          Case{"a full bar", 3, false, false, 0.99f, true, false}}) {
+        FirstLoginLink link(one.daysAgo);
+        user.setIsFeedbacked(one.answered);
+        user.setTodayOpenFeedbacked(one.shownToday);
+        user.setCarnivalProgress(one.carnival);
+        GameConfig::gotoCarnivalNumber = 0;
+        screens.take();
+        UISettlement& window = settle(1, 1);
+        const Node& mark = window.node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs");
+        const bool asked = std::ranges::count(screens.take(), std::string("rating")) == 1;
+        EXPECT_EQ(asked, one.asked) << one.name;
+        if (asked) {
+            EXPECT_FALSE(mark.activeSelf()) << one.name;
+            screens.onRatingClosed();
+        }
+        EXPECT_EQ(mark.activeSelf(), one.markAfter) << one.name;
+        window.btnCallBack_one();
+        window.btnCallBack_skinOver();
+        GameConfig::OnGameOver = false;
+        Scene::runFor(0.5);
+    }
 }
 
 }  // namespace

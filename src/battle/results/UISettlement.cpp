@@ -19,9 +19,11 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
+#include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
 
 REGISTER_COMPONENT(UISettlement);
@@ -318,12 +320,24 @@ void UISettlement::animateCarnival() {
     fill.setFillAmount(std::min(carnivalBar, 1.f));
     Tween::fill(fill, std::min(target, 1.f), 0.5f);
     Tween::localMove(mark, Axis::Y, carnivalMarkY(target), 0.5f).onComplete([this, target] {
+        askForRating();
         if (target < 1) {
             after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
             return;
         }
         GameConfig::gotoCarnivalNumber = carnivalPlays;
         after("toIncome", panelDelay, [this] { offerCarnival(); });
+    });
+}
+
+void UISettlement::askForRating() {
+    const UserData& user = UserData::Manage();
+    if (MyAnalytic::beApartToLogin() <= 0 || user.isFeedbacked() || user.todayOpenFeedbacked()) return;
+    Node& mark = node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs");
+    mark.setActive(false);
+    // The settlement goes on beneath the prompt; a full bar keeps its mark hidden for the offer.
+    Screens::current().showRating([mark = Handle<Node>(mark)] {
+        if (mark && UserData::Manage().carnivalProgress() < 1) mark->setActive(true);
     });
 }
 

@@ -74,6 +74,8 @@ private:
     /// The current and the next star's segment pictures and numbers, from the record as it stands.
     void refreshSegments();
     void animateCarnival();
+    /// Opens the rating prompt over the result, at most once a day, from the day after the first login on.
+    void askForRating();
     /// Pulses the flash over one band (0 to 3); -1 hides them all.
     void flashBand(int band);
     void offerCarnival();

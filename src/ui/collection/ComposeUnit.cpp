@@ -18,6 +18,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/FishPrice.h"
@@ -500,6 +501,7 @@ void ComposeUnit::newRecord(int level) {
     showStoreBadge();
     MyAnalytic::levelUpAnalytics(level);
     user.addFishData(fmt::format("Fish_{}", level), level, true);
+    Screens::current().showcaseFish(level);
     MyGlobal::GetComposePlayInsert(true);
     if (level > 5) {
         user.setUseTalentNumber(user.useTalentNumber() + 1);
@@ -536,6 +538,7 @@ void ComposeUnit::tutorialMerge() {
         showStoreBadge();
         MyAnalytic::levelUpAnalytics(tutorialFish);
         user.addFishData(fmt::format("Fish_{}", tutorialFish), tutorialFish, true);
+        Screens::current().showcaseFish(tutorialFish);
         if (const DFish* row = fishRow(tutorialFish); row && row->gridUnlock > 0) {
             user.setFishNestGear(gear() + 1);
             newFishTips = true;

@@ -32,6 +32,9 @@
 #include "game/tutorial/GuideManage.h"
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
+#include "ui/collection/UINewFishAndNest.h"
+#include "ui/games/UIGuess.h"
+#include "ui/games/UIRaffle.h"
 #include "ui/lobby/FlyImageManage.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
@@ -95,8 +98,12 @@ constexpr std::string_view tasksButton = "Group/DataPanel/LeftButtonBox/MissionB
 constexpr std::string_view signButton = "Group/DataPanel/LeftButtonBox/SignBtn";
 constexpr std::string_view festivalButton = "Group/DataPanel/RightButtonBox/FestivalTaskBtn";
 constexpr std::string_view adornButton = "Group/DataPanel/RightButtonBox/AdornBtn";
-constexpr MovingIcon movingIcons[] = {
-    {tasksButton, "Mission_1"}, {signButton, "Sign_1"}, {festivalButton, "FIcon"}, {adornButton, "Icon"}};
+constexpr std::string_view drawerButton = "Group/DataPanel/LeftButtonBox/MinGameBtn";
+constexpr std::string_view raffleButton = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame/Floor/LuckyBtn";
+constexpr std::string_view guessButton = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame/Floor/GuessBox";
+constexpr MovingIcon movingIcons[] = {{tasksButton, "Mission_1"}, {signButton, "Sign_1"},
+                                      {festivalButton, "FIcon"},  {adornButton, "Icon"},
+                                      {raffleButton, "Lucky_1"},  {guessButton, "GuessBox_1"}};
 constexpr float rockDegrees = 8;
 constexpr float rockSeconds = 0.45f;
 constexpr std::string_view speedUpEffect = "Group/MainEffects/SpeedUp";
@@ -181,9 +188,14 @@ void UIMain::subscribe() {
         this, [this] { setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore()); });
     GameEvents::OnSubscribeChange.subscribe(this, &UIMain::OnSubscribeChange);
     GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
+    GameEvents::OnRoleHeadInfoChange.subscribe(this, &UIMain::showAvatar);
+    UINewFishAndNest::RefreshRedDot.subscribe(this,
+                                              [this](bool) { setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas()); });
     GameEvents::OnRefreshTask.subscribe(this, [this](int) { setBadge(at(left, "MissionBtn"), LobbyBadges::tasks()); });
     GameEvents::OnRefreshFestivalTask.subscribe(
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
+    UIRaffle::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
+    UIGuess::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
     GameEvents::OnSendMainFlyImage.subscribe(this, &UIMain::OnSendMainFlyImage);
@@ -220,6 +232,7 @@ void UIMain::show() {
     cancel(tickName);
     every(tickName, 0, tickSeconds, [this] { startTimer(); });
     initType();
+    showTimerLook();
     refreshBadges();
     showModeButtons();
     OnRefreshGiftButton();
@@ -263,6 +276,8 @@ void UIMain::initType() {
             GameConfig::battleIsOver = false;
             OnCanvasMainFlyImage(FlyKind::Gold, Vec3(0), true);
         }
+    } else {
+        Screens::current().clearLastMatch();
     }
     if (UserData::Manage().mainSpeedUpIncomeTimer() > 0) {
         GameConfig::mainIncomeSpeedUpOn = true;
@@ -313,7 +328,8 @@ void UIMain::showTimerLook() {
         const int left = UserData::Manage().mainSpeedUpIncomeTimer();
         setText(count, left >= hourSeconds ? MyTools::showHourFenSec(left, false) : MyTools::showFenSec(left));
         if (left <= 0) counttimeSpeedUpShow(true);
-    } else if (isShown(count)) {
+    } else {
+        // Idle: the badge follows the videos left, which the daily reset and the speed-up offer change.
         counttimeSpeedUpShow(true);
     }
 }
@@ -403,7 +419,13 @@ void UIMain::showMaxLevel() {
 }
 
 void UIMain::showHeadFrame(int headFrame) {
-    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang").setStateIndex(LobbyBadges::frameTint(headFrame));
+    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang")
+        .setStateIndexNoSetNative(LobbyBadges::frameTint(headFrame));
+    showAvatar(UserData::Manage().curHeadInfoIcon());
+}
+
+void UIMain::showAvatar(int avatarId) {
+    child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish").setPicture(Res::getHeadInfoIcon(avatarId));
 }
 
 void UIMain::refreshBadges() {
@@ -414,6 +436,7 @@ void UIMain::refreshBadges() {
     if (GameConfig::IsHaveFestival) setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks());
     setBadge(at(left, "SignBtn"), LobbyFlow::signInAllowed());
     setShown(at(drawer, "Floor/GuessBox"), user.playGameNumber() > 0);
+    showGameBadges();
     setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas());
     showFishShopEffect(false);
     setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore());
@@ -423,6 +446,16 @@ void UIMain::refreshBadges() {
     setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings());
     OnSubscribeChange();
     setBadge(at(right, "AdornBtn"), LobbyBadges::adornment());
+}
+
+void UIMain::showGameBadges() {
+    const bool spins = UIRaffle::FreeNumber() > 0;
+    const bool guesses = UIGuess::FreeNumber() > 0;
+    setBadge(raffleButton, spins);
+    setBadge(guessButton, guesses);
+    setBadge(drawerButton, spins || guesses);
+    // The drawer's icon keeps moving while its button shows, to draw the eye to the games inside.
+    rock(child(at(drawerButton, "Lucky_1")), true);
 }
 
 void UIMain::showModeButtons() {
@@ -539,8 +572,7 @@ void UIMain::OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound) {
 }
 
 void UIMain::OnSendMainFlyImage(int kind, Vec3 start) {
-    // The board sends from a point in the sea.
-    const Vec3 from = start == Vec3(0) ? start : MyTools::worldToUi(start);
+    const Vec3 from = flyPoint(start);
     FlyImageManage& flights = FlyImageManage::Instance();
     if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) {
         const bool isGold = kind == FlyKind::Gold;

@@ -23,6 +23,7 @@
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
+#include "support/RecordingScreens.h"
 #include "support/TempFolder.h"
 #include "ui/collection/ComposeItem.h"
 #include "ui/collection/ComposeUnit.h"
@@ -108,6 +109,7 @@ protected:
     }
 
     TempFolder profile;
+    RecordingScreens screens;
     UserData& user = UserData::Manage();
     Node* canvas = nullptr;
     Node* effects = nullptr;

@@ -21,6 +21,7 @@ TEST_F(MergeBoardTest, TwoFishOfALevelMergeIntoTheNextAndANewRecordWidensTheBoar
     EXPECT_EQ(user.fishNestGear(), 2);
     EXPECT_TRUE(nestGained);
     EXPECT_TRUE(board->newFishTips);
+    EXPECT_THAT(screens.take(), testing::Contains("showcase 2"));
 }
 
 TEST_F(MergeBoardTest, CardsMoveToEmptyNestsSwapWithOtherLevelsAndTopLevelsDoNotMerge) {
@@ -256,6 +257,7 @@ TEST_F(MergeBoardTest, TheTutorialsMergeEmptiesTheRecordsOfWhatItClears) {
     board->initCompose();
     board->DoPointerUp(at(1), true);
     EXPECT_THAT(nests(2), ElementsAre(2, 0));
+    EXPECT_THAT(screens.take(), testing::Contains("showcase 2"));
     board->initCompose();
     EXPECT_EQ(slot(0).fishId(), 2);
     EXPECT_FALSE(slot(1).isUseing);
