@@ -12,6 +12,7 @@
 #include "framework/data/rows/DFishSkin.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
@@ -26,6 +27,7 @@ REGISTER_COMPONENT(UIFishSkin);
 namespace {
 
 constexpr std::string_view showMain = "Bg/ShowMain";
+constexpr const char* settleSound = "SkinSlide";
 constexpr std::string_view arrows = "Bg/ShowMain/BlackBg";
 constexpr std::string_view showExp = "Bg/ShowExp";
 constexpr std::array<std::string_view, 4> bubblePaths{
@@ -187,6 +189,7 @@ void UIFishSkin::OnChangeSkin(bool /*isLeft*/) {
 
 void UIFishSkin::OnShowFishSkinData(int index) {
     if (!IsShow()) return;
+    SoundManager::Manage().playEffect(settleSound);
     ShowFishData(index);
     child(at(showMain, "Info")).setActive(true);
     child(at(showMain, "Stand")).setActive(true);
