@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/data/DataManage.h"
@@ -78,6 +79,11 @@ void UIFishSkin::bindBoxes() {
 
 void UIFishSkin::Show(int fishId) {
     if (!isInit()) init();
+    // A fish with no skins row is no fish of the game, and the window stays shut.
+    if (!MyGlobal::getDFishSkin(fishId)) {
+        Log::warning("no skins for fish {}", fishId);
+        return;
+    }
     if (FishModel* showcase = FishModel::Instance()) showcase->ShowOrHideFish(false);
     currentFishId_ = fishId;
     GameEvents::OnOpenRoad.raise(false);

@@ -180,6 +180,14 @@ TEST_F(FishSkinsTest, TheArrowsStepThroughSpecialFishThenTheOrdinaryOnesAndStopA
     EXPECT_EQ(skins->currentFishId(), last);
 }
 
+TEST_F(FishSkinsTest, AnUnknownFishLeavesTheWindowShut) {
+    skins->Show(999);
+    EXPECT_FALSE(skins->IsShow());
+    skins->Show(2);
+    EXPECT_TRUE(skins->IsShow());
+    EXPECT_EQ(skins->currentFishId(), 2);
+}
+
 TEST_F(FishSkinsTest, TheBarFillsBandByBand) {
     struct Case {
         int level, band;
