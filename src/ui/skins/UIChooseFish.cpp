@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/core/MyTools.h"
@@ -65,6 +66,11 @@ void UIChooseFish::init() {
 
 void UIChooseFish::showChoose(int fishId) {
     if (!isInit()) init();
+    const bool known = fishId > 0 ? fishId <= DataManage::count<DFish>() : MyGlobal::getDSkinId(fishId) != 0;
+    if (!known) {
+        Log::warning("no fish {} to choose", fishId);
+        return;
+    }
     currentFishId_ = fishId;
     GameEvents::OnOpenRoad.raise(false);
     show();

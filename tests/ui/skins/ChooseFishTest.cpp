@@ -51,6 +51,13 @@ TEST_F(ChooseFishTest, OrdinaryFishStepOnlyOntoOwnedOnesAndTheLastHidesTheRightA
     EXPECT_EQ(choose->currentFishId(), last);
 }
 
+TEST_F(ChooseFishTest, AnUnknownFishLeavesTheWindowShut) {
+    for (int fish : {999, -99}) {
+        choose->showChoose(fish);
+        EXPECT_FALSE(choose->IsShow()) << fish;
+    }
+}
+
 TEST_F(ChooseFishTest, ChoosingMakesTheFishCurrentAndBackLeavesItAsItWas) {
     own(2);
     user.setCurrentRoleId(1);
