@@ -21,6 +21,7 @@
 #include "ui/popups/UIReward.h"
 #include "ui/showcase/FishModel.h"
 #include "ui/store/UIFishStore.h"
+#include "ui/tasks/UISign.h"
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -61,7 +62,9 @@ void AppScreens::showOfflineIncome() {
     if (UIOffLine* window = WindowManage::Instance().getWindow<UIOffLine>()) window->show();
 }
 
-void AppScreens::showSignIn() {}
+void AppScreens::showSignIn() {
+    if (UISign* window = WindowManage::Instance().getWindow<UISign>()) window->show();
+}
 
 void AppScreens::showVipOffer() {}
 
