@@ -1,6 +1,8 @@
 #include "ui/tasks/TaskItem.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <exception>
 #include <vector>
 
@@ -18,7 +20,6 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/numbers/BigInt.h"
-#include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "game/record/Entries.h"
 #include "game/record/UserAdorn.h"
@@ -38,6 +39,18 @@ constexpr float pulseSeconds = 0.5f;
 constexpr int unitPlaces = 4;
 constexpr const char* taskMethod = "任务奖励";
 constexpr const char* trackDoneToast = "ui_battlepass_62";
+
+/// The row's reward icon by reward type less one; a two-reward row shows a gift.
+constexpr std::array<std::string_view, 5> rowIcons{"Money/p_gold", "Money/p_gem", "Money/p_exp", "Icon/GiftPurple",
+                                                   "Money/p_candy"};
+/// The tip's icons by entry type less one, where 4 is adornment coins.
+constexpr std::array<std::string_view, 5> entryIcons{"Money/p_gold", "Money/p_gem", "Money/p_exp", "Money/p_zz",
+                                                     "Money/p_candy"};
+
+void showIcon(Image& image, const std::array<std::string_view, 5>& icons, int index) {
+    image.node().setActive(index >= 0 && index < static_cast<int>(icons.size()));
+    if (image.node().activeSelf()) image.setPicture(icons[static_cast<std::size_t>(index)]);
+}
 
 struct Entry {
     int type = 0;
@@ -136,7 +149,7 @@ void TaskItem::bind() {
     bar_ = &row.child<Image>("Bar/Fill");
     barText_ = &row.child<Label>("Bar/BarText");
     claimGroup_ = &row.child("LingQuBtn");
-    reward_ = &row.child<VeyImageState>("LingQuBtn/Reward");
+    reward_ = &row.child<Image>("LingQuBtn/Reward");
     rewardNumber_ = &row.child<Label>("LingQuBtn/Floor/RewardNumber");
     readyTips_ = &row.child("LingQuBtn/Tips");
     readyEffect_ = &row.child("LingQuBtn/Tx");
@@ -185,7 +198,7 @@ void TaskItem::fillTwoRewardTip() {
     }
     for (int i = 0; i < 2; ++i) {
         const std::string floor = fmt::format("Floor/{}/", i + 1);
-        rewardTips_->child<VeyImageState>(floor + "Reward").setStateIndexNoSetNative(entries[i].type - 1);
+        showIcon(rewardTips_->child<Image>(floor + "Reward"), entryIcons, entries[i].type - 1);
         rewardTips_->child<Label>(floor + "Floor/RewardNumber")
             .setText(entries[i].type == Coins ? coinText(entries[i].amount) : std::to_string(entries[i].amount));
     }
@@ -212,7 +225,7 @@ void TaskItem::showState() {
     bar_->setFillAmount(task.param > 0 ? static_cast<float>(data.taskProgress) / static_cast<float>(task.param) : 1);
     barText_->setText(fmt::format("({:d}/{:d})", data.taskProgress, task.param));
 
-    reward_->setStateIndexNoSetNative(task.rewardType - 1);
+    showIcon(*reward_, rowIcons, task.rewardType - 1);
     const bool money = task.rewardType == Coins || task.rewardType == Diamonds;
     reward_->node().setLocalScale(money ? glodAndGem : Vec3(1));
     rewardNumber_->node().setActive(task.rewardType != TwoRewards);

@@ -11,7 +11,6 @@ class Image;
 class Label;
 class LocalizationConfig;
 class Node;
-class VeyImageState;
 struct DTask;
 struct TaskData;
 
@@ -76,7 +75,7 @@ private:
     Handle<Image> bar_;
     Handle<Label> barText_;
     Handle<Node> claimGroup_;
-    Handle<VeyImageState> reward_;
+    Handle<Image> reward_;
     Handle<Label> rewardNumber_;
     Handle<Node> readyTips_;
     Handle<Node> readyEffect_;

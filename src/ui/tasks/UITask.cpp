@@ -53,6 +53,7 @@ void UITask::init() {
     dailyReward_ = &node().child("Window/Bg/DailyReward");
     limitTimeCount_ = &node().child("Window/Bg/LimitTimeCount");
     content_ = &node().child("Window/Bg/Contents/TasksContent/Viewport/Content");
+    contentTop_ = content_->localPosition();
     closer_ = &node().child("Window/TipsCloser");
     chestTip_ = &node().child("Window/Bg/DailyReward/ChestTips");
     onClick("Window/Bg/Brow/closeBtn", [this] { close(); });
@@ -162,8 +163,7 @@ TaskItem& UITask::rowAt(std::size_t index) {
 void UITask::showTask(std::vector<TaskData*> tasks) {
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const TaskData* a, const TaskData* b) { return showOrder(a) < showOrder(b); });
-    Vec3 top = content_->localPosition();
-    content_->setLocalPosition(Vec3(top.x, 0, top.z));
+    content_->setLocalPosition(contentTop_);
     for (std::size_t i = 0; i < tasks.size(); ++i) rowAt(i).initTask(*tasks[i]);
     for (std::size_t i = tasks.size(); i < rows_.size(); ++i) rows_[i]->node().setActive(false);
     if (rows_.empty()) content_->children().front()->setActive(false);

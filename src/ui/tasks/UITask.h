@@ -66,6 +66,8 @@ private:
     Handle<Node> dailyReward_;
     Handle<Node> limitTimeCount_;
     Handle<Node> content_;
+    /// Where the list stands scrolled to its top.
+    Vec3 contentTop_{0};
     Handle<Node> closer_;
     Handle<Node> chestTip_;
     std::vector<TaskItem*> rows_;
