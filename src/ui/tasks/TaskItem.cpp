@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,14 +20,14 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/numbers/BigInt.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/GameConfig.h"
 #include "game/record/Entries.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MyGlobal.h"
-#include "framework/sound/SoundManager.h"
-#include "framework/sound/SoundName.h"
 
 REGISTER_COMPONENT(TaskItem);
 
@@ -98,7 +98,8 @@ int flyKindOf(int rewardType) {
 }  // namespace
 
 std::string TaskItem::coinText(int minutes) {
-    const BigInt coins = UserData::Manage().perSecondMaxIncome() * BigInt(static_cast<double>(minutes) * secondsAMinute);
+    const BigInt coins =
+        UserData::Manage().perSecondMaxIncome() * BigInt(static_cast<double>(minutes) * secondsAMinute);
     return MyTools::GetUnitText(coins, unitPlaces);
 }
 
@@ -278,8 +279,8 @@ void TaskItem::claim() {
             break;
         case TwoRewards: {
             const std::vector<Entry> entries = twoEntries(task.rewardNumber);
-            const bool givesPassExp = std::any_of(entries.begin(), entries.end(),
-                                                  [](const Entry& entry) { return entry.type == PassExp; });
+            const bool givesPassExp =
+                std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return entry.type == PassExp; });
             if (refusedByTrackTop(givesPassExp)) return MyTools::sendGaomeTips(trackDoneToast);
             data.receiveType = TaskData::Claimed;
             for (const Entry& entry : entries) grantReward(entry.type, entry.amount);

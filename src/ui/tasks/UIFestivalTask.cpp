@@ -86,7 +86,7 @@ void UIFestivalTask::drawCountdown() {
     // With a day or more left this is the count of days, else the hours, minutes and seconds.
     const std::string left = MyTools::GetDayHourMinuteSecond(seconds, true);
     node().child<LocalizationConfig>(timePath).SetKey(seconds >= secondsADay ? "ui_battlepass_2" : "ui_battlepass_3",
-                                                       {left});
+                                                      {left});
 }
 
 void UIFestivalTask::OnCanvasMainFlyImage(int kind, Vec3 start, bool /*sound*/) {

@@ -31,8 +31,8 @@ constexpr const char* countdownKey = "ui_battlepass_25";
 constexpr const char* lockedNotice = "限时任务未开启";
 
 int claimable(const std::vector<TaskData*>& tasks) {
-    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(),
-                                          [](const TaskData* task) { return task->receiveType == TaskData::Claimable; }));
+    return static_cast<int>(std::count_if(
+        tasks.begin(), tasks.end(), [](const TaskData* task) { return task->receiveType == TaskData::Claimable; }));
 }
 
 /// Claimable first, then in progress, then claimed.
@@ -55,7 +55,7 @@ void UITask::init() {
     content_ = &node().child("Window/Bg/Contents/TasksContent/Viewport/Content");
     contentTop_ = content_->localPosition();
     closer_ = &node().child("Window/TipsCloser");
-    chestTip_ = &node().child("Window/Bg/DailyReward/ChestTips");
+    chestTip_ = &node().child("Window/Bg/ChestTips");
     onClick("Window/Bg/Brow/closeBtn", [this] { close(); });
     onClick("Window/TipsCloser", [this] { closeTips(); });
     onClick("Window/Bg/DailyReward/LingQuBtn", [this] { OnClcikDailyReward(); });
@@ -243,6 +243,6 @@ void UITask::onRefreshTask() {
 
 void UITask::drawCountdown() {
     const auto seconds = static_cast<int>(UserData::Manage().limitTaskRefreshTime() - WallClock::unixSeconds());
-    limitTimeCount_->child<LocalizationConfig>("Counttime").SetKey(countdownKey,
-                                                                   {MyTools::showHourFenSec(seconds, true)});
+    limitTimeCount_->child<LocalizationConfig>("Counttime")
+        .SetKey(countdownKey, {MyTools::showHourFenSec(seconds, true)});
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/canvas/Label.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/DateTime.h"
 #include "framework/core/MyTools.h"
 #include "ui/tasks/TaskItem.h"

@@ -86,11 +86,7 @@ TEST_F(UITaskTest, PassExperienceRaisesOneLevelAtMostAndStopsAtTheTracksTop) {
         int level, exp, amount, newLevel, newExp;
     };
     const Case cases[] = {
-        {10, 40, 30, 11, 20},
-        {49, 40, 30, 50, 50},
-        {10, 40, 120, 11, 110},
-        {50, 50, 30, 50, 50},
-        {10, 0, 20, 10, 20},
+        {10, 40, 30, 11, 20}, {49, 40, 30, 50, 50}, {10, 40, 120, 11, 110}, {50, 50, 30, 50, 50}, {10, 0, 20, 10, 20},
     };
     for (const Case& c : cases) {
         onTrack(1, c.level, c.exp);
@@ -157,7 +153,7 @@ TEST_F(UITaskTest, TheChestCountsClaimedTasksTooAndOpensOncePerDay) {
     shot("tasks-chest-tip");
     tasks.closeTips();
     EXPECT_FALSE(tasks.isChestTipOpen());
-    EXPECT_FALSE(shown(tasks, "Window/Bg/DailyReward/ChestTips"));
+    EXPECT_FALSE(shown(tasks, "Window/Bg/ChestTips"));
 
     setDaily(5, TaskData::Claimed);
     GameEvents::OnRefreshTask.raise(1);
