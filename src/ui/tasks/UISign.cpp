@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "game/time/TimeToolkit.h"
@@ -47,14 +48,36 @@ void UISign::init() {
     GameEvents::OnSubscribeChange.subscribe(this, [this] {
         if (IsShow() && followsNoAdsChange()) showVideoIcons();
     });
+    // The queue may bring the window up in the very frame a match starts (which closes the lobby and the queue) or a
+    // tutorial step comes; it must not stay over either, where it would hide what the player is asked to touch.
+    const auto checkNextFrame = [this] {
+        if (IsShow()) after("stepAside", 0, [this] { stepAside(); });
+    };
+    UIWindow::OnAnyClose.subscribe(this, checkNextFrame);
+    UIWindow::OnAnyShow.subscribe(this, checkNextFrame);
     GameEvents::OnNetworkChange.subscribe(this, [this](bool up) {
         if (!up && IsShow() && closesOnNetworkLoss()) BtnCallBack_Close();
     });
 }
 
+bool UISign::outOfPlace() {
+    return !GameConfig::theGameCanPush || GameConfig::isGuideShow;
+}
+
+void UISign::stepAside() {
+    if (!IsShow() || !outOfPlace()) return;
+    close();
+    GameEvents::OnPushRun.raise();
+}
+
 void UISign::show() {
     if (!isInit()) init();
     if (IsShow()) return;
+    if (outOfPlace()) {
+        // Left for the lobby's next show, which queues it again while today can be taken.
+        if (GameConfig::pushServiceing) GameEvents::OnPushRun.raise();
+        return;
+    }
     UIWindow::show();
     showCells();
     showReceiveBtn();

@@ -59,6 +59,10 @@ private:
     /// Counts a video spared by the no-ads perk, or asks for one; `granted` runs only for a video watched to its end.
     void afterSignVideo(std::function<void()> granted);
     UISignItem* cellOf(int day) const;
+    /// Whether the lobby's queue is closed (a match is starting) or a tutorial step is on.
+    static bool outOfPlace();
+    /// Closes the window and lets the queue go on when it has come up out of place.
+    void stepAside();
 
     std::vector<UISignItem*> cells_;
 };

@@ -9,8 +9,15 @@
 class TasksFixture : public PopupFixture {
 protected:
     TasksFixture() {
+        // In the lobby, with its pop-up queue open.
+        GameConfig::theGameCanPush = true;
         user.refresh();
         user.resetLimitTask();
+    }
+    ~TasksFixture() override {
+        GameConfig::theGameCanPush = false;
+        GameConfig::isGuideShow = false;
+        GameConfig::pushServiceing = false;
     }
 
     /// The first `count` daily tasks in `state`, through the record's own objects.

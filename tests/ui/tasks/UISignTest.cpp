@@ -4,6 +4,8 @@
 
 #include "engine/core/Settings.h"
 #include "engine/scene/Scene.h"
+#include "framework/windows/UIWindow.h"
+#include "game/GameConfig.h"
 #include "game/rules/MyGlobal.h"
 #include "game/time/TimeToolkit.h"
 #include "services/standins/UIAdCard.h"
@@ -131,6 +133,28 @@ TEST_F(UISignTest, ANewDayWhileOpenRedrawsTheCells) {
     onDay(2);
     TimeToolkit::OnSwitchNewDay.raise();
     EXPECT_EQ(states()[1], UISignItem::ItemEnum::Receive);
+}
+
+TEST_F(UISignTest, ItStepsAsideForAStartingMatchAndForATutorialStep) {
+    onDay(1);
+    sign.show();
+    // A match starts: the lobby's queue closes and the lobby with it.
+    GameConfig::theGameCanPush = false;
+    UIWindow::OnAnyClose.raise();
+    Scene::runFor(0.1);
+    EXPECT_FALSE(sign.IsShow());
+    EXPECT_EQ(queueRuns, 1);
+
+    GameConfig::theGameCanPush = true;
+    GameConfig::isGuideShow = true;
+    GameConfig::pushServiceing = true;
+    sign.show();
+    EXPECT_FALSE(sign.IsShow());
+    EXPECT_EQ(queueRuns, 2);
+    GameConfig::isGuideShow = false;
+    sign.show();
+    EXPECT_TRUE(sign.IsShow());
+    EXPECT_TRUE(UISign::IsAllowedToSign()) << "nothing was taken on the way";
 }
 
 /// Whether the window was still shown when the queue was told to go on, and what the badge was told.
