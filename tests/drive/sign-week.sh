@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Eight days on one profile, the game closed and started again each morning: each of the first seven days the lobby's
 # sign-in takes that day and moves the calendar on by one, the task window shows the day's tasks, and on the eighth
-# day the sign-in shows every day taken and nothing left to take. Screenshots land in the working folder.
+# day the sign-in shows every day taken and nothing left to take. The task window keeps the tab left open between
+# openings. Screenshots land in the working folder.
 set -uo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -42,6 +43,16 @@ tap $tasks
 until UITask
 wait 1
 shot sign-week-tasks$day.png
+tap UITask/Window/Bg/TypeOps/MiddleBtn
+expect UITask/Window/Bg/LimitTimeCount shown
+expect UITask/Window/Bg/DailyReward hidden
+shot sign-week-limited$day.png
+tap UITask/Window/Bg/TypeOps/RightBtn
+shot sign-week-goals$day.png
+tap UITask/Window/Bg/Brow/closeBtn
+tap $tasks
+until UITask
+expect UITask/Window/Bg/TypeOps/RightBtn/Image shown
 tap UITask/Window/Bg/Brow/closeBtn
 DAY
     extra=()
@@ -60,6 +71,11 @@ expect $buttons/BtnReceive hidden
 expect $buttons/LookAd hidden
 expect record CollectDay 8
 shot sign-week-day8.png
+tap UISign/Window/Bg/Title/BtnClose
+open UISignATest
+wait 1
+expect UISignATest/Window/Bg/TodayOver shown
+shot sign-week-trial.png
 LAST
 run 8 "$work/last.drive"
 echo "a week of sign-in: seven days taken one a day, and nothing left on the eighth"

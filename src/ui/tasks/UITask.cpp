@@ -53,7 +53,9 @@ void UITask::init() {
     dailyReward_ = &node().child("Window/Bg/DailyReward");
     limitTimeCount_ = &node().child("Window/Bg/LimitTimeCount");
     content_ = &node().child("Window/Bg/Contents/TasksContent/Viewport/Content");
-    contentTop_ = content_->localPosition();
+    contents_ = &node().child("Window/Bg/Contents");
+    contentsOffset_ = contents_->anchoredPosition();
+    contentsSize_ = contents_->sizeDelta();
     closer_ = &node().child("Window/TipsCloser");
     chestTip_ = &node().child("Window/Bg/ChestTips");
     onClick("Window/Bg/Brow/closeBtn", [this] { close(); });
@@ -120,6 +122,7 @@ void UITask::selectTab(int tab) {
     }
     dailyReward_->setActive(tab == Daily);
     limitTimeCount_->setActive(tab == LimitTime);
+    fitList(tab);
     refreshBadges();
     switch (tab) {
         case LimitTime: showTask(limitTimeDatas_); break;
@@ -129,6 +132,13 @@ void UITask::selectTab(int tab) {
             OnRefreshDailyReward();
             break;
     }
+}
+
+void UITask::fitList(int tab) {
+    // The list reaches up to whatever the tab shows above it: the chest, the countdown, or only the tabs.
+    const float grown = tab == Daily ? 0 : tab == LimitTime ? belowCountdown : belowTabs;
+    contents_->setSizeDelta(contentsSize_ + Vec2(0, grown));
+    contents_->setAnchoredPosition(contentsOffset_ + Vec2(0, grown / 2));
 }
 
 void UITask::refreshBadges() {
@@ -163,7 +173,7 @@ TaskItem& UITask::rowAt(std::size_t index) {
 void UITask::showTask(std::vector<TaskData*> tasks) {
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const TaskData* a, const TaskData* b) { return showOrder(a) < showOrder(b); });
-    content_->setLocalPosition(contentTop_);
+    content_->setAnchoredPosition(Vec2(content_->anchoredPosition().x, 0));
     for (std::size_t i = 0; i < tasks.size(); ++i) rowAt(i).initTask(*tasks[i]);
     for (std::size_t i = tasks.size(); i < rows_.size(); ++i) rows_[i]->node().setActive(false);
     if (rows_.empty()) content_->children().front()->setActive(false);

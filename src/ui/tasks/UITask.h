@@ -24,6 +24,9 @@ public:
     static constexpr float tipSeconds = 0.5f;
     static constexpr float rowStep = 175;
     static constexpr float noticeSeconds = 2;
+    /// How much higher the list starts without the chest: below the countdown, or right below the tabs.
+    static constexpr float belowCountdown = 104;
+    static constexpr float belowTabs = 194;
     static constexpr std::array<int, 5> rewardIds{3, 2, 11, 23, 26};
     static constexpr std::array<int, 5> rewardAmount{2, 50, 10, 50, 70};
 
@@ -47,6 +50,7 @@ private:
     void bindTabs(const char* group, const std::vector<std::pair<const char*, int>>& tabs);
     void selectTab(int tab);
     void refreshBadges();
+    void fitList(int tab);
     void showTask(std::vector<TaskData*> tasks);
     void OnRefreshDailyReward();
     void drawCountdown();
@@ -66,8 +70,9 @@ private:
     Handle<Node> dailyReward_;
     Handle<Node> limitTimeCount_;
     Handle<Node> content_;
-    /// Where the list stands scrolled to its top.
-    Vec3 contentTop_{0};
+    Handle<Node> contents_;
+    Vec2 contentsOffset_{0};
+    Vec2 contentsSize_{0};
     Handle<Node> closer_;
     Handle<Node> chestTip_;
     std::vector<TaskItem*> rows_;
