@@ -211,12 +211,13 @@ void UITask::OnClcikDailyReward() {
     UserData& user = UserData::Manage();
     if (user.dailyRewardGet()) return;
     if (dailyDone() >= chestTasks) {
+        // Marked before the list pays, so that a second press finds the chest open.
         user.setDailyRewardGet(true);
-        user.Save();
         if (UIItemShow* list = WindowManage::Instance().getWindow<UIItemShow>()) {
             list->Show(std::vector<int>(rewardIds.begin(), rewardIds.end()),
                        std::vector<int>(rewardAmount.begin(), rewardAmount.end()), {}, false, false, {});
         }
+        user.Save();
         OnRefreshDailyReward();
         return;
     }
