@@ -21,6 +21,7 @@
 #include "ui/atlas/CucolorisMaterial.h"
 #include "ui/atlas/SpecialAtlas.h"
 #include "ui/atlas/UIAtlas.h"
+#include "ui/atlas/UIFishAtlas.h"
 
 namespace {
 
@@ -199,6 +200,26 @@ TEST_F(AtlasTest, ATapOpensTheSkinsOnThatFishAndClosingLetsTheQueueGoOn) {
     EXPECT_EQ(pushes, 1);
     GameEvents::OnPushRun.unsubscribe(atlas);
     GameEvents::OnOpenRoad.unsubscribe(atlas);
+}
+
+TEST_F(AtlasTest, TheFirstAtlasShowsEveryFishInIdOrderAndReusesItsCards) {
+    setRecord(5, 3);
+    own(3, 4, 10);
+    auto* first = WindowManage::Instance().getWindow<UIFishAtlas>();
+    first->show();
+    const int count = DataManage::count<DFish>();
+    ASSERT_EQ(static_cast<int>(first->cards().size()), count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(first->cards()[static_cast<size_t>(i)]->fishId, i + 1);
+    Node& grid = first->node().child("Window/Bg/AtlasContent/Viewport/Content/OrdinaryFishs");
+    EXPECT_EQ(grid.childCount(), count);
+    EXPECT_FALSE(first->cards()[2]->node().child("Box/Mark").activeSelf());
+    first->btnCallBack_closeBtn();
+    first->show();
+    EXPECT_EQ(grid.childCount(), count);
+    EXPECT_EQ(first->node()
+                  .child<SpecialAtlas>("Window/Bg/AtlasContent/Viewport/Content/SpecialFishs/Special_9")
+                  .specialFishId,
+              9);
 }
 
 }  // namespace
