@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Group.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Node.h"
 #include "framework/data/DataManage.h"
@@ -24,6 +25,7 @@ void UIAtlas::init() {
     UIWindow::init();
     onClick("Window/Bg/Brow/closeBtn", [this] { btnCallBack_closeBtn(); });
     AllContent = &node().child(content);
+    viewport = AllContent->parent();
     defaultFishContent = &AllContent->child("Ordinary/Grid");
     specialFishContent = &AllContent->child("Special/Grid");
     defaultFishItem = &node().child("Templates/AtlasItem");
@@ -146,6 +148,33 @@ void UIAtlas::initCreateSpecialFishGrid(bool isStow) {
     const auto ids = getSpecialFishsNumber(static_cast<int>(specialAtlasItems.size()), isStow);
     fillGrid(*specialFishContent, *specialFishItem, ids, isStow, specialAtlasItems, &SpecialAtlas::initSpecialAtlas);
     showSpecialMoreOrStow();
+}
+
+namespace {
+
+/// The lowest and highest world y of a node's rectangle.
+Vec2 worldSpan(const Node& node) {
+    const Rect rect = node.rect();
+    const float bottom = (node.worldMatrix() * Vec4(rect.min, 0, 1)).y;
+    const float top = (node.worldMatrix() * Vec4(rect.max, 0, 1)).y;
+    return {std::min(bottom, top), std::max(bottom, top)};
+}
+
+}  // namespace
+
+void UIAtlas::lateUpdate() {
+    hideUnseenCards();
+}
+
+void UIAtlas::hideUnseenCards() {
+    const Vec2 seen = worldSpan(*viewport);
+    for (Node* grid : {defaultFishContent, specialFishContent}) {
+        for (Node* card : grid->children()) {
+            if (!card->activeSelf()) continue;
+            const Vec2 span = worldSpan(*card);
+            card->getOrAdd<Group>().setOpacity(span.y < seen.x || span.x > seen.y ? 0.0f : 1.0f);
+        }
+    }
 }
 
 void UIAtlas::SetDefaultHight(bool isStow) {

@@ -55,14 +55,20 @@ public:
     int defaultOpenRowsNumber = 1;
     int specialOpenRowsNumber = 1;
 
+protected:
+    void lateUpdate() override;
+
 private:
     void init() override;
+    /// Cards scrolled out of sight are not drawn: a long list would otherwise paint every card under the mask.
+    void hideUnseenCards();
     /// Reuses or makes the grid's child for each position, hides what is left over.
     template <class Card>
     void fillGrid(Node& grid, const Node& templateCard, const std::vector<int>& ids, bool isStow,
                   std::vector<Card*>& cards, void (Card::*draw)(int));
 
     Node* AllContent = nullptr;
+    Node* viewport = nullptr;
     Node* defaultFishContent = nullptr;
     Node* specialFishContent = nullptr;
     Node* defaultFishItem = nullptr;

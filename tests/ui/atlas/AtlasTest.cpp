@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Group.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFish.h"
@@ -148,6 +151,26 @@ TEST_F(AtlasTest, CardsShowOwnedAndLockedFishTheirLevelAndWaitingRewards) {
     EXPECT_TRUE(locked.node().child<Image>("Box/FishIcon").flat());
     EXPECT_EQ(AtlasItem::lastName(12, "Shark"), "Lv.12[Shark]");
     EXPECT_EQ(AtlasItem::lastName(9, "Eel"), "Lv.09[Eel]");
+}
+
+TEST_F(AtlasTest, CardsScrolledOutOfSightAreNotDrawnAndComeBackWhenScrolledTo) {
+    setRecord(5, 3);
+    atlas->show();
+    atlas->OnClickdefaultMore();
+    atlas->OnClickspecialMore();
+    Scene::runFrame(1.0 / 60);
+    Scene::runFrame(1.0 / 60);
+    const int last = DataManage::count<DFish>();
+    EXPECT_EQ(cardOf(1).node().getOrAdd<Group>().opacity(), 1);
+    EXPECT_EQ(cardOf(last).node().getOrAdd<Group>().opacity(), 0);
+    Node& lastSpecial = *atlas->specialCards().back()->node().parent()->children().back();
+    EXPECT_EQ(lastSpecial.getOrAdd<Group>().opacity(), 0);
+    // To the far end of the list.
+    atlas->node().child<ScrollView>("Window/Bg/AtlasContent").setVerticalPosition(0);
+    Scene::runFrame(1.0 / 60);
+    Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(cardOf(1).node().getOrAdd<Group>().opacity(), 0);
+    EXPECT_EQ(lastSpecial.getOrAdd<Group>().opacity(), 1);
 }
 
 TEST_F(AtlasTest, RewardBandsFollowTheLevel) {
