@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/data/DataManage.h"
+#include "framework/events/GameEvents.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
+#include "framework/windows/WindowManage.h"
+#include "game/GameConfig.h"
+#include "game/record/UserData.h"
+#include "support/TempFolder.h"
+#include "ui/atlas/HandbookCameraControl.h"
+#include "ui/atlas/HandbookFish.h"
+#include "ui/atlas/ShowHandbook.h"
+#include "ui/atlas/UIAtlas.h"
+#include "ui/atlas/UIHandbook.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The handbook window from its template with the shipped set, over a new player, with what it raises recorded.
+class UIHandbookTest : public testing::Test {
+protected:
+    UIHandbookTest() {
+        GameWindow::requireContext();
+        Settings::open(profile.path());
+        LocalizationHelper::Init(
+            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
+            [](Language language) { return language; });
+        LocalizationHelper::setCurrentLanguage(Language::English);
+        DataManage::Instance().loadShippedTables();
+        user.Init();
+        canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
+        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
+        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
+            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
+            window.setName(name);
+            return &window.get<UIWindow>();
+        });
+        GameEvents::OnOpenRoad.subscribe(&listener, [this](bool open) { road.push_back(open); });
+        GameEvents::DoUIMianFade.subscribe(&listener, [this](float fade) { fades.push_back(fade); });
+        UIAtlas::openFishSkin = [this](int fishId) { opened.push_back(fishId); };
+        handbook = WindowManage::Instance().getWindow<UIHandbook>();
+    }
+    ~UIHandbookTest() override {
+        GameEvents::OnOpenRoad.unsubscribe(&listener);
+        GameEvents::DoUIMianFade.unsubscribe(&listener);
+        UIAtlas::openFishSkin = [](int) {};
+        ShowHandbook::projection = nullptr;
+        GameConfig::isMainTipsOpen = true;
+        Settings::close();
+    }
+    HandbookCameraControl& camera() const { return *HandbookCameraControl::Instance(); }
+
+    TempFolder profile;
+    UserData& user = UserData::Manage();
+    Node* canvas = nullptr;
+    UIHandbook* handbook = nullptr;
+    Object listener;
+    std::vector<bool> road;
+    std::vector<float> fades;
+    std::vector<int> opened;
+};
+
+TEST_F(UIHandbookTest, OpeningCoversTheLobbyAndGoesToTheCurrentFishAndBackUncoversIt) {
+    user.setCurrentRoleId(7);
+    handbook->show();
+    ASSERT_NE(HandbookCameraControl::Instance(), nullptr);
+    EXPECT_EQ(camera().node().localPosition().z, camera().fishAtPositions.at(6));
+    EXPECT_FALSE(GameConfig::isMainTipsOpen);
+    EXPECT_TRUE(camera().handbookBg->activeSelf());
+    // The special tab with an ordinary fish on starts at the top of its column.
+    handbook->OnClickSpecialFish();
+    EXPECT_EQ(camera().node().localPosition(), Vec3(0));
+    EXPECT_FALSE(handbook->_isClickDefault);
+    handbook->btnCallBack_back();
+    EXPECT_TRUE(GameConfig::isMainTipsOpen);
+    EXPECT_FALSE(camera().handbookBg->activeSelf());
+    EXPECT_THAT(road, ElementsAre(false, true));
+    EXPECT_THAT(fades, ElementsAre(0.0f, 1.0f));
+    EXPECT_FALSE(handbook->node().activeSelf());
+}
+
+TEST_F(UIHandbookTest, ATapOnAnExhibitOpensItsSkinsAndClosesTheHandbook) {
+    user.setCurrentRoleId(3);
+    handbook->show();
+    // Seen from above, a thousand canvas units to a world unit: the exhibits lie far apart.
+    ShowHandbook::projection = [](Vec3 world) { return Vec2(world.x, world.z) * 1000.0f; };
+    ShowHandbook& set = *ShowHandbook::Instance();
+    const Vec3 third = set.handbookFishes.at(2)->GetClickPosition();
+    GameEvents::OnHandbookClick.raise(third + Vec3(0.1f, 0, 0));
+    EXPECT_THAT(opened, ElementsAre(3));
+    EXPECT_FALSE(handbook->node().activeSelf());
+    EXPECT_FALSE(set.handbookContent->activeSelf());
+    // A tap far from every exhibit does nothing.
+    handbook->show();
+    GameEvents::OnHandbookClick.raise(third + Vec3(0.15f, 0, 0));
+    EXPECT_THAT(opened, ElementsAre(3));
+    EXPECT_TRUE(handbook->node().activeSelf());
+}
+
+}  // namespace
