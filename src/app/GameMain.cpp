@@ -27,7 +27,9 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
+#include "ui/atlas/UIAtlas.h"
 #include "ui/shop/UIShop.h"
+#include "ui/skins/UIFishSkin.h"
 #include "ui/store/UIFishStore.h"
 
 REGISTER_COMPONENT(GameMain);
@@ -72,6 +74,10 @@ void GameMain::wake() {
     Screens::install(&screens());
     // The store's offer strip opens the shop on the offer in its centre, also before the shop was first made.
     UIFishStore::openShop = [](int offer, bool isPassOffer) { UIShop::open(offer, isPassOffer); };
+    // A fish tapped in the atlas or the handbook opens its skins.
+    UIAtlas::openFishSkin = [](int fishId) {
+        if (UIFishSkin* skins = WindowManage::Instance().getWindow<UIFishSkin>()) skins->Show(fishId);
+    };
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);
