@@ -11,6 +11,8 @@
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "ui/adorn/UIGetAdorn.h"
+#include "ui/avatars/UIHeadReward.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
@@ -47,11 +49,19 @@ void AppScreens::showRewardPopup(int popupId) {
     if (UIReward* popup = WindowManage::Instance().getWindow<UIReward>()) popup->Show(popupId);
 }
 
-void AppScreens::showHeadFrame(int /*frameId*/) {}
+void AppScreens::showHeadFrame(int frameId) {
+    if (UIHeadReward* popup = WindowManage::Instance().getWindow<UIHeadReward>()) popup->ShowHead(frameId, false);
+}
 
-void AppScreens::showPassHeadFrame(int /*frameId*/) {}
+// The pass window stays out of the way of its own reward.
+void AppScreens::showPassHeadFrame(int frameId) {
+    if (UIWindow* pass = WindowManage::Instance().getWindow("UIPassCheck"); pass && pass->IsShow()) pass->close();
+    showHeadFrame(frameId);
+}
 
-void AppScreens::showAdornment(int /*adornId*/) {}
+void AppScreens::showAdornment(int adornId) {
+    if (UIGetAdorn* popup = WindowManage::Instance().getWindow<UIGetAdorn>()) popup->Show(adornId);
+}
 
 void AppScreens::showCompensation() {
     if (UICompensate* window = WindowManage::Instance().getWindow<UICompensate>()) window->show();

@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DSegment.h"
@@ -18,6 +19,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/ShowHeadFrame.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
@@ -32,12 +34,14 @@
 #include "game/tutorial/GuideManage.h"
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
+#include "ui/adorn/UIAdorn.h"
 #include "ui/lobby/FlyImageManage.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
 #include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
 #include "ui/popups/UIItemShow.h"
+#include "ui/road/UIRoadOfEvolution.h"
 
 REGISTER_COMPONENT(UIMain);
 
@@ -144,7 +148,9 @@ void UIMain::bindButtons() {
         }
     });
     onClick(at(right, "VIPBtn"), [] { Screens::current().showVipOffer(); });
-    onClick(at(data, "HaveRank"), [] { open("UIRoadOfEvolution"); });
+    onClick(at(data, "HaveRank"), [] {
+        if (auto* road = WindowManage::Instance().getWindow<UIRoadOfEvolution>()) road->Show(false);
+    });
     onClick("Group/SetPanel/SettingBtn", [] { open("UISettings"); });
     onClick(at(drawer, "Floor/GuessBox"), [] { open("UIGuess"); });
     onClick(at(drawer, "Floor/LuckyBtn"), [] { open("UIRaffle"); });
@@ -156,7 +162,10 @@ void UIMain::bindButtons() {
     onClick(at(right, "FestivalGiftBtn"), [] { open("UIShop"); });
     onClick(at(right, "LimitGiftBtn"), [] { open("UIShop"); });
     onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
-    onClick(at(right, "AdornBtn"), [] { open("UIAdorn"); });
+    onClick(at(right, "AdornBtn"), [] {
+        if (auto* adorn = WindowManage::Instance().getWindow<UIAdorn>())
+            adorn->Show(UserData::Manage().currentRoleId(), false);
+    });
     onClick(at(bottom, "ShopBtn"), [] { open("UIFishStore"); });
     onClick(at(data, "AtlasBtn"), [] {
         if (UserData::Manage().curremtMaxRoleId() >= firstLevelWithAtlas) open("UIAtlas");
@@ -181,6 +190,9 @@ void UIMain::subscribe() {
         this, [this] { setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore()); });
     GameEvents::OnSubscribeChange.subscribe(this, &UIMain::OnSubscribeChange);
     GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
+    GameEvents::OnRoleHeadInfoChange.subscribe(this, [this](int avatar) {
+        if (headFrame_) headFrame_->showHeadInfo(avatar, true);
+    });
     GameEvents::OnRefreshTask.subscribe(this, [this](int) { setBadge(at(left, "MissionBtn"), LobbyBadges::tasks()); });
     GameEvents::OnRefreshFestivalTask.subscribe(
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
@@ -404,6 +416,14 @@ void UIMain::showMaxLevel() {
 
 void UIMain::showHeadFrame(int headFrame) {
     child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang").setStateIndex(LobbyBadges::frameTint(headFrame));
+    if (headFrame_) headFrame_->node().destroy();
+    headFrame_ = {};
+    const Template* look = Res::getHeadFramePre(headFrame);
+    Node& holder = child("Group/SetPanel/SettingBtn/Head/HeadTs");
+    setShown("Group/SetPanel/SettingBtn/Head/HeadTs/Fish", look == nullptr);
+    if (!look) return;
+    headFrame_ = Handle<ShowHeadFrame>(&look->instantiate(&holder).get<ShowHeadFrame>());
+    headFrame_->showHeadInfo(UserData::Manage().curHeadInfoIcon(), true);
 }
 
 void UIMain::refreshBadges() {
