@@ -27,6 +27,7 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
+#include "ui/avatars/UIHeadReward.h"
 
 REGISTER_COMPONENT(GameMain);
 
@@ -68,6 +69,7 @@ void GameMain::wake() {
     findParts();
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());
+    UIHeadReward::announceSkinAvatars();
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);

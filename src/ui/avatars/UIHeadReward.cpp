@@ -21,17 +21,15 @@ namespace {
 constexpr const char* avatarTitle = "ui_Avatar_51";
 constexpr const char* frameTitle = "ui_Avatar_50";
 
-// A skin that comes with an avatar announces it after itself; this pop-up then moves the queue on.
-const bool announcesSkinAvatars = (
-    UIGetFish::openAvatarReward =
-        [](int avatarId) {
-            UIHeadReward* popup = WindowManage::Instance().getWindow<UIHeadReward>();
-            if (popup) popup->ShowHead(avatarId, true);
-            return popup != nullptr;
-        },
-    true);
-
 }  // namespace
+
+void UIHeadReward::announceSkinAvatars() {
+    UIGetFish::openAvatarReward = [](int avatarId) {
+        UIHeadReward* popup = WindowManage::Instance().getWindow<UIHeadReward>();
+        if (popup) popup->ShowHead(avatarId, true);
+        return popup != nullptr;
+    };
+}
 
 void UIHeadReward::init() {
     UIWindow::init();

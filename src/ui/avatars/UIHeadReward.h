@@ -7,6 +7,9 @@
 /// lets the lobby's effects back, then steps a claim-all chain on or moves the pop-up queue.
 class UIHeadReward : public UIWindow {
 public:
+    /// From now on the got-fish pop-up hands a skin's avatar over to this pop-up, which then moves the queue on.
+    static void announceSkinAvatars();
+
     /// `isFishSkin` true announces avatar `headId`, false frame `headId`.
     void ShowHead(int headId, bool isFishSkin);
     void onCloseButton();

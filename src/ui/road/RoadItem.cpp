@@ -29,7 +29,7 @@ constexpr int tutorialStep = 7;
 constexpr int grandBadge = 9;
 
 /// The reward panels' backgrounds by `BottomFrame`, and the row's own by whether its badge is a grand one.
-constexpr const char* panelBacks[] = {"Theme/CardCream", "Theme/CardBlue", "Theme/CardPurple"};
+constexpr const char* panelBacks[] = {"Theme/CardCream", "Theme/CardGold", "Theme/CardGreen"};
 constexpr const char* rowBacks[] = {"Theme/RowHighlight", "Theme/Row"};
 
 const char* panelBack(int index) {

@@ -47,7 +47,8 @@ void UIRoadOfEvolution::init() {
 void UIRoadOfEvolution::Show(bool haveGuide) {
     if (!isInit()) init();
     GuideUse_ = haveGuide;
-    node().child<ScrollView>(scrollView).setVertical(!haveGuide);
+    canScroll_ = !haveGuide;
+    node().child<ScrollView>(scrollView).setVertical(canScroll_);
     CanClickShop->setActive(haveGuide);
     GameConfig::pushPassCheckBuy = true;
     showHeader();
@@ -104,6 +105,7 @@ void UIRoadOfEvolution::lateUpdate() {
 }
 
 void UIRoadOfEvolution::ResetUI() {
+    canScroll_ = true;
     node().child<ScrollView>(scrollView).setVertical(true);
     CanClickShop->setActive(false);
 }

@@ -29,6 +29,7 @@ public:
 
     const std::vector<RoadItem*>& roadItems() const { return roadItems_; }
     bool GuideUse() const { return GuideUse_; }
+    bool canScroll() const { return canScroll_; }
 
 protected:
     void lateUpdate() override;
@@ -40,6 +41,7 @@ private:
     void closeRoad();
 
     bool GuideUse_ = false;
+    bool canScroll_ = true;
     std::vector<RoadItem*> roadItems_;
     Handle<Node> roadContentParent;
     Handle<Node> CanClickShop;
