@@ -190,6 +190,8 @@ void UIMain::subscribe() {
         this, [this] { setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore()); });
     GameEvents::OnSubscribeChange.subscribe(this, &UIMain::OnSubscribeChange);
     GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
+    UIRoadOfEvolution::RefreshRedDot.subscribe(
+        this, [this](bool) { setBadge(at(data, "HaveRank"), LobbyBadges::roadOfEvolution()); });
     GameEvents::OnRoleHeadInfoChange.subscribe(this, [this](int avatar) {
         if (headFrame_) headFrame_->showHeadInfo(avatar, true);
     });
