@@ -7,14 +7,17 @@
 #include "battle/results/UIContinue.h"
 #include "battle/results/UIRevive.h"
 #include "battle/results/UISettlement.h"
+#include "battle/roles/RoleManage.h"
 #include "engine/core/MainThread.h"
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/offers/GameOffers.h"
 #include "ui/adorn/UIGetAdorn.h"
 #include "ui/avatars/UIHeadReward.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
+#include "ui/lobby/UIFeedback.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
 #include "ui/popups/UICompensate.h"
@@ -23,6 +26,28 @@
 #include "ui/popups/UIReward.h"
 #include "ui/showcase/FishModel.h"
 #include "ui/store/UIFishStore.h"
+
+namespace {
+
+/// The map number that takes the player home, as the settlement's claim does.
+constexpr int lobbyMap = 0;
+
+/// A queued pop-up whose window is not in the game yet hands the queue on, so later pop-ups and their rewards still
+/// come. Called outside the queue it does nothing: nobody waits for it.
+void passQueueOn() {
+    if (GameConfig::pushServiceing) GameEvents::OnPushRun.raise();
+}
+
+/// A match result whose window is not in the game yet ends the match and goes home, as the settlement's claim does,
+/// rather than leaving the player on a stopped arena.
+void endMatchAtHome() {
+    GameConfig::GameOngoing = false;
+    GameConfig::battleIsOver = true;
+    GameEvents::OnGameOver.raise();
+    Loading::load()->loadMap(lobbyMap);
+}
+
+}  // namespace
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -34,7 +59,9 @@ void AppScreens::showBattle(int matchType) {
     if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->Show(matchType);
 }
 
-void AppScreens::runHeldPerks() {}
+void AppScreens::runHeldPerks() {
+    GameOffers::Instance()->RunHeldPerks();
+}
 
 void AppScreens::showItems(const PropInfo& items, std::function<void()> onClose) {
     if (UIItemShow* list = WindowManage::Instance().getWindow<UIItemShow>())
@@ -71,21 +98,33 @@ void AppScreens::showOfflineIncome() {
     if (UIOffLine* window = WindowManage::Instance().getWindow<UIOffLine>()) window->show();
 }
 
-void AppScreens::showSignIn() {}
+void AppScreens::showSignIn() {
+    passQueueOn();  // waits for its window
+}
 
-void AppScreens::showVipOffer() {}
+void AppScreens::showVipOffer() {
+    passQueueOn();  // waits for its window
+}
 
-void AppScreens::showSvipOffer() {}
+void AppScreens::showSvipOffer() {
+    passQueueOn();  // waits for its window
+}
 
-void AppScreens::showFestivalOffer() {}
+void AppScreens::showFestivalOffer() {
+    passQueueOn();  // waits for its window
+}
 
 void AppScreens::showTalentStore() {
     if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(0, 0, true);
 }
 
-void AppScreens::showPassTrackChooser() {}
+void AppScreens::showPassTrackChooser() {
+    passQueueOn();  // waits for its window
+}
 
-void AppScreens::showPassOffer(int /*season*/, int /*track*/) {}
+void AppScreens::showPassOffer(int /*season*/, int /*track*/) {
+    passQueueOn();  // waits for its window
+}
 
 void AppScreens::showGuide(const DGuide& step, bool tapAnywhere) {
     if (UIGuide* guide = WindowManage::Instance().getWindow<UIGuide>()) guide->Show(step, tapAnywhere);
@@ -117,6 +156,14 @@ void AppScreens::showcaseTrailing(int id) {
     if (FishModel* showcase = FishModel::Instance()) showcase->OnChangeModelTrailing(id);
 }
 
+void AppScreens::showRating(std::function<void()> onClose) {
+    if (UIFeedback* prompt = WindowManage::Instance().getWindow<UIFeedback>()) prompt->Show(std::move(onClose));
+}
+
+void AppScreens::clearLastMatch() {
+    if (RoleManage* roles = RoleManage::Instance()) roles->CheckAllAi();
+}
+
 void AppScreens::showBattleMode(bool show) {
     if (UIBattle* battle = WindowManage::Instance().getWindow<UIBattle>()) battle->HideMode(show);
 }
@@ -129,15 +176,27 @@ void AppScreens::showOvertime() {
     if (UIContinue* offer = WindowManage::Instance().getWindow<UIContinue>()) offer->Show();
 }
 
-void AppScreens::showPartyRevive(int /*revivesLeft*/) {}
+void AppScreens::showPartyRevive(int /*revivesLeft*/) {
+    // Waits for its window: until then the offer counts as declined, and the match ends as without revives.
+    if (RoleManage* roles = RoleManage::Instance()) roles->OnPlayerDie(false);
+}
 
 void AppScreens::showSettlement(int type, int rank, int extra) {
     if (UISettlement* settlement = WindowManage::Instance().getWindow<UISettlement>())
         settlement->Show(type, rank, extra != 0);
 }
 
-void AppScreens::showSurvivalResult() {}
+void AppScreens::showSurvivalResult() {
+    endMatchAtHome();  // waits for its window
+}
 
-void AppScreens::showPartyResult() {}
+void AppScreens::showPartyResult() {
+    endMatchAtHome();  // waits for its window
+}
 
-void AppScreens::showCarnivalResult() {}
+void AppScreens::showCarnivalResult() {
+    // Waits for its window. Until then the carnival pays nothing of its own, but hands back to the settlement of the
+    // battle it interrupted, so that battle's income is still collected.
+    GameConfig::GameOngoing = false;
+    showSettlement(0, 0, 1);
+}

@@ -30,6 +30,8 @@ public:
     void showcaseHeaddress(int id) override;
     void showcasePendant(int id) override;
     void showcaseTrailing(int id) override;
+    void showRating(std::function<void()> onClose) override;
+    void clearLastMatch() override;
     void showBattleMode(bool show) override;
     void showRevive() override;
     void showOvertime() override;

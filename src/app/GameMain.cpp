@@ -28,6 +28,8 @@
 #include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
 #include "ui/avatars/UIHeadReward.h"
+#include "ui/shop/UIShop.h"
+#include "ui/store/UIFishStore.h"
 
 REGISTER_COMPONENT(GameMain);
 
@@ -70,6 +72,8 @@ void GameMain::wake() {
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());
     UIHeadReward::announceSkinAvatars();
+    // The store's offer strip opens the shop on the offer in its centre, also before the shop was first made.
+    UIFishStore::openShop = [](int offer, bool isPassOffer) { UIShop::open(offer, isPassOffer); };
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);

@@ -1,6 +1,9 @@
 #include "battle/UIBattle.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <string>
 
 #include "battle/arena/GameScenes.h"
 #include "battle/arena/JoyStick.h"
@@ -10,6 +13,7 @@
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Fault.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Timer.h"
 #include "framework/core/MyTools.h"
@@ -46,8 +50,11 @@ constexpr int firstGuideStep = 1;
 constexpr int overtimeNeedsBots = 2;
 
 // The parts of the HUD that belong to the fight layer: they come and go with it.
-constexpr std::array<const char*, 4> fightHud{"Hud/BattleHud/Ranking", "Hud/BattleHud/EatNumber",
-                                              "Hud/BattleHud/KillNumber", "Hud/BattleHud/PropTimer"};
+// The meal counter also depends on the mode, so it comes back only where it belongs.
+constexpr std::array<const char*, 3> fightHud{"Hud/BattleHud/Ranking", "Hud/BattleHud/KillNumber",
+                                              "Hud/BattleHud/PropTimer"};
+
+const std::string liveEffects = "Hud/BattleHud/LiveHud/LiveEffects/";
 
 enum MusicSeat { BattleMusic = 2, PartyMusic = 3, SurvivalMusic = 4, CarnivalMusic = 5 };
 
@@ -72,12 +79,22 @@ void UIBattle::init() {
 }
 
 void UIBattle::setShown(std::string_view path, bool shown) {
-    if (Node* found = node().find(path)) found->setActive(shown);
+    // A path the template lacks is a fault of this screen, not something to pass over quietly.
+    Node* found = node().find(path);
+    if (!found) throw Fault(fmt::format("the battle screen has no \"{}\"", path));
+    found->setActive(shown);
 }
 
 void UIBattle::setFightLayer(bool shown) {
     setShown("FightScene", shown);
     for (const char* part : fightHud) setShown(part, shown);
+    setShown("Hud/BattleHud/EatNumber", shown && BattleHud::eatCounterShown());
+    setShown("Hud/BattleHud/BossCensus", shown && GameConfig::isBossMode);
+}
+
+void UIBattle::setSurvivalLayer(bool shown) {
+    setShown("LiveScene", shown);
+    setShown("Hud/BattleHud/LiveHud", shown);
 }
 
 bool UIBattle::playerAlive() const {
@@ -133,11 +150,11 @@ void UIBattle::showMode(int type) {
     const bool survival = type == MatchType::Survival;
     setShown("Hud/NamePlates", !survival);
     setShown("Hud/LiveUserLife", survival);
-    setShown("LiveScene", survival);
+    setSurvivalLayer(survival);
     setFightLayer(!survival);
     setShown("FightScene/HornBossComing", false);
-    setShown("LiveScene/LiveEffects/boss_chuxian", false);
-    setShown("LiveScene/LiveEffects/shouji", false);
+    setShown(liveEffects + "boss_chuxian", false);
+    setShown(liveEffects + "shouji", false);
     // A carnival or a party can follow a battle whose candy the lobby has not paid yet: only other starts clear it.
     const bool carnival = type == MatchType::Battle && GameConfig::isBossMode;
     if (!carnival && type != MatchType::Party) GameConfig::thisGameFestival = 0;
@@ -184,7 +201,7 @@ void UIBattle::initBattle() {
 
 void UIBattle::initLive() {
     child<Label>("LiveScene/LiveTime/Icon/TimeNumber").setText(MyTools::getFenMiaoLi(0));
-    if (Node* gems = node().find("LiveScene/GemGold/GemIcon/GemNumber")) gems->get<Label>().setText("x0");
+    child<Label>("Hud/BattleHud/LiveHud/GemGold/GemIcon/GemNumber").setText("x0");
     liveCountTime_ = 0;
     liveSecondTime_ = 0;
     liveObIndex_ = 1;
@@ -328,14 +345,16 @@ void UIBattle::routeTimeOver() {
 
 void UIBattle::HideMode(bool isShow) {
     if (GameConfig::gameType == MatchType::Survival) {
-        setShown("LiveScene", isShow);
+        setSurvivalLayer(isShow);
     } else {
         setFightLayer(isShow);
     }
     setShown("Tips", false);
+    setShown("Hud/BattleHud/BiteEffects", false);
+    setShown("Hud/BattleHud/KillTips/Banner", false);
     clearTips();
     setShown("FightScene/HornBossComing", false);
-    setShown("LiveScene/LiveEffects/boss_chuxian", false);
+    setShown(liveEffects + "boss_chuxian", false);
     setShown("BackBtn", isShow);
     setShown("EnergyTank", isShow && GameConfig::isPartyHarpoonsModel);
 }

@@ -68,9 +68,12 @@ private:
     bool playerAlive() const;
     /// Clocks pass time only while the match runs, its end is not decided and the player's fish lives.
     bool clockRuns() const;
+    /// Throws when the template has no such path.
     void setShown(std::string_view path, bool shown);
     /// The battle and party layer: the clock and the banner, with the board, the counters and the buff bars.
     void setFightLayer(bool shown);
+    /// The survival timer and the HUD's survival part.
+    void setSurvivalLayer(bool shown);
 
     MatchClock clock_;
     Tween intro_;

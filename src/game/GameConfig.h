@@ -85,9 +85,9 @@ public:
     static inline int playerInvincibleTime = 0;
     static inline int playerAccelerateTime = 0;
     static inline int playerMagnetTime = 0;
-    static constexpr int playerInvincibleTimeMaxTime = 8;
-    static constexpr int playerAccelerateMaxTime = 8;
-    static constexpr int playerMagnetMaxTime = 8;
+    static inline int playerInvincibleTimeMaxTime = 8;
+    static inline int playerAccelerateMaxTime = 8;
+    static inline int playerMagnetMaxTime = 8;
     static inline float cameraHight = 20;
     static inline float cameraHightAdd = 0;
     static inline int liveSeaurchinHurt = 0;

@@ -58,6 +58,11 @@ public:
     virtual void showcasePendant(int id) = 0;
     virtual void showcaseTrailing(int id) = 0;
 
+    /// The rating prompt; `onClose` runs however it is closed.
+    virtual void showRating(std::function<void()> onClose) = 0;
+    /// Takes away what is left of the last match's roles, as the lobby first shows in a run.
+    virtual void clearLastMatch() = 0;
+
     // The match's windows, which the roles open.
     /// Shows or hides the battle screen's match layer.
     virtual void showBattleMode(bool show) = 0;

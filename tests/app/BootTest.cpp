@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "app/Loading.h"
 #include "app/StartOptions.h"
+#include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
@@ -13,6 +14,8 @@
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 
+#include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/ServiceCalls.h"
 #include "game/popups/OneKeyBuyManage.h"
 #include "game/popups/PushData.h"
@@ -117,6 +120,36 @@ TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
     EXPECT_FALSE(loading.node().active());
+}
+
+TEST_F(AppBoot, AMatchResultWithoutItsWindowYetComesHomeOrBackToTheSettlement) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    int overs = 0;
+    GameEvents::OnGameOver.subscribeForever([&overs] { ++overs; });
+    using Result = void (Screens::*)();
+    for (Result result : {&Screens::showSurvivalResult, &Screens::showPartyResult}) {
+        GameConfig::GameOngoing = true;
+        GameConfig::battleIsOver = false;
+        (Screens::current().*result)();
+        EXPECT_FALSE(GameConfig::GameOngoing);
+        EXPECT_TRUE(GameConfig::battleIsOver);
+        EXPECT_EQ(Loading::load()->requestedMap(), 0);
+        Scene::runFor(untilTheLobby);
+    }
+    EXPECT_EQ(overs, 2);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1, 1));
+    EXPECT_FALSE(Loading::load()->node().active());
+
+    // A carnival hands back to the settlement of the battle it interrupted, whose income is still on offer.
+    GameConfig::GameOngoing = true;
+    Screens::current().showCarnivalResult();
+    EXPECT_FALSE(GameConfig::GameOngoing);
+    UISettlement* settlement = WindowManage::Instance().getWindow<UISettlement>();
+    ASSERT_TRUE(settlement);
+    EXPECT_TRUE(settlement->node().active());
 }
 
 TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {

@@ -124,7 +124,12 @@ TEST_F(SoundStageTest, ShippedClipsAreAudibleUnclippedAndFreeOfSteps) {
         // Played once a clip ends at rest, and looped it runs on into its start.
         EXPECT_NEAR(samples.back(), samples.front(), 0.015);
     }
-    EXPECT_EQ(clips, 48);
+    // Every recipe gives its clip.
+    int recipes = 0;
+    for (const auto& file : std::filesystem::directory_iterator("content/sounds"))
+        recipes += file.path().extension() == ".sound";
+    EXPECT_GE(recipes, 48);
+    EXPECT_EQ(clips, recipes);
 }
 
 TEST_F(SoundStageTest, ShippedTunesLoopSmoothlyAndEveryClipSitsAtItsLoudness) {

@@ -84,6 +84,35 @@ TEST_F(BattleHudTest, ABarRunsOutAndEndsItsBuff) {
     EXPECT_FALSE(widget.activeSelf());
 }
 
+TEST_F(BattleHudTest, TheRevivesShortBuffsStartWithFullBars) {
+    PlayerBase& player = makePlayer();
+    player.setPlayerInvincible(3, 3);
+    player.setPlayerSpeedUp(3, 3);
+    player.setPlayerMagnet(3, 2);
+    Node& timers = hud->node().child("PropTimer");
+    EXPECT_FLOAT_EQ(timers.child<Image>("BuffStar/StarBar").fillAmount(), 1);
+    EXPECT_FLOAT_EQ(timers.child<Image>("BuffSpeedUp/SpeedUpBar").fillAmount(), 1);
+    EXPECT_FLOAT_EQ(timers.child<Image>("BuffMagnet/MagnetBar").fillAmount(), 2.f / 3);
+
+    player.setPlayerInvincible(8, 8);  // A star prop after it.
+    EXPECT_FLOAT_EQ(timers.child<Image>("BuffStar/StarBar").fillAmount(), 1);
+    Scene::runFor(3.9);
+    EXPECT_EQ(GameConfig::playerInvincibleTime, 4) << "counted down against the prop's cap";
+}
+
+TEST_F(BattleHudTest, CrownsComeOnlyAfterTheFifthSecond) {
+    PlayerBase& player = makePlayer();
+    EnemyBase& bot = makeBot(1, Vec3(0));
+    GameConfig::battleThisGameTime = 5;
+    hud->updateRanking({&bot, &player});
+    EXPECT_EQ(bot.crownIndex(), -1);
+    EXPECT_EQ(player.crownIndex(), -1);
+    GameConfig::battleThisGameTime = 6;
+    hud->updateRanking({&bot, &player});
+    EXPECT_EQ(bot.crownIndex(), 0);
+    EXPECT_EQ(player.crownIndex(), 1);
+}
+
 TEST_F(BattleHudTest, OneFeedEntryAtATime) {
     PlayerBase& player = makePlayer();
     EnemyBase& first = makeBot(1, Vec3(0));

@@ -37,6 +37,8 @@ protected:
         GameConfig::OnGameOver = false;
         GameConfig::battleThisGameTime = 0;
         GameConfig::recoveryTime = 0;
+        GameConfig::playerInvincibleTimeMaxTime = GameConfig::playerAccelerateMaxTime =
+            GameConfig::playerMagnetMaxTime = 8;
         MyGlobal::evolutionCount = 0;
         MyGlobal::evolutionEatNumber = 0;
     }

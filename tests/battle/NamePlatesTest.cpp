@@ -98,6 +98,23 @@ TEST_F(NamePlatesTest, TheCarnivalBossHasNoPlateOfItsOwn) {
     EXPECT_TRUE(plate(0).node().activeSelf());
 }
 
+TEST_F(NamePlatesTest, TheHarpoonPartyShowsNoPlateOverThePlayer) {
+    PlayerBase& player = makePlayer();
+    EnemyBase& bot = makeBot(1, Vec3(0));
+    GameEvents::OnBoundNamePlate.raise({&player, &bot});
+    auto& userPlate = holder->node().child<NamePlateUser>("NamePlateUser");
+    ASSERT_TRUE(userPlate.node().activeSelf());
+
+    GameConfig::gameType = MatchType::Party;
+    GameConfig::isPartyHarpoonsModel = true;
+    GameEvents::OnBoundNamePlate.raise({&player, &bot});
+    EXPECT_FALSE(userPlate.node().activeSelf());
+    EXPECT_EQ(userPlate.role(), nullptr);
+    player.setExp(3);
+    player.setLife(0);
+    EXPECT_FALSE(userPlate.node().activeSelf()) << "it hears nothing of the player";
+}
+
 class LiveUserLifeTest : public BattleProfile {
 protected:
     LiveUserLifeTest() {

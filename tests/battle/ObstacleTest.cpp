@@ -103,6 +103,28 @@ TEST_F(ObstacleTest, TheSurvivalBossChasesForFifteenSecondsAndItsPointerHidesAsI
     EXPECT_EQ(pointed.back(), nullptr);
 }
 
+TEST_F(ObstacleTest, AnOldLeaveNeverCutsTheSurvivalBossShort) {
+    player.setPosition(Vec3(0, 0, 200));
+    int leavings = 0;
+    GameEvents::OnBossDisChange.subscribe(&player, [&](Obstacle* boss) { leavings += boss == nullptr; });
+    Obstacle& boss = make(Obstacle::SurvivalBoss);
+    Scene::runFor(10);
+    boss.SetActive(false);  // Parked early, then sent out again.
+    boss.node().setActive(true);
+    boss.init();
+    Scene::runFor(10);
+    EXPECT_TRUE(boss.node().active()) << "its second chase has 5 s to go";
+    EXPECT_EQ(leavings, 0);
+
+    boss.init();  // Armed twice: the first leave goes.
+    Scene::runFor(10);
+    EXPECT_TRUE(boss.node().active());
+    GameEvents::OnGameOver.raise();
+    Scene::runFor(10);
+    EXPECT_EQ(leavings, 0) << "nothing leaves after the end";
+    EXPECT_FALSE(boss.isAtking);
+}
+
 TEST_F(ObstacleTest, AReusedDiamondClusterShowsAllItsGemsAgain) {
     const std::string key = "Obstacles/Obstacles_6";
     const auto load = [&](const std::string& path) -> PoolItem* {

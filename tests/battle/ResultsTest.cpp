@@ -10,6 +10,9 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Config.h"
 #include "engine/core/Resources.h"
+#include "engine/core/WallClock.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/Animation.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -19,6 +22,8 @@
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
+#include "services/GameLink.h"
+#include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -246,6 +251,23 @@ TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNot
     EXPECT_TRUE(screens.take().empty()) << "no refusal, and no result, follows a granted offer";
 }
 
+TEST_F(OfferVideoTest, WhileAnotherVideoIsUnansweredTheOfferCountsDownAndRefuses) {
+    bool earlierAnswered = false;
+    OvraGlogbal::Instance()->ShowReward("elsewhere", false, [&](bool) { earlierAnswered = true; });
+    ASSERT_TRUE(isVideoPending());
+
+    auto& revive = *WindowManage::Instance().getWindow<UIRevive>();
+    revive.Show();
+    revive.btnCallBack_goonBtn();
+    // The earlier video plays out; then the offer's own countdown goes on from where it was.
+    for (int i = 0; i < 40 && isVideoPending(); ++i) Scene::runFor(0.25);
+    ASSERT_TRUE(earlierAnswered);
+    Scene::runFor(OfferWindow::countdownSeconds + 0.5);
+    EXPECT_FALSE(revive.IsShow()) << "the countdown ran on and refused";
+    EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "settlement 2 1 0"));
+    EXPECT_THAT(resumes, testing::IsEmpty());
+}
+
 TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {
     auto& offer = *WindowManage::Instance().getWindow<UIRevive>();
     offer.Show();
@@ -267,6 +289,39 @@ TEST_F(ResultsTest, AResultOpeningWithdrawsAPendingOfferAndItsLateAnswer) {
     EXPECT_EQ(GameConfig::recoveryTime, -1);
 }
 
+TEST_F(ResultsTest, OpeningLightsTheDialPopsTheResultAndAFillingBarSparkles) {
+    user.setSegmentExp(250);
+    user.setCarnivalProgress(0.9f);
+    RoleManage::decideEnding();
+    auto& window = *WindowManage::Instance().getWindow<UISettlement>();
+    for (const Handle<Node>& dark : window.Handdark) dark->setActive(true);
+    window.Show(1, 1, false);
+    ASSERT_THAT(window.Handlight, testing::SizeIs(5));
+    ASSERT_THAT(window.Handdark, testing::SizeIs(1));
+    for (const Handle<Node>& light : window.Handlight) EXPECT_TRUE(light->activeSelf());
+    EXPECT_FALSE(window.Handdark.front()->activeSelf());
+    auto& entrance = window.node().child("OverUnit").get<Animation>();
+    EXPECT_EQ(entrance.current(), "OverUnit");
+    EXPECT_TRUE(entrance.isPlaying());
+    ASSERT_TRUE(window.growUpEff);
+    EXPECT_FALSE(window.growUpEff->activeSelf());
+    Scene::runFor(UISettlement::incomeAfter - UISettlement::panelDelay +
+                  0.1);  // The segment bar, then the carnival bar.
+    EXPECT_TRUE(window.growUpEff->activeSelf());
+    EXPECT_TRUE(window.growUpEff->get<ParticleSystem>().isEmitting());
+    shot("carnival-full");
+}
+
+TEST_F(ResultsTest, WithoutAdvertsTheCarnivalOfferIsMarkedFree) {
+    user.setSegmentExp(250);
+    user.setCarnivalProgress(0.9f);
+    user.setIsBuySvip(true);
+    UISettlement& window = settle(1, 1);
+    ASSERT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn").activeSelf());
+    EXPECT_FALSE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_1").activeSelf());
+    EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_2").activeSelf());
+}
+
 TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncome) {
     user.setSegmentExp(250);  // Star 2: the carnival is open.
     ASSERT_TRUE(user.alreadyCarnival());
@@ -275,6 +330,10 @@ TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncom
     UISettlement& window = settle(1, 1);
     ASSERT_FALSE(window.incomePanelShown());
     EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn").activeSelf());
+    EXPECT_TRUE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_1").activeSelf()) << "a video to watch";
+    ASSERT_TRUE(window.growUpEff);
+    EXPECT_FALSE(window.growUpEff->activeSelf()) << "the full bar's sparkle goes as the offer comes";
+    EXPECT_FALSE(window.node().child("OverUnit/Btns/CarnivalBtn/icon_2").activeSelf());
     EXPECT_EQ(GameConfig::gotoCarnivalNumber, UISettlement::carnivalPlays);
     EXPECT_FLOAT_EQ(
         window.node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs").localPosition().y,
@@ -300,6 +359,58 @@ TEST_F(ResultsTest, AFullCarnivalBarOffersTwoBonusMatchesThenPaysTheBattlesIncom
     window.btnCallBack_one();
     EXPECT_EQ(user.money(), before + income);
     EXPECT_FLOAT_EQ(user.carnivalProgress(), 0);
+}
+
+/// A player whose first login lies some whole days back.
+class FirstLoginLink : public GameLink {
+public:
+    explicit FirstLoginLink(int daysAgo) {
+        record_.playerFristLoginDay = WallClock::unixSeconds() - daysAgo * 86'400 - 60;
+        install(this);
+    }
+    ~FirstLoginLink() override { install(nullptr); }
+    AnalyticsRecord analyticsRecord() override { return record_; }
+    void setAnalyticsRecord(const AnalyticsRecord& record) override { record_ = record; }
+
+private:
+    AnalyticsRecord record_;
+};
+
+TEST_F(ResultsTest, TheRatingPromptOpensOverTheResultOnceADayFromTheSecondDayAndGivesTheMarkBack) {
+    struct Case {
+        const char* name;
+        int daysAgo;
+        bool answered;
+        bool shownToday;
+        float carnival;
+        bool asked;
+        bool markAfter;
+    };
+    user.setSegmentExp(250);  // Star 2: the carnival bar is shown.
+    for (const Case& one :
+         {Case{"a day on", 1, false, false, 0, true, true}, Case{"the first day", 0, false, false, 0, false, true},
+          Case{"answered", 3, true, false, 0, false, true}, Case{"shown today", 3, false, true, 0, false, true},
+          Case{"a full bar", 3, false, false, 0.99f, true, false}}) {
+        FirstLoginLink link(one.daysAgo);
+        user.setIsFeedbacked(one.answered);
+        user.setTodayOpenFeedbacked(one.shownToday);
+        user.setCarnivalProgress(one.carnival);
+        GameConfig::gotoCarnivalNumber = 0;
+        screens.take();
+        UISettlement& window = settle(1, 1);
+        const Node& mark = window.node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs");
+        const bool asked = std::ranges::count(screens.take(), std::string("rating")) == 1;
+        EXPECT_EQ(asked, one.asked) << one.name;
+        if (asked) {
+            EXPECT_FALSE(mark.activeSelf()) << one.name;
+            screens.onRatingClosed();
+        }
+        EXPECT_EQ(mark.activeSelf(), one.markAfter) << one.name;
+        window.btnCallBack_one();
+        window.btnCallBack_skinOver();
+        GameConfig::OnGameOver = false;
+        Scene::runFor(0.5);
+    }
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ TEST_F(RoamingBossTest, APreyAtTheMouthIsCaughtEvenWhileTheBossIsStillEating) {
     EXPECT_EQ(prey.beEatenActor.get(), &boss.mouth());
 }
 
+TEST_F(RoamingBossTest, ItTakesAPreyFromAnotherMouth) {
+    Monster& prey = Template::require("Monster/Monster_201").instantiate().get<Monster>();
+    std::vector<Vec3> around{{50, 0, 50}, {60, 0, 60}};
+    prey.initMonster(around);
+    Node& otherMouth = Node::create("OtherMouth");
+    otherMouth.setPosition(Vec3(80, 0, 80));
+    prey.takeDamage(otherMouth, true);
+    atMouth(prey.node());
+    Scene::runFor(0.02);
+    EXPECT_EQ(prey.beEatenActor.get(), &boss.mouth());
+    EXPECT_FALSE(prey.isPlayerEat) << "the player no longer gets it";
+}
+
 TEST_F(RoamingBossTest, OnlyASchoolFishItReallySwallowsStartsTheEatAnimation) {
     const Template& fish = Template::parse(
         R"(<Node name="Minnow" tag="Shoal" component="ShoalFood"><Add component="SphereTrigger" radius="0.3"/></Node>)");

@@ -2,6 +2,7 @@
 
 #include "battle/BattleProfile.h"
 #include "battle/roles/RoleBase.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Node.h"
@@ -32,6 +33,18 @@ TEST_F(RoleTemplateTest, ABotsLookIsAModelViewWithItsEffectsSeatsAndMouth) {
     view->EquipTrailing(0, true);
     EXPECT_TRUE(view->myDefaultTrailing->activeSelf());
     EXPECT_FALSE(RoleManage::Instance()->GetLoadRole("7", 99, false, false)) << "no such look";
+}
+
+TEST_F(RoleTemplateTest, TheKnifeLightFlashesOnlyWhenAskedTo) {
+    RoleBase* view = RoleManage::Instance()->GetLoadRole("7", 2, false, false);
+    ASSERT_TRUE(view && view->harpoonKnifeLight);
+    ParticleSystem* light = view->harpoonKnifeLight->findBelow<ParticleSystem>();
+    ASSERT_TRUE(light);
+    view->playHarpoonsKnife(false);
+    EXPECT_TRUE(view->harpoonKnifeLight->activeSelf());
+    EXPECT_FALSE(light->isEmitting());
+    view->playHarpoonsKnife(true);
+    EXPECT_TRUE(light->isEmitting());
 }
 
 TEST_F(RoleTemplateTest, ARivalInASkinItsFishDoesNotComeInWearsThatFishsOwnLook) {

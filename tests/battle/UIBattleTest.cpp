@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,9 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
+#include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "support/RecordProfile.h"
 #include "support/RecordingScreens.h"
@@ -333,6 +337,79 @@ TEST_F(UIBattleTest, ARevivePauseHoldsTheClockAndTakesTheFightLayerAway) {
     EXPECT_TRUE(GameConfig::GameOngoing);
     Scene::runFor(2);
     EXPECT_THAT(battle.clock().countTimer(), AllOf(Le(left - 1), Ge(left - 2)));
+}
+
+TEST_F(UIBattleTest, TheMealCounterStaysAwayWhereItHasNoPlaceEvenAfterAPause) {
+    struct Case {
+        int type;
+        bool carnival;
+        bool harpoons;
+        bool shown;
+        int picture;
+    };
+    const Case cases[] = {
+        {MatchType::Battle, false, false, true, 0},
+        {MatchType::Battle, true, false, false, 0},
+        {MatchType::Party, false, false, true, 1},
+        {MatchType::Party, false, true, false, 1},
+    };
+    const Node& counter = battle.node().child("Hud/BattleHud/EatNumber");
+    for (const Case& c : cases) {
+        GameConfig::isBossMode = c.carnival;
+        GameConfig::isPartyHarpoonsModel = c.harpoons;
+        showAndCountDown(c.type);
+        EXPECT_EQ(counter.activeSelf(), c.shown) << c.type << c.carnival << c.harpoons;
+        EXPECT_EQ(counter.child<VeyImageState>("Icon").stateIndex(), c.picture) << "a party counts score";
+        GameEvents::OnGamePauseRecovery.raise(-1);
+        GameEvents::OnGamePauseRecovery.raise(0);
+        EXPECT_EQ(counter.activeSelf(), c.shown) << "after a pause, " << c.type << c.carnival << c.harpoons;
+        GameEvents::OnGameOver.raise();
+    }
+}
+
+TEST_F(UIBattleTest, APauseTakesEachModesWholeLayerAwayWithTheJawsAndTheBanner) {
+    const Node& hud = battle.node().child("Hud/BattleHud");
+    showAndCountDown(MatchType::Survival);
+    ASSERT_TRUE(hud.child("LiveHud").activeSelf());
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    EXPECT_FALSE(hud.child("LiveHud").activeSelf()) << "the survival gems go with the timer";
+    EXPECT_FALSE(battle.node().child("LiveScene").activeSelf());
+    GameEvents::OnGamePauseRecovery.raise(0);
+    EXPECT_TRUE(hud.child("LiveHud").activeSelf());
+    GameEvents::OnGameOver.raise();
+
+    GameConfig::isBossMode = true;
+    showAndCountDown(MatchType::Battle);
+    ASSERT_TRUE(hud.child("BossCensus").activeSelf());
+    GameEvents::OnInGameBiteTips.raise(1, true);
+    GameEvents::OnPlayerKilledRole.raise();
+    GameEvents::OnPlayerKilledRole.raise();
+    ASSERT_TRUE(hud.child("BiteEffects").activeSelf());
+    ASSERT_TRUE(hud.child("KillTips/Banner").activeSelf());
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    for (const char* part : {"BossCensus", "BiteEffects", "KillTips/Banner"}) {
+        EXPECT_FALSE(hud.child(part).activeSelf()) << part;
+    }
+    GameEvents::OnGamePauseRecovery.raise(0);
+    EXPECT_TRUE(hud.child("BossCensus").activeSelf());
+    EXPECT_FALSE(hud.child("EatNumber").activeSelf());
+}
+
+TEST_F(UIBattleTest, TheHarpoonBossesAreAnnouncedInWords) {
+    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+    LocalizationHelper::Init(
+        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
+        [](Language language) { return language; });
+    LocalizationHelper::setCurrentLanguage(Language::English);
+    GameConfig::isPartyHarpoonsModel = true;
+    showAndCountDown(MatchType::Party);
+    const Node& banner = battle.node().child("FightScene/HornBossComing");
+    while (battle.clock().countTimer() > 90 - 28) Scene::runFrame(frame);
+    Scene::runFor(0.5);
+    ASSERT_TRUE(banner.active());
+    EXPECT_THAT(banner.get<Label>().text(), HasSubstr("harpoon bosses"));
+    shot("horn-boss-coming");
+    GameEvents::OnGameOver.raise();
 }
 
 TEST_F(UIBattleTest, ASecondMatchStartsWithNothingOfTheFirst) {

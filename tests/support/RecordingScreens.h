@@ -21,6 +21,8 @@ public:
 
     /// Of the item window opened last.
     std::function<void()> onItemsClosed;
+    /// Of the rating prompt opened last.
+    std::function<void()> onRatingClosed;
 
     void showItems(const PropInfo& items, std::function<void()> onClose) override {
         std::string line = "items";
@@ -57,6 +59,11 @@ public:
     void showcaseHeaddress(int id) override { note("headdress", id); }
     void showcasePendant(int id) override { note("pendant", id); }
     void showcaseTrailing(int id) override { note("trailing", id); }
+    void showRating(std::function<void()> onClose) override {
+        note("rating");
+        onRatingClosed = std::move(onClose);
+    }
+    void clearLastMatch() override { note("clear match"); }
     void showBattleMode(bool show) override { note("battle mode", show); }
     void showRevive() override { note("revive"); }
     void showOvertime() override { note("overtime"); }

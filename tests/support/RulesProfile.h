@@ -27,12 +27,15 @@ inline void useTimeZone(const char* zone) {
 
 /// Tables for the rules over those of RecordProfile: every task counts a thing of its own (task 28 only with fish 1 in
 /// skin 1), the pass tracks pay their level in diamonds (free) and gold (premium), there are enough rival names for
-/// both ladders, a tutorial chain 1, 2 beside the repeatable step 18, and a special fish -5 that grows.
+/// both ladders, a tutorial chain 1, 2 beside the repeatable step 18, and a special fish -5 that grows, and
+/// offers of every kind.
 class RulesProfile : public RecordProfile {
 protected:
     static constexpr int countryNames = 60;
     static constexpr int tasks = 120;
     static constexpr int adsADay = 6;
+    static constexpr int shopRows = 22;
+    static constexpr int vipPerkFrame = 2;
 
     RulesProfile() { cacheRuleTables(); }
 
@@ -59,17 +62,25 @@ protected:
 
         DShop videoOffer;
         videoOffer.id = 1;
+        videoOffer.type = 1;
         videoOffer.money = std::to_string(adsADay);
         std::vector<DShop> shop{videoOffer};
-        for (int id = 2; id <= 20; ++id) {
+        for (int id = 2; id <= shopRows; ++id) {
             DShop offer;
             offer.id = id;
+            offer.type = id == 7 || id == 10 ? 3 : id == 11 || id == 12 ? 4 : 2;
+            // The gifts' goods stay empty; packs, perks and adornment gifts pay id x 10 diamonds.
+            offer.rewardDiamond = id == 8 || id == 9 ? 0 : id * 10;
             for (std::string* cell : {&offer.shopGold, &offer.shopSkin, &offer.shopTickets, &offer.shopRoll,
                                       &offer.shopPearl, &offer.adorn}) {
                 *cell = "0";
             }
             shop.push_back(offer);
         }
+        // The perks switch the income bonus on; the VIP perk comes with a head frame.
+        shop[10].buff = 1;
+        shop[10].frameId = vipPerkFrame;
+        shop[11].buff = 1;
         data.cacheTable("DShop", shop);
 
         std::vector<DCountryName> names(countryNames);

@@ -84,7 +84,9 @@ void Touch::push(Kind kind, Vec2 point) {
 
 void Touch::press(Vec2 point) {
     if (down_) release();
-    push(Kind::PointerMove, point);
+    // Over and down in the one frame, so that the finger lands where it was aimed: a window still sliding in would
+    // otherwise have moved another button under it by the next frame.
+    Input::push({.kind = Kind::PointerMove, .position = point});
     down_ = true;
     push(Kind::PointerDown, point);
 }

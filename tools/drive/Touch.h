@@ -20,6 +20,7 @@ public:
     static Vec2 offset(const Node& node, Vec2 point, Vec2 canvasUnits);
 
     bool isDown() const { return down_; }
+    /// Moves over the point and presses there in one frame: the press lands where it was aimed in the frame before.
     void press(Vec2 point);
     /// In even steps, one a frame.
     void slideTo(Vec2 point);

@@ -13,6 +13,7 @@
 #include "battle/arena/Monster.h"
 #include "battle/arena/MonsterManage.h"
 #include "battle/arena/Obstacle.h"
+#include "battle/arena/SceneEffectsManage.h"
 #include "battle/arena/ShoalFood.h"
 #include "battle/roles/ArenaContacts.h"
 #include "battle/roles/EnemyBase.h"
@@ -127,6 +128,10 @@ const bool answersTheRoles = [] {
     };
     ArenaContacts::park = [](Node& thing) {
         if (PoolItem* item = thing.tryGet<PoolItem>()) item->SetActive(false);
+    };
+    ArenaContacts::carnivalKill = [](Vec3 at) {
+        constexpr float burstSeconds = 1;
+        SceneEffectsManage::Instance()->playEffects(SceneEffectsManage::Gem, at, burstSeconds);
     };
 
     JoyStick::OnMove.subscribeForever([](Vec2 direction) {

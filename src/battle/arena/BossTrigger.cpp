@@ -15,8 +15,8 @@ void BossTrigger::onTriggerStay(Trigger& other) {
     const std::string& tag = other.tag();
     if (tag == "Monster") {
         Monster* monster = other.node().tryGet<Monster>();
-        // A prey already on its way into another mouth stays that mouth's.
-        if (!monster || monster->isCoverEat) return;
+        // The boss takes a prey in any case, even one already on its way into another mouth.
+        if (!monster) return;
         boss.tryDoPlayEatAction();
         boss.onMonsterHit(*monster);
     } else if (tag == "Shoal") {

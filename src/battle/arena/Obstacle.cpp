@@ -18,6 +18,7 @@ namespace {
 
 constexpr int FirstAttackEnd = 11;
 constexpr int LastAttackEnd = 13;
+constexpr const char* leaveTimer = "leave";
 
 }  // namespace
 
@@ -43,6 +44,7 @@ void Obstacle::wake() {
 
 void Obstacle::init() {
     Node& self = node();
+    cancel(leaveTimer);
     if (obType == Shark) {
         if (_atkTrigger) _atkTrigger->init(*this, false, SharkDamage);
         const float heading = Random::range(1, 100) > 50 ? 90.f : -90.f;
@@ -66,12 +68,22 @@ void Obstacle::init() {
 void Obstacle::bossMoveLogic() {
     isStandby = false;
     isAtking = true;
-    after("leave", BossChaseSeconds, [this] {
+    after(leaveTimer, BossChaseSeconds, [this] {
         isStandby = true;
         isAtking = false;
         GameEvents::OnBossDisChange.raise(nullptr);
         SetActive(false);
     });
+}
+
+void Obstacle::onGameOver() {
+    isAtking = false;
+    cancel(leaveTimer);
+}
+
+void Obstacle::SetActive(bool value) {
+    if (!value) cancel(leaveTimer);
+    PoolItem::SetActive(value);
 }
 
 void Obstacle::fixedUpdate() {

@@ -38,7 +38,10 @@ public:
     bool tryDoPlayBattle(int unused = 0);
     void finishActionCallBack(int aid);
     int getObstacleType() const { return obType; }
-    void onGameOver() { isAtking = false; }
+    /// The match is over: nothing chases, and the boss's leaving can no longer come.
+    void onGameOver();
+    /// Parking also drops a pending leave, so that it cannot cut the next life of this object short.
+    void SetActive(bool value) override;
     static bool isPickup(int kind);
 
     int obType = 0;

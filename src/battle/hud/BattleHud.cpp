@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/arena/Obstacle.h"
 #include "battle/hud/KillStreakTips.h"
 #include "battle/hud/VeyPointer.h"
@@ -17,6 +19,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 
@@ -28,17 +31,18 @@ struct BuffPlace {
     const char* widget;
     const char* bar;
     int* seconds;
-    int maximum;
+    /// The cap the last buff was given: a revive's 3 s bar starts full.
+    int* maximum;
     Event<bool, int, bool>* event;
 };
 
 const BuffPlace& buffPlace(BattleHud::Buff buff) {
     static const BuffPlace places[BattleHud::buffCount] = {
-        {"PropTimer/BuffSpeedUp", "SpeedUpBar", &GameConfig::playerAccelerateTime, GameConfig::playerAccelerateMaxTime,
+        {"PropTimer/BuffSpeedUp", "SpeedUpBar", &GameConfig::playerAccelerateTime, &GameConfig::playerAccelerateMaxTime,
          &GameEvents::OnPlayerSpeedUp},
-        {"PropTimer/BuffStar", "StarBar", &GameConfig::playerInvincibleTime, GameConfig::playerInvincibleTimeMaxTime,
+        {"PropTimer/BuffStar", "StarBar", &GameConfig::playerInvincibleTime, &GameConfig::playerInvincibleTimeMaxTime,
          &GameEvents::OnPlayerInvincible},
-        {"PropTimer/BuffMagnet", "MagnetBar", &GameConfig::playerMagnetTime, GameConfig::playerMagnetMaxTime,
+        {"PropTimer/BuffMagnet", "MagnetBar", &GameConfig::playerMagnetTime, &GameConfig::playerMagnetMaxTime,
          &GameEvents::OnPlayerMagnet},
     };
     return places[buff];
@@ -105,11 +109,24 @@ void BattleHud::wake() {
     resetHud();
 }
 
+bool BattleHud::eatCounterShown() {
+    return GameConfig::gameType != MatchType::Survival && !GameConfig::isBossMode && !GameConfig::isPartyHarpoonsModel;
+}
+
 void BattleHud::startMatch() {
     resetHud();
     const bool survival = GameConfig::gameType == MatchType::Survival;
-    for (const char* fightPart : {"Ranking", "EatNumber", "KillNumber"}) {
+    for (const char* fightPart : {"Ranking", "KillNumber"}) {
         if (Node* part = node().find(fightPart)) part->setActive(!survival);
+    }
+    if (Node* eat = node().find("EatNumber")) {
+        eat->setActive(eatCounterShown());
+        // A party counts score, not meals.
+        if (auto* icon = eat->find("Icon")) {
+            if (auto* states = icon->tryGet<VeyImageState>()) {
+                states->setStateIndexNoSetNative(GameConfig::gameType == MatchType::Party ? 1 : 0);
+            }
+        }
     }
     if (liveHud_) liveHud_->setActive(survival);
     if (bossCensus_) bossCensus_->setActive(!survival && GameConfig::isBossMode);
@@ -259,7 +276,7 @@ void BattleHud::OnSomeActorVolumeChange(bool isPlayer) {
 void BattleHud::updateRanking(const std::vector<RoleControl*>& ranked) {
     if (ranked.empty()) return;
     Node* own = node().find("Ranking/RankingPlayer");
-    const bool crowns = GameConfig::battleThisGameTime >= crownSecond;
+    const bool crowns = GameConfig::battleThisGameTime > crownSecond;
     for (size_t i = 0; i < ranked.size(); ++i) {
         RoleControl& role = *ranked[i];
         const int rank = static_cast<int>(i);
@@ -359,13 +376,14 @@ void BattleHud::OnBuff(Buff buff, bool isShow, int surplusTime) {
         return;
     }
     bar.widget->setActive(true);
-    bar.fill->setFillAmount(static_cast<float>(surplusTime) / place.maximum);
+    bar.fill->setFillAmount(static_cast<float>(surplusTime) / std::max(1, *place.maximum));
     Image* fill = bar.fill.get();
-    bar.tween = Tween::fill(*fill, 0, static_cast<float>(surplusTime))
-                    .ease(Ease::Linear)
-                    .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * place.maximum); })
-                    .onComplete([this, buff, &place] {
-                        bars_[buff].widget->setActive(false);
-                        place.event->raise(false, *place.seconds, false);
-                    });
+    bar.tween =
+        Tween::fill(*fill, 0, static_cast<float>(surplusTime))
+            .ease(Ease::Linear)
+            .onUpdate([fill, &place] { *place.seconds = static_cast<int>(fill->fillAmount() * *place.maximum); })
+            .onComplete([this, buff, &place] {
+                bars_[buff].widget->setActive(false);
+                place.event->raise(false, *place.seconds, false);
+            });
 }

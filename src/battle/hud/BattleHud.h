@@ -39,8 +39,10 @@ public:
     /// How far the feed slides in, leftwards, and in what time.
     static constexpr float feedSlide = -580;
     static constexpr float feedSeconds = 1.5f;
-    /// Crowns show on the top three from this match second on.
+    /// Crowns show on the top three once the match has run past this second.
     static constexpr int crownSecond = 5;
+    /// The meal counter belongs to ordinary battles and parties; a carnival and party harpoon mode go without it.
+    static bool eatCounterShown();
 
     enum Buff { SpeedUp, Invincible, Magnet, buffCount };
 

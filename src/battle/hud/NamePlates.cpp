@@ -5,6 +5,7 @@
 #include "battle/roles/RoleControl.h"
 #include "engine/scene/Node.h"
 #include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
 
 REGISTER_COMPONENT(NamePlates);
 
@@ -46,6 +47,8 @@ void NamePlates::OnBoundNamePlate(const std::vector<RoleControl*>& roles) {
         enemyList_[i]->node().setActive(false);
     }
     if (userPlate_) {
+        // The harpoon party shows no plate over the player's own fish.
+        if (GameConfig::isPartyHarpoonsModel) player = nullptr;
         if (player) userPlate_->node().setActive(true);
         userPlate_->bindRole(player);
     }

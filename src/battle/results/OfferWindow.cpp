@@ -57,12 +57,15 @@ void OfferWindow::btnCallBack_goonBtn() {
     if (!pending_ || videoAsked_ || GameConfig::OnGameOver) return;
     // Without a video the countdown runs on and the player may still refuse or wait.
     if (!videoReadyOrToast()) return;
+    // Another video still waits for its answer: nothing would be asked for, so the offer stays as it is.
+    if (isVideoPending()) return;
     ring_.kill();
     videoAsked_ = true;
     stopCountSound();
     beforeVideo();
     afterVideo(
         this, placement(), [this] { videoAnswer(true); }, [this] { videoAnswer(false); });
+    UserData::Manage().Save();
 }
 
 void OfferWindow::btnCallBack_noBtn() {

@@ -8,6 +8,9 @@
 #include "battle/arena/JoyStick.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/Animation.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
@@ -19,9 +22,11 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
+#include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
 
 REGISTER_COMPONENT(UISettlement);
@@ -64,6 +69,20 @@ int UISettlement::bandAt(float angle) {
     return band;
 }
 
+void UISettlement::fields(Fields& fields) {
+    UIWindow::fields(fields);
+    fields("Handlight", Handlight);
+    fields("Handdark", Handdark);
+    fields("growUpEff", growUpEff);
+}
+
+void UISettlement::playGrowUp(bool shown) {
+    if (!growUpEff) return;
+    growUpEff->setActive(shown);
+    if (!shown) return;
+    for (ParticleSystem* sparkle : growUpEff->allBelow<ParticleSystem>()) sparkle->play();
+}
+
 void UISettlement::init() {
     UIWindow::init();
     NoStack = true;
@@ -104,6 +123,10 @@ void UISettlement::showSummary() {
 
 void UISettlement::showCarnivalOffer(bool shown) {
     node().child("OverUnit/Btns/CarnivalBtn").setActive(shown);
+    // Like the lucky button: without adverts the video mark gives way to "free".
+    const bool noAds = MyGlobal::getIsHaveNoAds();
+    node().child("OverUnit/Btns/CarnivalBtn/icon_1").setActive(!noAds);
+    node().child("OverUnit/Btns/CarnivalBtn/icon_2").setActive(noAds);
     node().child("OverUnit/Btns/CSkipBtn").setActive(shown);
     node().child("OverUnit/Summary").setActive(!shown);
 }
@@ -117,6 +140,13 @@ void UISettlement::Show(int type, int rank, bool isNew) {
     auto& user = UserData::Manage();
     user.setPlayGameOverNumber(user.playGameOverNumber() + 1);
     claimed_ = false;
+    for (const Handle<Node>& light : Handlight) {
+        if (light) light->setActive(true);
+    }
+    for (const Handle<Node>& dark : Handdark) {
+        if (dark) dark->setActive(false);
+    }
+    playGrowUp(false);
 
     if (isNew) {
         // The income of the battle before the carnival is still the one on offer.
@@ -244,6 +274,7 @@ void UISettlement::countSegment(int rank) {
         analytics->Analytic("qd_tier_lvup",
                             {{"type", MyGlobal::getSegmentLevel()}, {"aflev", fmt::format("get_exp:{}", gain)}});
     const int total = before + gain;
+    if (auto* entrance = node().child("OverUnit").tryGet<Animation>()) entrance->play("OverUnit");
     const float end = total >= segmentStep ? 1.f : static_cast<float>(total) / segmentStep;
     Tween::fill(bar, end, 0.5f).delay(0.8f).onComplete([this, total, &bar, &barText] {
         if (total < segmentStep) {
@@ -318,16 +349,30 @@ void UISettlement::animateCarnival() {
     fill.setFillAmount(std::min(carnivalBar, 1.f));
     Tween::fill(fill, std::min(target, 1.f), 0.5f);
     Tween::localMove(mark, Axis::Y, carnivalMarkY(target), 0.5f).onComplete([this, target] {
+        askForRating();
         if (target < 1) {
             after("toIncome", panelDelay, [this] { btnCallBack_overUnit(); });
             return;
         }
         GameConfig::gotoCarnivalNumber = carnivalPlays;
+        playGrowUp(true);
         after("toIncome", panelDelay, [this] { offerCarnival(); });
     });
 }
 
+void UISettlement::askForRating() {
+    const UserData& user = UserData::Manage();
+    if (MyAnalytic::beApartToLogin() <= 0 || user.isFeedbacked() || user.todayOpenFeedbacked()) return;
+    Node& mark = node().child("OverUnit/CarnivalMode/Complete/CarnivalBarBg/CarnivalFloor/CarnivalTs");
+    mark.setActive(false);
+    // The settlement goes on beneath the prompt; a full bar keeps its mark hidden for the offer.
+    Screens::current().showRating([mark = Handle<Node>(mark)] {
+        if (mark && UserData::Manage().carnivalProgress() < 1) mark->setActive(true);
+    });
+}
+
 void UISettlement::offerCarnival() {
+    playGrowUp(false);
     const std::string complete = "OverUnit/CarnivalMode/Complete/";
     node().child(complete + "CarnivalBarBg/ZY").setActive(true);
     node().child(complete + "Eff").setActive(true);
@@ -405,6 +450,11 @@ void UISettlement::stopNeedle() {
     UserData::Manage().Save();
     after(videoDelay, [this] {
         if (claimed_ || isCanClose) return;  // Answered or claimed meanwhile.
+        // Another video still waits for its answer: this one would never be asked for, so the needle must not wait.
+        if (isVideoPending()) {
+            videoAnswer(false);
+            return;
+        }
         afterVideo(
             this, "luckytime", [this] { videoAnswer(true); }, [this] { videoAnswer(false); });
     });
@@ -434,7 +484,7 @@ void UISettlement::btnCallBack_one() {
     sweep_.kill();
     hand().setLocalEuler(Vec3(0));
     GameConfig::battleIsOver = true;
-    UserData::Manage().addCoin(thisGameIncome, "settlement");
+    UserData::Manage().addCoin(thisGameIncome, "结算奖励");
     GameEvents::OnGameOver.raise();
     close();
     if (UIBattle::loadMap) UIBattle::loadMap(lobbyMap);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include "engine/motion/Tween.h"
@@ -60,6 +62,13 @@ public:
     BigInt thisGameIncome;
     bool isCanClose = true;
     float carnivalBar = 0;
+    /// Set in the template: every opening switches the lights on and the dark covers off.
+    std::vector<Handle<Node>> Handlight;
+    std::vector<Handle<Node>> Handdark;
+    /// The sparkle of a carnival bar that has just filled.
+    Handle<Node> growUpEff;
+
+    void fields(Fields& fields) override;
 
 private:
     /// The match's meals and kills under the segment bar.
@@ -74,9 +83,13 @@ private:
     /// The current and the next star's segment pictures and numbers, from the record as it stands.
     void refreshSegments();
     void animateCarnival();
+    /// Opens the rating prompt over the result, at most once a day, from the day after the first login on.
+    void askForRating();
     /// Pulses the flash over one band (0 to 3); -1 hides them all.
     void flashBand(int band);
     void offerCarnival();
+    /// Shows and plays the full bar's sparkle, or hides it.
+    void playGrowUp(bool shown);
     void resetNeedle();
     void launchNeedle();
     void refreshIncomeText();

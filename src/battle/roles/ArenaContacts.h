@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
+
 class Monster;
 class Node;
 class RoleControl;
@@ -42,6 +44,8 @@ public:
     static inline std::function<Node*(int obType)> makeProp;
     /// Returns a meat drop or a prop to its pool.
     static inline std::function<void(Node&)> park;
+    /// A rival killed in the carnival bursts into gems where it fell.
+    static inline std::function<void(Vec3 at)> carnivalKill;
 
     static void onEnter(RoleControl& role, Trigger& other) {
         if (enter) enter(role, other);

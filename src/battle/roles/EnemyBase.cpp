@@ -232,7 +232,7 @@ bool EnemyBase::judgeActionSuccess(const DAction& action) {
     } else if (type < AvoidBoss || type > SameTeam) {
         return false;
     }
-    return judge(type, action.actionValue);
+    return judge(action);
 }
 
 bool EnemyBase::JudgeRoleNearForWall() const {
@@ -244,28 +244,37 @@ bool EnemyBase::JudgeRoleNearForWall() const {
     return gapZ <= limit;
 }
 
-bool EnemyBase::judge(int type, int value) {
+bool EnemyBase::inRoleRange(const RoleControl& role) const {
+    const float sight = _behavior ? _behavior->field : 0;
+    return distanceSquared(node().position(), role.node().position()) <=
+           sight * ownScale() + sight * role.node().localScale().x;
+}
+
+bool EnemyBase::judge(const DAction& action) {
+    const int type = action.actionType;
+    const int value = action.actionValue;
     RoleManage& manager = *RoleManage::Instance();
     const Vec3 at = node().position();
     const float sight = _behavior ? _behavior->field : 0;
     const float scale = ownScale();
     const auto inPointRange = [&](Vec3 target) { return distanceSquared(at, target) <= sight * scale; };
-    const auto inRoleRange = [&](const RoleControl& role) {
-        return distanceSquared(at, role.node().position()) <= sight * scale + sight * role.node().localScale().x;
-    };
     const float lifePercent = getMaxBlood() > 0 ? life() / static_cast<float>(getMaxBlood()) * 100 : 0;
     switch (type) {
         case AvoidBoss: {
-            if (isNearWall) return false;
+            if (isNearWall) {
+                _curLookBoos = nullptr;
+                return false;
+            }
             if (_curLookBoos && inPointRange(_curLookBoos->position())) return true;
             if (GameConfig::gameType == MatchType::Battle) {
+                // No boss at all keeps the memory; a boss out of range ends it.
                 Node* boss = manager.getBossTransform();
                 if (!boss) return false;
-                if (!inPointRange(boss->position())) return false;
-                _curLookBoos = boss;
-                return true;
-            }
-            if (GameConfig::gameType == MatchType::Party) {
+                if (inPointRange(boss->position())) {
+                    _curLookBoos = boss;
+                    return true;
+                }
+            } else if (GameConfig::gameType == MatchType::Party) {
                 const std::vector<Node*> bosses = manager.getBossesTransform();
                 if (bosses.empty()) return false;
                 for (Node* boss : bosses) {
@@ -309,10 +318,14 @@ bool EnemyBase::judge(int type, int value) {
         case EscapeForLevel: {
             const bool attack = type == AtkForLevel;
             Handle<RoleControl>& remembered = attack ? _curLookRoleToLevel : _curLookBigEnemy;
-            if (attack && alive(remembered.get()) && inRoleRange(*remembered)) return true;
-            if (!attack && isNearWall) return false;
+            // A chase holds while its prey lives, wherever it swims; a flight is judged afresh every step.
+            if (attack && alive(remembered.get())) return true;
+            if (!attack && isNearWall) {
+                remembered = nullptr;
+                return false;
+            }
             EnemyBase* found =
-                manager.GetNearbyActorForLevel(createId, currentLevel(), value, at, !attack, sight, scale);
+                manager.GetNearbyActorForLevel(createId, currentLevel(), value, at, attack, sight, scale);
             if (found && !found->isDeath && found->life() > 0) {
                 remembered = found;
                 return true;
@@ -355,12 +368,14 @@ bool EnemyBase::judge(int type, int value) {
         }
         case AtkForRange:
         case EscapeForRange: {
-            if (isNearWall) return false;
             Handle<RoleControl>& remembered = type == AtkForRange ? onHarpoonAtkRole : onHarpoonEscapeRole;
+            if (isNearWall) {
+                remembered = nullptr;
+                return false;
+            }
             if (remembered && !remembered->isDeath && inRoleRange(*remembered)) return true;
-            RoleControl* found = manager.GetNearbyActorForOdds(createId, at, value, sight, scale);
-            if (found) remembered = found;
-            return found != nullptr;
+            remembered = manager.GetNearbyActorForOdds(createId, at, value, sight, scale);
+            return remembered != nullptr;
         }
         case Assault: {
             if (isAssaulting) return true;
@@ -368,11 +383,7 @@ bool EnemyBase::judge(int type, int value) {
             if (!player || player->isDeath || !inRoleRange(*player) || !roll(value)) return false;
             isAssaulting = true;
             steerToward(player->node().position());
-            float seconds = 0;
-            for (const DAction* action : _myDActions) {
-                if (action->actionType == Assault) seconds = action->skillsCD;
-            }
-            after("coolingAssault", seconds, [this] { coolingAssault(); });
+            after("coolingAssault", action.skillsCD, [this] { coolingAssault(); });
             return true;
         }
         default: return false;
@@ -439,14 +450,19 @@ void EnemyBase::RunAction(const DAction& action) {
             }
             break;
         case AtkForRange:
-            if (!alive(onHarpoonAtkRole.get())) {
+            if (!alive(onHarpoonAtkRole.get()) || !inRoleRange(*onHarpoonAtkRole)) {
                 onHarpoonAtkRole = nullptr;
             } else {
                 steerToward(onHarpoonAtkRole->node().position());
             }
             break;
         case EscapeForRange:
-            if (onHarpoonEscapeRole) steerAway(onHarpoonEscapeRole->node().position());
+            if (!onHarpoonEscapeRole) break;
+            if (!onHarpoonEscapeRole->isDeath && !inRoleRange(*onHarpoonEscapeRole)) {
+                onHarpoonEscapeRole = nullptr;
+            } else {
+                steerAway(onHarpoonEscapeRole->node().position());
+            }
             break;
         default: break;
     }
@@ -582,11 +598,15 @@ void EnemyBase::takeDamage(int value, RoleControl* attacker) {
     if (!canAct() || !currentRole) return;
     if (attacker && !(GameConfig::isBossMode && attacker->isPlayer)) CheckCounterattack(*attacker);
     currentRole->OnPlayBleeding();
-    setLife(life() - static_cast<float>(value));
-    if (life() > 0) return;
+    const float left = life() - static_cast<float>(value);
+    if (left > 0) {
+        setLife(left);
+        return;
+    }
+    // Dead before anyone hears of it: the one `OnDeath` that life 0 raises finds the bot dead with its buffs over.
     isDeath = true;
-    setLife(0);
     stopBuffTimers();
+    setLife(0);
     setCrownIndex(-1);
     if (currentRoleId <= 0) currentRole->ResetEffects();
     if (attacker) {
@@ -603,6 +623,7 @@ void EnemyBase::takeDamage(int value, RoleControl* attacker) {
             RoleManage::Instance()->IsGameFirstBlood();
         }
         GameEvents::OnKilledRole.raise(attacker, this);
+        if (GameConfig::isBossMode && ArenaContacts::carnivalKill) ArenaContacts::carnivalKill(node().position());
     }
     OnRoleDeath();
 }

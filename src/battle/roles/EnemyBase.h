@@ -134,7 +134,8 @@ protected:
     void onDestroy() override;
 
 private:
-    bool judge(int type, int value);
+    bool judge(const DAction& action);
+    bool inRoleRange(const RoleControl& role) const;
     void steerToward(Vec3 target);
     void steerAway(Vec3 target);
     void LoadRole();

@@ -40,6 +40,8 @@ constexpr int zoomOutChance = 81;
 constexpr int bitesVibration = 40;
 constexpr float survivalCameraLift = 5;
 constexpr int reviveBuffSeconds = 3;
+/// A prop's buff lasts this long; a shorter one (the revive's) is flagged short.
+constexpr int fullBuffSeconds = 8;
 constexpr int lateReviveSecond = 89;
 constexpr float harpoonDeathSlowSeconds = 0.1f;
 
@@ -544,19 +546,19 @@ void PlayerBase::closeUpType() {
 }
 
 void PlayerBase::setPlayerInvincible(int maxTime, int curTime) {
-    (void)maxTime;
+    GameConfig::playerInvincibleTimeMaxTime = maxTime;
     GameConfig::playerInvincibleTime = curTime;
-    GameEvents::OnPlayerInvincible.raise(true, curTime, curTime < GameConfig::playerInvincibleTimeMaxTime);
+    GameEvents::OnPlayerInvincible.raise(true, curTime, curTime < fullBuffSeconds);
 }
 
 void PlayerBase::setPlayerSpeedUp(int maxTime, int curTime) {
-    (void)maxTime;
+    GameConfig::playerAccelerateMaxTime = maxTime;
     GameConfig::playerAccelerateTime = curTime;
-    GameEvents::OnPlayerSpeedUp.raise(true, curTime, curTime < GameConfig::playerAccelerateMaxTime);
+    GameEvents::OnPlayerSpeedUp.raise(true, curTime, curTime < fullBuffSeconds);
 }
 
 void PlayerBase::setPlayerMagnet(int maxTime, int curTime) {
-    (void)maxTime;
+    GameConfig::playerMagnetMaxTime = maxTime;
     GameConfig::playerMagnetTime = curTime;
     GameEvents::OnPlayerMagnet.raise(true, curTime, false);
 }

@@ -7,6 +7,7 @@
 #include "battle/roles/RoleControl.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Model.h"
@@ -293,7 +294,17 @@ void RoleBase::showPassCheckEffect(bool noInit) {
 }
 
 void RoleBase::playHarpoonsKnife(bool isShow) {
-    if (harpoonKnifeLight && isShow) harpoonKnifeLight->setActive(true);
+    if (!harpoonKnifeLight) return;
+    // Switching it on may start it by itself; only a true call lets it flash.
+    harpoonKnifeLight->setActive(true);
+    for (ParticleSystem* light : harpoonKnifeLight->allBelow<ParticleSystem>()) {
+        if (isShow) {
+            light->play();
+        } else {
+            light->stop();
+            light->clear();
+        }
+    }
 }
 
 void RoleBase::HideHarpoonsFireEff(bool isHide) {

@@ -147,7 +147,7 @@ void RoleControl::InitControl(const DCountryName* record) {
         SetMyDHarpoonBattle(1);
         setLife(1);
         setVolume(0);
-        exp_ = 0;
+        setExp(0);
         setCrownIndex(-1);
         harpoonsAllKillNumber = harpoonsCurlvlKillNumber = harpoonsEatFishNumber = 0;
         reviveCount = 2;

@@ -1,5 +1,7 @@
 #include "engine/canvas/Dropdown.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/PointerArea.h"
@@ -78,10 +80,20 @@ void Dropdown::addRow(int index) {
     auto& toggle = row.get<Toggle>();
     toggle.setOnSilently(index == value_);
     if (auto* label = row.findBelow<Label>()) label->setText(options_[index]);
-    toggle.onChanged.subscribe(this, [this, index](bool) {
-        setValue(index);
-        close();
+    toggle.onChanged.subscribe(this, [this, index](bool on) {
+        // A row that goes off because a group put another on is no choice; the other row's turn is.
+        if (on || !anyRowOn()) choose(index);
     });
     row.setActive(true);
     rows_.emplace_back(row);
+}
+
+void Dropdown::choose(int index) {
+    setValueSilently(index);
+    onChanged.raise(value_);
+    close();
+}
+
+bool Dropdown::anyRowOn() const {
+    return std::ranges::any_of(rows_, [](const Handle<Node>& row) { return row && row->get<Toggle>().isOn(); });
 }

@@ -12,6 +12,7 @@ class Toggle;
 /// `item` (a Toggle with a Label below it) for each option; a choice or a tap elsewhere closes it.
 class Dropdown : public Control {
 public:
+    /// With the value, on every choice from the list, also of the option already shown, and when `setValue` changes it.
     Event<int> onChanged;
 
     void fields(Fields& fields) override;
@@ -34,6 +35,9 @@ protected:
 
 private:
     void addRow(int index);
+    /// A row was chosen: the choice is heard even when it is the value already held.
+    void choose(int index);
+    bool anyRowOn() const;
 
     std::vector<std::string> options_;
     int value_ = 0;

@@ -11,6 +11,7 @@ void ClickThrough::fields(Fields& fields) {
 }
 
 bool ClickThrough::takesTouchAt(Vec2 screenPoint) const {
-    if (!onThroughRect) return true;
+    // A hole that is not shown, such as the last step's under a hidden mask, lets nothing through.
+    if (!onThroughRect || !onThroughRect->active()) return true;
     return !onThroughRect->rect().contains(Canvas::screenToLocal(*onThroughRect, screenPoint));
 }

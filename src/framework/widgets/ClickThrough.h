@@ -9,6 +9,6 @@ public:
     void fields(Fields& fields) override;
     bool takesTouchAt(Vec2 screenPoint) const override;
 
-    /// Without one, every touch hits the image.
+    /// Touches inside it pass while it is shown. Without one, or while it is hidden, every touch hits the image.
     Handle<Node> onThroughRect;
 };

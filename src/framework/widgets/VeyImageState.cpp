@@ -11,6 +11,7 @@ void VeyImageState::fields(Fields& fields) {
     fields("stateIndex", _stateIndex);
     fields("sprites", sprites);
     fields("showImage", _showImage);
+    fields("keepSize", keepSize);
 }
 
 void VeyImageState::wake() {
@@ -31,5 +32,5 @@ void VeyImageState::setStateIndexNoSetNative(int index) {
 void VeyImageState::showState(bool nativeSize) {
     if (!_showImage || _stateIndex < 0 || _stateIndex >= std::ssize(sprites)) return;
     _showImage->setPicture(sprites[_stateIndex]);
-    if (nativeSize) _showImage->setNativeSize();
+    if (nativeSize && !keepSize) _showImage->setNativeSize();
 }

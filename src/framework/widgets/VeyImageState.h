@@ -21,6 +21,8 @@ public:
 
     int _stateIndex = 0;
     std::vector<const Picture*> sprites;
+    /// Keeps the image at the size its template gives it, as a counter's icon must stay.
+    bool keepSize = false;
     Handle<Image> _showImage;
 
 protected:

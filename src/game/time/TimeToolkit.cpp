@@ -36,6 +36,12 @@ void TimeToolkit::OnInitialize() {
     if (started) return;
     started = true;
     createDates();
+    // Before the first look at the calendar, and for the whole run: a new day brings the day's free raffle spins and
+    // guesses back whether or not their windows were ever made.
+    OnSwitchNewDay.subscribeForever([] {
+        Settings::setInt(FreeSpinsKey, FreePlaysPerDay);
+        Settings::setInt(FreeGuessesKey, FreePlaysPerDay);
+    });
     Scene::phase(Scene::Phase::Input).subscribeForever(&TimeToolkit::OnUpdate);
     Scene::onQuitting.subscribeForever([] {
         if (UserData::Manage().isLoaded()) UserData::Manage().setFinalTimeTab(nowAsTicks());

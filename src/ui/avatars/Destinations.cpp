@@ -6,6 +6,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
+#include "ui/shop/UIShop.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void openByClass(const std::string& windowClass) {
 
 void Destinations::shop(int panel) {
     if (openShop) return openShop(panel);
-    openByClass("UIShop");
+    UIShop::open(panel, false);
 }
 
 void Destinations::pass() {

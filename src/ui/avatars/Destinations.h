@@ -3,8 +3,8 @@
 #include <functional>
 
 /// Where the cosmetics windows send the player: the shop on a panel, the battle pass, a fish's skins, the settings.
-/// Those windows belong elsewhere; each way in is a hook that the application may fill, and unset it opens the window
-/// of that class as it is, when the game has one.
+/// Those windows belong elsewhere; each way in is a hook that tests may fill. Unset, the shop opens on the panel, and
+/// the others open the window of that class as it is, when the game has one.
 struct Destinations {
     static inline std::function<void(int panel)> openShop;
     static inline std::function<void()> openPass;

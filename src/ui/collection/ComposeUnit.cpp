@@ -8,6 +8,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
@@ -17,14 +18,18 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/Screens.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
+#include "game/rules/FishPrice.h"
 #include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
+#include "services/analytics/MyAnalytic.h"
 #include "ui/collection/ComposeItem.h"
 #include "ui/collection/UIComposeDouble.h"
 #include "ui/collection/UINewFishAndNest.h"
 #include "ui/collection/UIRareFishBox.h"
+#include "ui/lobby/UIEffectsManage.h"
 #include "ui/popups/UIFreeUpgrade.h"
 #include "ui/popups/UIReward.h"
 
@@ -36,6 +41,9 @@ constexpr int boxSeconds = 30;  // Played seconds a box after a match.
 constexpr int recordForStoreBadge = 6;
 constexpr int lastPassFish = 12;  // Reaching it starts the pass over.
 constexpr float rubbishHintSeconds = 10;
+constexpr float mergeEffectSeconds = 2;
+constexpr float returnSeconds = 0.1f;  // A refused card glides home this fast.
+constexpr int tutorialFish = 2;
 // The upgrade offer comes for the sixth level below the record, a quarter of the time.
 constexpr int upgradeOfferBelowRecord = 6;
 constexpr int upgradeOfferPercent = 25;
@@ -77,7 +85,8 @@ void ComposeUnit::wake() {
         if (!GameConfig::isHaveMoreNest) MyTools::sendGaomeTips("ui_Prompt_5");
     });
     GameEvents::OnAddFishForStore.subscribe(this, [this](int fishId) {
-        if (ComposeItem* slot = freeSlot(false)) place(*slot, fishId, 0);
+        // A fish from the store leaves the slot kept for a fish still waiting on the upgrade offer.
+        if (ComposeItem* slot = freeSlot(true)) place(*slot, fishId, 0);
         setBuyData();
     });
     GameEvents::OnTalentChange.subscribe(this, [this](int index) {
@@ -106,6 +115,10 @@ void ComposeUnit::wake() {
     // A window over the lobby takes the board's touches; a drag under way goes back when it ends.
     GameEvents::OnOpenRoad.subscribe(this, [this](bool open) { coveredByWindow_ = !open; });
     GameEvents::OnChangeNest.subscribe(this, [this](int skin) { setNestSkin(skin); });
+    // The slots redraw their own cards; the buy button shows the offered fish in its skin.
+    GameEvents::OnFishSkinChange.subscribe(this, [this](int fishId) {
+        if (fishId == curBuyFishId) showBuyCard();
+    });
     LobbyBoard::install(this);
 }
 
@@ -157,7 +170,7 @@ void ComposeUnit::initCompose() {
     setBuyData();
     composeItemArray.clear();
     useGearSlots();
-    specialBoxNumber = 0;
+    // Special boxes granted while the lobby was away still wait for a free nest.
     rareBoxNumer = 0;
     newFishTips = false;
     isCanTipsToRubbish = true;
@@ -199,10 +212,7 @@ void ComposeUnit::boxesAfterMatch() {
 
 void ComposeUnit::setBuyData() {
     UserData& user = UserData::Manage();
-    const int v = static_cast<int>(user.getTalentData(3).talentValue);
-    int percent = 100;
-    if (v != 0) percent = std::max(20, static_cast<int>((1.0f - static_cast<float>(v) / 100.0f) * 100.0f));
-    const auto price = [&](int fishId) { return user.getFishBuyCost(fishId) * percent / 100; };
+    const auto price = [](int fishId) { return FishPrice::gold(fishId); };
     const int record = user.curremtMaxRoleId();
     int level = record > 6 ? record - 4 : MyGlobal::getGoldBuyFishId(record);
     while (level > 0 && user.money() < price(level)) --level;
@@ -210,9 +220,12 @@ void ComposeUnit::setBuyData() {
     curBuyCost = price(curBuyFishId);
     buyLevel_->setText(fmt::format("Lv.{}", curBuyFishId));
     buyCost_->setText(MyTools::GetUnitText(curBuyCost, 4));
-    fishIcon_->setPicture(
-        Res::getFishIcon(fmt::format("{}_{}", curBuyFishId, user.getUseSkinIdForFishId(curBuyFishId))));
+    showBuyCard();
     buyHide_->setActive(user.money() < curBuyCost);
+}
+
+void ComposeUnit::showBuyCard() {
+    fishIcon_->setPicture(Res::getFishCardIcon(MyGlobal::getFishSkinCardId(curBuyFishId)));
 }
 
 void ComposeUnit::buyFish() {
@@ -237,6 +250,7 @@ void ComposeUnit::buyFish() {
     if (record > upgradeOfferBelowRecord && record == level + upgradeOfferBelowRecord &&
         user.dailyFreeUpgradeNumber() > 0 && openFreeUpgrade && drawPercent() <= upgradeOfferPercent) {
         otherCauseUseIndex = indexOf(*slot);
+        otherCausePrice = curBuyCost;
         user.setDailyFreeUpgradeNumber(user.dailyFreeUpgradeNumber() - 1);
         openFreeUpgrade(level, otherCauseUseIndex);
         return;
@@ -250,9 +264,16 @@ void ComposeUnit::FreeUpgradeCallBack(bool upgraded, int level, int slotIndex) {
     // The fish is paid for: should its slot have been taken meanwhile, it goes to another rather than over a fish.
     ComposeItem* slot = kept ? composeItemArray[slotIndex] : freeSlot(false);
     if (!slot) {
+        // Nowhere to put a fish that was paid for: the gold goes back rather than the fish being lost.
         otherCauseUseIndex = -1;
+        UserData::Manage().addCoin(otherCausePrice, "buy");
+        otherCausePrice = BigInt();
+        MyTools::sendGaomeTips("ui_Prompt_5");
+        setBuyData();
+        UserData::Manage().Save();
         return;
     }
+    otherCausePrice = BigInt();
     placeBought(*slot, level, upgraded ? level + UIFreeUpgrade::levelsGained : level);
 }
 
@@ -295,6 +316,7 @@ int ComposeUnit::slotAt(Vec2 screenPoint) const {
 }
 
 int ComposeUnit::FindClickJudgeBase(Vec2 screenPoint) {
+    endReturn();  // A card still gliding home lands at once.
     const int index = slotAt(screenPoint);
     if (index < 0 || curClickCompose || coveredByWindow_) return index;
     ComposeItem& slot = *composeItemArray[index];
@@ -327,12 +349,35 @@ void ComposeUnit::showRelevant(int level) {
 }
 
 void ComposeUnit::putBack() {
+    if (dragItem) Tween::killAll(dragItem->node());
+    if (returning_) {
+        returning_->setLifted(false);
+        returning_ = nullptr;
+    }
     if (curClickCompose) curClickCompose->setLifted(false);
     curClickCompose = nullptr;
     if (dragItem) {
         dragItem->clear();
         dragItem->node().setActive(false);
     }
+}
+
+void ComposeUnit::glideBack() {
+    // The carried card goes home before it is parked; until then the source stays lifted and takes no new drag.
+    ComposeItem* source = curClickCompose;
+    curClickCompose = nullptr;
+    returning_ = source;
+    Node& carried = dragItem->node();
+    const Vec3 home = source->node().position();
+    Tween::killAll(carried);
+    Tween::move(carried, Vec3(home.x, home.y, carried.position().z), returnSeconds).onComplete([this] { endReturn(); });
+}
+
+void ComposeUnit::endReturn() {
+    if (!returning_) return;
+    curClickCompose = returning_;
+    returning_ = nullptr;
+    putBack();
 }
 
 void ComposeUnit::DoPointerUp(Vec2 screenPoint, bool isErrorGuide) {
@@ -361,7 +406,11 @@ void ComposeUnit::DoPointerUp(Vec2 screenPoint, bool isErrorGuide) {
         return;
     }
     const int index = slotAt(screenPoint);
-    if (index < 0 || composeItemArray[index]->isOnBox() || composeItemArray[index] == &source) {
+    if (index < 0 || composeItemArray[index]->isOnBox()) {
+        glideBack();
+        return;
+    }
+    if (composeItemArray[index] == &source) {
         putBack();
         return;
     }
@@ -381,8 +430,15 @@ void ComposeUnit::DoPointerUp(Vec2 screenPoint, bool isErrorGuide) {
     }
 }
 
+void ComposeUnit::playMergeEffect(const ComposeItem& target) {
+    Node& holder = UIEffectsManage::Instance()->parent();
+    const Vec2 point = Canvas::screenToLocal(holder, Canvas::localToScreen(target.node()));
+    UIEffectsManage::Instance()->playEffects("Compose", Vec3(point, 0), mergeEffectSeconds);
+}
+
 void ComposeUnit::merge(ComposeItem& source, ComposeItem& target, int level) {
     UserData& user = UserData::Manage();
+    playMergeEffect(target);
     const int result = level + 1;
     const int record = user.curremtMaxRoleId();
     bool lucky = result < record - 1 && user.dailyLuckyComposeOrder() > 0 && drawPercent() < 6;
@@ -404,9 +460,12 @@ void ComposeUnit::merge(ComposeItem& source, ComposeItem& target, int level) {
         user.setDailyLuckyComposeOrder(user.dailyLuckyComposeOrder() - 1);
         shown = std::min(result + 1, fishCount());
     }
-    // The merged fish keeps the target's running income count.
-    place(target, shown, target.incomeTimer);
-    target.playMerge(lucky);
+    // The merged fish keeps the target's running income count on the board; its record starts from 0.
+    const int running = target.incomeTimer;
+    target.addFish(shown, running);
+    UserData::Manage().setFishNestUseFish(target.composeId, shown, 0);
+    GameEvents::OnPerSecondIncomeChange.raise();
+    target.playMerge(level, lucky);
     placeWaitingBoxes();
     MyGlobal::setTaskProgress(7, 1);
     if (shown > record) {
@@ -420,10 +479,14 @@ void ComposeUnit::merge(ComposeItem& source, ComposeItem& target, int level) {
 }
 
 void ComposeUnit::DoubleComposeCallBack(bool accepted, int fishId, int slotIndex) {
-    if (accepted && slotIndex >= 0 && slotIndex < static_cast<int>(composeItemArray.size()) &&
-        !composeItemArray[slotIndex]->isUseing) {
-        place(*composeItemArray[slotIndex], fishId, 0);
-        UserData::Manage().Save();
+    if (accepted) {
+        const bool kept =
+            slotIndex >= 0 && slotIndex < std::ssize(composeItemArray) && !composeItemArray[slotIndex]->isUseing;
+        // The card was paid for with a video: a taken nest sends it to another free one, not over a fish.
+        if (ComposeItem* slot = kept ? composeItemArray[slotIndex] : freeSlot(false)) {
+            place(*slot, fishId, 0);
+            UserData::Manage().Save();
+        }
     }
     doubleUseIndex = -1;
     placeWaitingBoxes();
@@ -436,7 +499,9 @@ void ComposeUnit::newRecord(int level) {
     MyGlobal::setTaskProgress(9, level);
     user.setCurrentRoleId(level);
     showStoreBadge();
+    MyAnalytic::levelUpAnalytics(level);
     user.addFishData(fmt::format("Fish_{}", level), level, true);
+    Screens::current().showcaseFish(level);
     MyGlobal::GetComposePlayInsert(true);
     if (level > 5) {
         user.setUseTalentNumber(user.useTalentNumber() + 1);
@@ -461,14 +526,20 @@ void ComposeUnit::tutorialMerge() {
         if (slot->isUseing) empty(*slot);
     }
     if (composeItemArray.empty()) return;
-    place(*composeItemArray[0], 2, 0);
+    ComposeItem& first = *composeItemArray[0];
+    place(first, tutorialFish, 0);
+    first.playMerge(tutorialFish - 1, true);
     MyGlobal::setTaskProgress(7, 1);
     UserData& user = UserData::Manage();
-    if (user.curremtMaxRoleId() < 2) {
-        user.setCurremtMaxRoleId(2);
-        user.setCurrentRoleId(2);
-        user.addFishData("Fish_2", 2, true);
-        if (const DFish* row = fishRow(2); row && row->gridUnlock > 0) {
+    if (user.curremtMaxRoleId() < tutorialFish) {
+        user.setCurremtMaxRoleId(tutorialFish);
+        MyGlobal::setTaskProgress(9, tutorialFish);
+        user.setCurrentRoleId(tutorialFish);
+        showStoreBadge();
+        MyAnalytic::levelUpAnalytics(tutorialFish);
+        user.addFishData(fmt::format("Fish_{}", tutorialFish), tutorialFish, true);
+        Screens::current().showcaseFish(tutorialFish);
+        if (const DFish* row = fishRow(tutorialFish); row && row->gridUnlock > 0) {
             user.setFishNestGear(gear() + 1);
             newFishTips = true;
             if (openNewFish) openNewFish(true);
@@ -488,7 +559,7 @@ ComposeItem* ComposeUnit::freeSlot(bool skipReserved) const {
 }
 
 bool ComposeUnit::hasFreeSlot() const {
-    return freeSlot(false) != nullptr;
+    return freeSlot(true) != nullptr;
 }
 
 void ComposeUnit::placeWaitingBoxes() {
@@ -619,7 +690,7 @@ void ComposeUnit::OnSpecialBoxReward(int count) {
 
 void ComposeUnit::checkGotoGameHaveBox() {
     for (ComposeItem* slot : composeItemArray) {
-        if (slot->box() == ComposeItem::BoxKind::Ordinary) slot->openBox();
+        if (slot->box() == ComposeItem::BoxKind::Ordinary) slot->uncover();
         if (slot->box() == ComposeItem::BoxKind::Special) empty(*slot);
     }
 }

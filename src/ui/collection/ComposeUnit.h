@@ -78,7 +78,10 @@ public:
     BigInt curBuyCost;
     bool newFishTips = false;
     bool isCanTipsToRubbish = true;
+    /// The slot kept for a fish bought under the free-upgrade offer until the player answers, and what it cost: should
+    /// no slot be left by then, the price is given back.
     int otherCauseUseIndex = -1;
+    BigInt otherCausePrice;
     int doubleUseIndex = -1;
     int ordinaryBoxNumber = 0;
     int specialBoxNumber = 0;
@@ -97,11 +100,16 @@ private:
     void buildSlots();
     void useGearSlots();
     void setBuyData();
+    void showBuyCard();
     void place(ComposeItem& slot, int fishId, int timer);
     /// A purchase of fish `bought` lands as `fishId` in the slot.
     void placeBought(ComposeItem& slot, int bought, int fishId);
     void empty(ComposeItem& slot);
     void putBack();
+    /// A refused drop: the carried card slides back to its nest, and only then is parked.
+    void glideBack();
+    void endReturn();
+    void playMergeEffect(const ComposeItem& target);
     void merge(ComposeItem& source, ComposeItem& target, int level);
     void newRecord(int level);
     void tutorialMerge();
@@ -122,6 +130,7 @@ private:
 
     std::vector<ComposeItem*> composeItemArray;
     ComposeItem* curClickCompose = nullptr;
+    ComposeItem* returning_ = nullptr;
     ComposeItem* dragItem = nullptr;
     Node* recovery_ = nullptr;
     std::vector<Node*> composeModular;

@@ -5,9 +5,12 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
+#include "framework/data/DataManage.h"
+#include "framework/data/rows/DFishSeat.h"
 #include "framework/resources/Res.h"
-#include "game/record/UserData.h"
+#include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
+#include "ui/collection/VideoIcons.h"
 
 REGISTER_COMPONENT(UIComposeDouble);
 
@@ -23,8 +26,16 @@ void UIComposeDouble::Show(int fishId, int slotIndex, Answer handler) {
     curComposeId = slotIndex;
     DoubleComposeCallBack = std::move(handler);
     auto& icon = node().child<Image>("Window/Contents/Eff1/1");
-    icon.setPicture(Res::getFishIcon(fmt::format("{}_{}", fishId, UserData::Manage().getUseSkinIdForFishId(fishId))));
+    icon.setPicture(Res::getFishIcon(MyGlobal::getFishSkinIconId(fishId)));
+    // The template gives the picture its size; this offer has a placement of its own in the seat table, apart from
+    // the upgrade offer's.
+    if (const DFishSeat* seat = DataManage::Instance().getData<DFishSeat>(fishId)) {
+        const Vec3 at = seat->getdbPosition();
+        icon.node().setAnchoredPosition(Vec2(at.x, at.y));
+        icon.node().setLocalScale(seat->getdbScale());
+    }
     node().child<Label>("Window/Contents/Eff1/Level/Lvl").setText(std::to_string(fishId));
+    showVideoIcons(node().child("Window/Btns/ContinueBtn"));
     show();
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/Animation.h"
 #include "engine/scene/Node.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFish.h"
@@ -14,6 +16,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/record/UserData.h"
 #include "services/adverts/AfterVideo.h"
+#include "ui/collection/VideoIcons.h"
 
 REGISTER_COMPONENT(UINewFishAndNest);
 
@@ -52,6 +55,10 @@ void UINewFishAndNest::Show(bool nestGained) {
         node().child<Image>(path).setPicture(iconOf(std::max(record - 1, 1)));
     }
     node().child<Image>("Window/NewFish/NewFishAni/hou").setPicture(iconOf(record));
+    showVideoIcons(node().child("Window/NewFish/LookAdBtn"));
+    Node& merging = node().child("Window/NewFish/NewFishAni");
+    for (ParticleSystem* particles : merging.allBelow<ParticleSystem>()) particles->play();
+    merging.get<Animation>().play(mergeClip);
     SoundManager::Manage().playEffect("NewCompose");
     RefreshRedDot.raise(false);
     run(offerChoices());

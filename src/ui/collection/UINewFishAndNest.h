@@ -15,6 +15,8 @@ public:
     static constexpr float animationSeconds = 4;
     static constexpr float continueAfterVideoButton = 1;
     static constexpr int newNestPopup = 17;
+    /// The two old fish swim together and the new one bursts out of them.
+    static constexpr const char* mergeClip = "fish_hecheng";
 
     /// Raised with false when it opens, so the lobby refreshes its atlas badge.
     static inline Event<bool> RefreshRedDot;

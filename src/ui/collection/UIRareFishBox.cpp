@@ -11,7 +11,9 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "game/record/UserData.h"
+#include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
+#include "ui/collection/VideoIcons.h"
 
 REGISTER_COMPONENT(UIRareFishBox);
 
@@ -66,8 +68,7 @@ void UIRareFishBox::Show(int slot) {
     for (size_t i = 0; i < images.size() && i < levels.size(); ++i) {
         Node& picture = *images[i];
         picture.setActive(true);
-        picture.get<Image>().setPicture(
-            Res::getFishIcon(fmt::format("{}_{}", levels[i], UserData::Manage().getUseSkinIdForFishId(levels[i]))));
+        picture.get<Image>().setPicture(Res::getFishCardIcon(MyGlobal::getFishSkinCardId(levels[i])));
         propgress[i] = startPlaces[i];
         picture.setLocalPosition(Vec3(imageLpos[i].x, places[propgress[i]], 0));
     }
@@ -75,6 +76,7 @@ void UIRareFishBox::Show(int slot) {
     node().child("Window/Tips").setActive(true);
     node().child("Window/Btns").setActive(false);
     node().child("Window/Eff").setActive(false);
+    showVideoIcons(node().child("Window/Btns/ContinueBtn"));
     aniRunTime = 0;
     isStop = false;
     isMoveLogic = true;

@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/scene/Node.h"
 #include "framework/data/rows/DGuide.h"
 #include "framework/widgets/ClickThrough.h"
@@ -122,6 +123,10 @@ bool UIGuide::SetHolePosition(const std::string& path, bool isShowFinger) {
         setBackgroundCatches(true);
         return false;
     }
+    // A window opened in this same frame, as the store is by the step before, has not been laid out yet: its rows
+    // still stand where the template put them, and the hole would miss the button.
+    const std::string windowName = path.substr(0, path.find('/'));
+    if (Node* window = parent->find(windowName)) Layout::rebuild(*window);
     const Rect rect = target->rect();
     const Vec3 scale = target->worldScale() / hole_->parent()->worldScale();
     hole_->setPosition(target->toWorld(Vec3((rect.min + rect.max) * 0.5f, 0)));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/canvas/Group.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/SortingOverride.h"
 #include "engine/scene/Node.h"
@@ -50,7 +51,12 @@ void Hierarchy::OnPartyMoneyChange(int value) {
 }
 
 void Hierarchy::OnHeadFrameChange(int headFrame) {
+    // The pictures come from each counter's list but are set here, not through the list's index: the party counter,
+    // still hidden, takes the frame too and keeps its size when it first shows.
+    const int index = LobbyBadges::frameTint(headFrame);
     for (const char* counter : {"HaveGold", "GemGold", "PartyGold"}) {
-        if (auto* tint = child(counter).tryGet<VeyImageState>()) tint->setStateIndex(LobbyBadges::frameTint(headFrame));
+        Node& pill = child(counter);
+        const auto* frames = pill.tryGet<VeyImageState>();
+        if (frames && index < std::ssize(frames->sprites)) pill.get<Image>().setPicture(frames->sprites[index]);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/scene/Node.h"
+#include "framework/events/GameEvents.h"
 #include "game/record/UserData.h"
 #include "services/web/AppStoreVersion.h"
 
@@ -66,4 +67,16 @@ void UIFeedback::finish() {
     // Taken first, so that a call which opens the prompt again keeps its own.
     if (std::function<void()> call = std::exchange(closeCallBack, {})) call();
     close();
+}
+
+void UIFeedback::show() {
+    UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
+}
+
+void UIFeedback::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
 }

@@ -9,6 +9,9 @@
 /// score, that the player went to the store. Every way out runs the caller's call once, then closes.
 class UIFeedback : public UIWindow {
 public:
+    /// Covers the lobby: it takes no touches while this is open.
+    void show() override;
+    void close() override;
     static constexpr int stars = 5;
 
     void Show(std::function<void()> callBack);

@@ -35,6 +35,9 @@
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
 #include "ui/adorn/UIAdorn.h"
+#include "ui/collection/UINewFishAndNest.h"
+#include "ui/games/UIGuess.h"
+#include "ui/games/UIRaffle.h"
 #include "ui/lobby/FlyImageManage.h"
 #include "ui/lobby/LobbyBadges.h"
 #include "ui/lobby/LobbyBoard.h"
@@ -42,6 +45,7 @@
 #include "ui/lobby/TreasureBox.h"
 #include "ui/popups/UIItemShow.h"
 #include "ui/road/UIRoadOfEvolution.h"
+#include "ui/shop/UIShop.h"
 
 REGISTER_COMPONENT(UIMain);
 
@@ -99,10 +103,18 @@ constexpr std::string_view tasksButton = "Group/DataPanel/LeftButtonBox/MissionB
 constexpr std::string_view signButton = "Group/DataPanel/LeftButtonBox/SignBtn";
 constexpr std::string_view festivalButton = "Group/DataPanel/RightButtonBox/FestivalTaskBtn";
 constexpr std::string_view adornButton = "Group/DataPanel/RightButtonBox/AdornBtn";
-constexpr MovingIcon movingIcons[] = {
-    {tasksButton, "Mission_1"}, {signButton, "Sign_1"}, {festivalButton, "FIcon"}, {adornButton, "Icon"}};
+constexpr std::string_view drawerButton = "Group/DataPanel/LeftButtonBox/MinGameBtn";
+constexpr std::string_view raffleButton = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame/Floor/LuckyBtn";
+constexpr std::string_view guessButton = "Group/DataPanel/LeftButtonBox/MinGameBtn/AllMinGame/Floor/GuessBox";
+constexpr MovingIcon movingIcons[] = {{tasksButton, "Mission_1"}, {signButton, "Sign_1"},
+                                      {festivalButton, "FIcon"},  {adornButton, "Icon"},
+                                      {raffleButton, "Lucky_1"},  {guessButton, "GuessBox_1"}};
 constexpr float rockDegrees = 8;
 constexpr float rockSeconds = 0.45f;
+// The shop's panels: its top, the gifts, the gifts on their second page.
+constexpr int shopTop = 10;
+constexpr int shopNoviceGift = 2;
+constexpr int shopSecondGift = 3;
 constexpr std::string_view speedUpEffect = "Group/MainEffects/SpeedUp";
 
 std::string at(std::string_view parent, std::string_view child) {
@@ -137,7 +149,7 @@ void UIMain::init() {
 void UIMain::bindButtons() {
     onClick(gold, [this] { OnClickGold(); });
     onClick(gems, [] {
-        if (!GameConfig::OpenOneKeyRewarding) open("UIShop");
+        if (!GameConfig::OpenOneKeyRewarding) UIShop::open(shopTop, false);
     });
     onClick(at(data, "PassCheck"), [] {
         const UserData& user = UserData::Manage();
@@ -158,9 +170,9 @@ void UIMain::bindButtons() {
     onClick(at(left, "MissionBtn"), [] { open("UITask"); });
     onClick(at(left, "RankingBtn"), [] { open("UIRank"); });
     onClick(at(left, "MinGameBtn"), [this] { OnClcikMinGame(); });
-    onClick(at(right, "NoviceGiftBtn"), [] { open("UIShop"); });
-    onClick(at(right, "FestivalGiftBtn"), [] { open("UIShop"); });
-    onClick(at(right, "LimitGiftBtn"), [] { open("UIShop"); });
+    onClick(at(right, "NoviceGiftBtn"), [] { UIShop::open(shopNoviceGift, false); });
+    onClick(at(right, "FestivalGiftBtn"), [] { UIShop::open(shopSecondGift, false); });
+    onClick(at(right, "LimitGiftBtn"), [] { UIShop::open(shopSecondGift, false); });
     onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
     onClick(at(right, "AdornBtn"), [] {
         if (auto* adorn = WindowManage::Instance().getWindow<UIAdorn>())
@@ -192,12 +204,14 @@ void UIMain::subscribe() {
     GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
     UIRoadOfEvolution::RefreshRedDot.subscribe(
         this, [this](bool) { setBadge(at(data, "HaveRank"), LobbyBadges::roadOfEvolution()); });
-    GameEvents::OnRoleHeadInfoChange.subscribe(this, [this](int avatar) {
-        if (headFrame_) headFrame_->showHeadInfo(avatar, true);
-    });
+    GameEvents::OnRoleHeadInfoChange.subscribe(this, &UIMain::showAvatar);
+    UINewFishAndNest::RefreshRedDot.subscribe(this,
+                                              [this](bool) { setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas()); });
     GameEvents::OnRefreshTask.subscribe(this, [this](int) { setBadge(at(left, "MissionBtn"), LobbyBadges::tasks()); });
     GameEvents::OnRefreshFestivalTask.subscribe(
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
+    UIRaffle::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
+    UIGuess::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
     GameEvents::OnSendMainFlyImage.subscribe(this, &UIMain::OnSendMainFlyImage);
@@ -234,6 +248,7 @@ void UIMain::show() {
     cancel(tickName);
     every(tickName, 0, tickSeconds, [this] { startTimer(); });
     initType();
+    showTimerLook();
     refreshBadges();
     showModeButtons();
     OnRefreshGiftButton();
@@ -277,6 +292,8 @@ void UIMain::initType() {
             GameConfig::battleIsOver = false;
             OnCanvasMainFlyImage(FlyKind::Gold, Vec3(0), true);
         }
+    } else {
+        Screens::current().clearLastMatch();
     }
     if (UserData::Manage().mainSpeedUpIncomeTimer() > 0) {
         GameConfig::mainIncomeSpeedUpOn = true;
@@ -327,7 +344,8 @@ void UIMain::showTimerLook() {
         const int left = UserData::Manage().mainSpeedUpIncomeTimer();
         setText(count, left >= hourSeconds ? MyTools::showHourFenSec(left, false) : MyTools::showFenSec(left));
         if (left <= 0) counttimeSpeedUpShow(true);
-    } else if (isShown(count)) {
+    } else {
+        // Idle: the badge follows the videos left, which the daily reset and the speed-up offer change.
         counttimeSpeedUpShow(true);
     }
 }
@@ -417,15 +435,25 @@ void UIMain::showMaxLevel() {
 }
 
 void UIMain::showHeadFrame(int headFrame) {
-    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang").setStateIndex(LobbyBadges::frameTint(headFrame));
+    child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang")
+        .setStateIndexNoSetNative(LobbyBadges::frameTint(headFrame));
     if (headFrame_) headFrame_->node().destroy();
     headFrame_ = {};
-    const Template* look = Res::getHeadFramePre(headFrame);
-    Node& holder = child("Group/SetPanel/SettingBtn/Head/HeadTs");
-    setShown("Group/SetPanel/SettingBtn/Head/HeadTs/Fish", look == nullptr);
-    if (!look) return;
-    headFrame_ = Handle<ShowHeadFrame>(&look->instantiate(&holder).get<ShowHeadFrame>());
-    headFrame_->showHeadInfo(UserData::Manage().curHeadInfoIcon(), true);
+    if (const Template* look = Res::getHeadFramePre(headFrame)) {
+        Node& holder = child("Group/SetPanel/SettingBtn/Head/HeadTs");
+        headFrame_ = Handle<ShowHeadFrame>(&look->instantiate(&holder).get<ShowHeadFrame>());
+    }
+    setShown("Group/SetPanel/SettingBtn/Head/HeadTs/Fish", !headFrame_);
+    showAvatar(UserData::Manage().curHeadInfoIcon());
+}
+
+// A frame without a widget of its own leaves the plain picture.
+void UIMain::showAvatar(int avatarId) {
+    if (headFrame_) {
+        headFrame_->showHeadInfo(avatarId, true);
+        return;
+    }
+    child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish").setPicture(Res::getHeadInfoIcon(avatarId));
 }
 
 void UIMain::refreshBadges() {
@@ -436,6 +464,7 @@ void UIMain::refreshBadges() {
     if (GameConfig::IsHaveFestival) setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks());
     setBadge(at(left, "SignBtn"), LobbyFlow::signInAllowed());
     setShown(at(drawer, "Floor/GuessBox"), user.playGameNumber() > 0);
+    showGameBadges();
     setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas());
     showFishShopEffect(false);
     setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore());
@@ -445,6 +474,16 @@ void UIMain::refreshBadges() {
     setBadge("Group/SetPanel/SettingBtn/Red", LobbyBadges::settings());
     OnSubscribeChange();
     setBadge(at(right, "AdornBtn"), LobbyBadges::adornment());
+}
+
+void UIMain::showGameBadges() {
+    const bool spins = UIRaffle::FreeNumber() > 0;
+    const bool guesses = UIGuess::FreeNumber() > 0;
+    setBadge(raffleButton, spins);
+    setBadge(guessButton, guesses);
+    setBadge(drawerButton, spins || guesses);
+    // The drawer's icon keeps moving while its button shows, to draw the eye to the games inside.
+    rock(child(at(drawerButton, "Lucky_1")), true);
 }
 
 void UIMain::showModeButtons() {
@@ -561,8 +600,7 @@ void UIMain::OnCanvasMainFlyImage(int kind, Vec3 start, bool playSound) {
 }
 
 void UIMain::OnSendMainFlyImage(int kind, Vec3 start) {
-    // The board sends from a point in the sea.
-    const Vec3 from = start == Vec3(0) ? start : MyTools::worldToUi(start);
+    const Vec3 from = flyPoint(start);
     FlyImageManage& flights = FlyImageManage::Instance();
     if (kind == FlyKind::Gold || kind == FlyKind::Diamonds) {
         const bool isGold = kind == FlyKind::Gold;

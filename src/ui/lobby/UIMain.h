@@ -57,7 +57,10 @@ private:
     void showSegmentData();
     void showMaxLevel();
     void showHeadFrame(int headFrame);
+    void showAvatar(int avatarId);
     void refreshBadges();
+    /// The raffle, guess-the-box and drawer badges, which follow the free plays left.
+    void showGameBadges();
     void systemUnlock();
     void showAdorn();
     void showPassCheck();

@@ -60,6 +60,7 @@ void UIOffLine::show() {
     }
     if (!isInit()) init();
     UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
     const std::int64_t away = user.OfflineRevenueTime();
     const std::int64_t cap = capSeconds();
     receiveNum =
@@ -118,4 +119,11 @@ void UIOffLine::ReceiveAward(int multiple) {
     receiveNum = BigInt();
     OnClickCloseButton();
     GameEvents::OnCanvasMainFlyImage.raise(goldFly, Vec3(0), true);
+}
+
+void UIOffLine::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
 }

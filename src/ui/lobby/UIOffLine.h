@@ -17,6 +17,8 @@ public:
     static constexpr float baseHours = 0.5f;
 
     void show() override;
+    /// Lets the lobby behind take touches again.
+    void close() override;
 
     void OnClickCloseButton();
     void OnClickADButton();

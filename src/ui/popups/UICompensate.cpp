@@ -31,6 +31,7 @@ void UICompensate::show() {
         user.setDiamonds(user.diamonds() + onlyGems);
     }
     UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
     user.setCompensateVIPOneSixEight(true);
     user.Save();
 }
@@ -53,4 +54,11 @@ void UICompensate::collect() {
     close();
     GameEvents::OnCanvasMainFlyImage.raise(FlyKind::Diamonds, Vec3(0), true);
     GameEvents::OnPushRun.raise();
+}
+
+void UICompensate::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
 }

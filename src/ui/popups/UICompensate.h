@@ -15,6 +15,8 @@ public:
     static constexpr int avatar = -1013;
 
     void show() override;
+    /// Lets the lobby behind take touches again.
+    void close() override;
     void collect();
 
 private:

@@ -61,3 +61,15 @@ void UIFreeUpgrade::answer(bool upgraded) {
     close();
     if (handler) handler(upgraded, curComposeId);
 }
+
+void UIFreeUpgrade::show() {
+    UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
+}
+
+void UIFreeUpgrade::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
+}

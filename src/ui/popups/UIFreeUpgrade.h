@@ -8,6 +8,9 @@
 /// upgraded after a video watched to its end, not upgraded on skip; a video closed early leaves the offer open.
 class UIFreeUpgrade : public UIWindow {
 public:
+    /// Covers the lobby: it takes no touches while this is open.
+    void show() override;
+    void close() override;
     static constexpr int levelsGained = 3;
     /// The answer: upgraded, and the slot index the board kept free.
     using Answer = std::function<void(bool, int)>;

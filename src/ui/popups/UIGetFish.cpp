@@ -109,3 +109,15 @@ void UIGetFish::btnCallBack_newFish() {
         GameConfig::isGetSpecialFish = false;
     }
 }
+
+void UIGetFish::show() {
+    UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
+}
+
+void UIGetFish::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
+}

@@ -11,6 +11,9 @@
 /// avatar that comes with a skin, or the pop-up queue; the special-fish flag is always cleared.
 class UIGetFish : public UIWindow {
 public:
+    /// Covers the lobby: it takes no touches while this is open.
+    void show() override;
+    void close() override;
     /// The avatar won with a skin, given its id; true when it opened a window, which then moves the queue on. Unset
     /// while the game has no such window, and the queue moves on at once.
     static inline std::function<bool(int avatarId)> openAvatarReward;

@@ -172,5 +172,5 @@ void CarouselPanel::onPointerUp(const PointerEvent& event) {
     // While the pass lesson waits, the strip opens nothing.
     if (user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel && !user.isOpenPassCheckGuide()) return;
     const int offer = centreOffer();
-    if (offer >= 0 && openShop) openShop(offer);
+    if (offer >= 0 && openShop) openShop(offer, offer > lastGiftOffer);
 }

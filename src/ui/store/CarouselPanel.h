@@ -45,8 +45,11 @@ public:
     int litDot() const;
     bool isAutoPlay = false;
 
-    /// Opens the shop on an offer; the store sets it.
-    std::function<void(int offerId)> openShop;
+    /// Offers above this one are battle-pass offers, which the shop shows on its pass page.
+    static constexpr int lastGiftOffer = 4;
+
+    /// Opens the shop on an offer, saying whether it is a pass offer; the store sets it.
+    std::function<void(int offerId, bool isPassOffer)> openShop;
 
 private:
     void onDisable() override;

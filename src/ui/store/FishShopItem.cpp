@@ -18,6 +18,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
+#include "game/rules/FishPrice.h"
 #include "game/rules/MyGlobal.h"
 #include "game/tutorial/GuideManage.h"
 #include "services/adverts/AfterVideo.h"
@@ -50,13 +51,7 @@ int FishShopItem::gemPrice(const DFish& fish, bool boughtBefore) {
 }
 
 BigInt FishShopItem::goldPrice(int fishId) {
-    UserData& user = UserData::Manage();
-    // Worked out as the board's buy button does, so both ask the same price.
-    const int talent = static_cast<int>(user.getTalentData(discountTalent).talentValue);
-    int percent = 100;
-    if (talent != 0)
-        percent = std::max(leastPricePercent, static_cast<int>((1.0f - static_cast<float>(talent) / 100.0f) * 100.0f));
-    return user.getFishBuyCost(fishId) * percent / 100;
+    return FishPrice::gold(fishId);
 }
 
 void FishShopItem::wake() {

@@ -21,16 +21,13 @@ public:
     static constexpr int firstGemRecord = 7;
     /// The first purchase of a fish in the store costs this share of its gem price, in per cent.
     static constexpr int firstGemPercent = 80;
-    /// The talent that lowers fish prices, and the least share it leaves, in per cent.
-    static constexpr int discountTalent = 3;
-    static constexpr int leastPricePercent = 20;
     static constexpr int shownDigits = 4;
 
     /// The row kind of level `id` at record level `record`; `tutorialRow` is the free first row of the buying lesson.
     static PriceKind priceKind(int id, int record, bool tutorialRow);
     /// The gem price, with the first-purchase discount.
     static int gemPrice(const DFish& fish, bool boughtBefore);
-    /// The board's gold price with the price talent taken off.
+    /// The board's gold price with the price talent taken off (`FishPrice`, which the board asks too).
     static BigInt goldPrice(int fishId);
 
     /// Shows level `id` for the current record.

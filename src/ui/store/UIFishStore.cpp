@@ -58,9 +58,9 @@ void UIFishStore::init() {
     talentContent = &node().child("Window/Bg/Contents/Talents");
     mask = &node().child("Window/Bg/Mask");
     carouselPanel = &node().child<CarouselPanel>("Window/Bottom");
-    carouselPanel->openShop = [](int offer) {
-        if (openShop) return openShop(offer);
-        if (UIWindow* shop = WindowManage::Instance().getWindow("UIShop")) shop->show();
+    // Read at the tap, so a shop made after the store is still reached.
+    carouselPanel->openShop = [](int offer, bool isPassOffer) {
+        if (openShop) openShop(offer, isPassOffer);
     };
     onClick("Window/Bg/Brow/closeBtn", [this] { onCloseButton(); });
     tab(*this, "LeftBtn").onChanged.subscribe(this, [this](bool on) {
@@ -97,7 +97,11 @@ void UIFishStore::Show(int talentId, int talentIndex, bool isOpenTalent) {
         if (isOpenTalent) storeType = TalentTab;
     }
     // The talent tab is only there once talents are open.
-    if (storeType == TalentTab && !UserData::Manage().alreadyTalent()) storeType = FishTab;
+    // A talent's arrival that cannot play must not leave the mask up, or nothing in the store could be pressed.
+    if (storeType == TalentTab && !UserData::Manage().alreadyTalent()) {
+        storeType = FishTab;
+        mask->setActive(false);
+    }
     node().child("Window/Bottom").setActive(scaleUp_);
     UIWindow::show();
     GameEvents::OnOpenRoad.raise(false);
@@ -117,8 +121,8 @@ void UIFishStore::selectTab(StoreType type) {
         return;
     }
     if (type == storeType) return;
+    // The talent the store was opened for is kept: closing still offers the lessons that follow it.
     storeType = type;
-    isTalentComingId = 0;
     showTab();
 }
 
@@ -153,6 +157,8 @@ void UIFishStore::refreshFishRows() {
 void UIFishStore::close() {
     if (!IsShow()) return;
     stopCooldown();
+    // Closing cuts the arrival short; its copy of the icon lives outside the window and would stay on screen.
+    endArrival();
     UIWindow::close();
     GameEvents::OnOpenRoad.raise(true);
 }

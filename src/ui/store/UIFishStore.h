@@ -69,8 +69,9 @@ public:
     const std::vector<FishShopItem*>& fishRows() const { return fishShopItems; }
     const std::vector<TalentShopItem*>& talentRows() const { return talentShopItems; }
 
-    /// Opens the shop on an offer of the strip. Unset, the shop window opens as it is.
-    static inline std::function<void(int offerId)> openShop;
+    /// Opens the shop on an offer of the strip, on its pass page for a pass offer; the shop sets it when it is made.
+    /// Until then a tap on the strip opens nothing.
+    static inline std::function<void(int offerId, bool isPassOffer)> openShop;
 
 private:
     void init() override;
@@ -83,6 +84,8 @@ private:
     void tickCooldown();
     void stopCooldown();
     Routine playArrival(TalentShopItem& row);
+    void landArrival(TalentShopItem& row);
+    Routine popLevel(TalentShopItem& row);
     void endArrival();
 
     Node* fishContent = nullptr;

@@ -7,15 +7,16 @@
 #include "engine/core/WallClock.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/localization/LocalizationConfig.h"
+#include "framework/resources/Res.h"
 #include "framework/windows/WindowManage.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
+#include "ui/lobby/FlyImageManage.h"
 #include "ui/store/TalentShopItem.h"
 #include "ui/store/UIFishStore.h"
 #include "ui/store/UISelectTalent.h"
@@ -52,7 +53,8 @@ void UIFishStore::buildTalentTab() {
     }
     const bool arriving = isTalentComingId > 0 && isTalentComingId <= count && !isOpenTalentGuide;
     for (int i = 0; i < count; ++i) talentShopItems[i]->setData(i + 1, arriving && i + 1 == isTalentComingId);
-    // The granted row at the top of the list, where its arrival can be seen.
+    // The granted row at the top of the list, where its arrival can be seen. One row less than the talent's id: at
+    // the id itself the list would stop a row further on, with the granted row just above the top and hidden.
     const float height = arriving ? static_cast<float>(isTalentComingId - 1) * rowSpacing : 0;
     content.setAnchoredPosition(Vec2(content.anchoredPosition().x, height));
     if (arriving) {
@@ -70,19 +72,29 @@ Routine UIFishStore::playArrival(TalentShopItem& row) {
     const Handle<TalentShopItem> shown(row);
     co_await waitSeconds(arrivalDelay);
     if (!shown) co_return;
+    // The copy stays where the row's icon is, above the list, and the talent flies into it from the top left.
+    FlyImageManage& flights = FlyImageManage::Instance();
     Node& icon = row.node().child("Icon");
-    Node* layer = Scene::find("FlayItem");
-    if (!layer) layer = &node();
     Node& copy = icon.clone(icon.parent());
-    copy.setParent(layer, true);
+    copy.setParent(&flights.flyImageParent(), true);
     arrivalCopy_ = Handle<Node>(copy);
-    const Vec3 place = copy.localPosition();
-    copy.setLocalPosition(TalentflyStartPos);
-    Tween::localMove(copy, place, arrivalFlight);
-    co_await waitSeconds(arrivalFlight);
-    if (!shown) co_return;
+    const Handle<UIFishStore> store(*this);
+    const Handle<Node> target(copy);
+    flights.moveTo(Res::getTalentIcon(isTalentComingId), arrivalFlight, 1, TalentflyStartPos, copy.localPosition(),
+                   [store, target, shown] {
+                       // A store closed on the way has already ended this arrival.
+                       if (store && target && shown && store->arrivalCopy_ == target) store->landArrival(*shown);
+                   });
+}
+
+void UIFishStore::landArrival(TalentShopItem& row) {
     row.playArrival(isTalentIndex);
     endArrival();
+    run(popLevel(row));
+}
+
+Routine UIFishStore::popLevel(TalentShopItem& row) {
+    const Handle<TalentShopItem> shown(row);
     co_await waitSeconds(levelPopDelay);
     if (!shown) co_return;
     Node& level = row.node().child("Level");
@@ -171,7 +183,6 @@ void UIFishStore::buyTalent() {
     user.consumeDiamonds(price, "天赋消耗");
     user.setBuyTalentCount(boughtCooldown);
     user.setLastOpenTalentTime(WallClock::unixSeconds());
-    isTalentComingId = 0;
     user.Save();
     openDraw();
 }

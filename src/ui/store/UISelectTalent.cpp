@@ -102,6 +102,12 @@ void UISelectTalent::show() {
     }
 }
 
+void UISelectTalent::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    GameEvents::OnOpenRoad.raise(true);
+}
+
 void UISelectTalent::showVideoIcons() {
     const bool noAds = MyGlobal::getIsHaveNoAds();
     for (const char* button : {"Window/LookAd", "RewardPanel/Reward/GetBtn"}) {
@@ -206,9 +212,8 @@ void UISelectTalent::applyGrant(bool doubled) {
     }
     user.setOpenBuyTalent(0);
     curChoiceTalent = -1;
+    // The lobby's bar comes back as the draw closes; a store that opens next covers it again.
     close();
-    // The lobby's bar comes back whichever way the talent was taken; a store that opens next covers it again.
-    GameEvents::OnOpenRoad.raise(true);
     GameEvents::OnPerSecondIncomeChange.raise();
     GameEvents::OnTalentChange.raise(choice.talentId);
     afterGrant(choice.talentId, choice.talentLevelIndex);
@@ -220,7 +225,8 @@ void UISelectTalent::afterGrant(int talentId, int quality) {
         if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(talentId, quality);
         return;
     }
-    const Vec3 from = node().child(itemPath(choices - 1, "Bubble/Icon")).localPosition();
+    // The lobby turns a point of the window into its own, so it gets the icon's place in the world.
+    const Vec3 from = node().child(itemPath(choices - 1, "Bubble/Icon")).position();
     GameEvents::OnSendMainFlyImage.raise(talentId, from);
     GameEvents::OnPushRun.raise();
     UserData& user = UserData::Manage();

@@ -48,6 +48,8 @@ public:
 
     /// Opens the draw: a new set unless one is stored.
     void show() override;
+    /// Gives the lobby its bar back, once, however the draw closes.
+    void close() override;
     /// Draws three new talents and stores them.
     void refreshTalent();
     /// Re-rolls for a video, while re-rolls are left.

@@ -185,10 +185,34 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesAChoice) {
     EXPECT_EQ(rows.find("2"), nullptr) << "the rows go with the list";
 
     tap(node);
+    tap(rows.child("2"));
+    EXPECT_THAT(heard, ElementsAre(2, 2)) << "the option already shown, chosen again, is heard again";
+    EXPECT_EQ(dropdown.value(), 2);
+    frame();
+
+    tap(node);
     tap(behind);
     EXPECT_FALSE(dropdown.isOpen()) << "a tap elsewhere closes it";
     EXPECT_EQ(behindPressed, 0) << "and goes no further";
-    EXPECT_THAT(heard, ElementsAre(2));
+    EXPECT_THAT(heard, ElementsAre(2, 2));
+}
+
+TEST_F(ControlsTest, ADropdownInsideAToggleGroupHearsOnlyTheRowChosen) {
+    Node& node = make(R"(<Node name="Tabs" component="ToggleGroup" allowsNone="true" size="400,100" at="0,400">
+        <Node name="Drop" component="Dropdown" list="List" item="List/Rows/Item" anchor="fill">
+          <Node name="List" active="false" anchor="fill-bottom" pivot="top" size="0,400">
+            <Node name="Rows" component="ColumnLayout" anchor="fill">
+              <Node name="Item" active="false" component="Toggle" size="400,100"/>
+            </Node>
+          </Node></Node></Node>)");
+    auto& dropdown = node.child<Dropdown>("Drop");
+    dropdown.setOptions({"Red", "Green", "Blue"});
+    std::vector<int> heard;
+    dropdown.onChanged.subscribeForever([&](int index) { heard.push_back(index); });
+    tap(node);
+    tap(node.child("Drop/List/Rows/1"));
+    EXPECT_THAT(heard, ElementsAre(1)) << "the shown row going off as the group's other comes on is no choice";
+    EXPECT_EQ(dropdown.value(), 1);
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingUntilEnter) {

@@ -23,6 +23,7 @@
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
+#include "support/RecordingScreens.h"
 #include "support/TempFolder.h"
 #include "ui/collection/ComposeItem.h"
 #include "ui/collection/ComposeUnit.h"
@@ -60,6 +61,9 @@ protected:
         resetStatics();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
         board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
+        // Merge effects play on the canvas above the board, as in the lobby scene.
+        effects = &Template::parse(R"(<Node name="UIEffects" anchor="fill"/>)").instantiate(canvas);
+        effects->setName("UIEffects");
         // Windows open in front of the board, as they do over the lobby.
         Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
         WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
@@ -105,7 +109,9 @@ protected:
     }
 
     TempFolder profile;
+    RecordingScreens screens;
     UserData& user = UserData::Manage();
     Node* canvas = nullptr;
+    Node* effects = nullptr;
     ComposeUnit* board = nullptr;
 };

@@ -1,6 +1,11 @@
 #include <map>
 
+#include "engine/canvas/Image.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/Animation.h"
+#include "framework/data/rows/DFishSeat.h"
 #include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
 #include "framework/windows/WindowManage.h"
 #include "ui/collection/BoardFixture.h"
 #include "ui/collection/UIComposeDouble.h"
@@ -126,6 +131,68 @@ TEST_F(BoardPopupsTest, ANewFishHandsOnToWhatFollowsAndGivesTheBarBackWhenNothin
     popup.goOn();
     EXPECT_EQ(talentDraws, 1);
     UINewFishAndNest::openReward = {};
+}
+
+TEST_F(BoardPopupsTest, EachVideoButtonShowsTheFreeIconOnlyWithTheNoAdvertsPerk) {
+    auto& rare = *WindowManage::Instance().getWindow<UIRareFishBox>();
+    auto& critical = *WindowManage::Instance().getWindow<UIComposeDouble>();
+    auto& newFish = *WindowManage::Instance().getWindow<UINewFishAndNest>();
+    for (const bool noAds : {false, true, false}) {
+        SCOPED_TRACE(noAds);
+        user.setIsBuySvip(noAds);
+        rare.Show(1);
+        critical.Show(2, 0, {});
+        newFish.Show(false);
+        for (const auto& [window, button] : {std::pair<UIWindow*, const char*>{&rare, "Window/Btns/ContinueBtn"},
+                                             {&critical, "Window/Btns/ContinueBtn"},
+                                             {&newFish, "Window/NewFish/LookAdBtn"}}) {
+            const Node& at = window->node().child(button);
+            EXPECT_EQ(at.child("icon_1").activeSelf(), !noAds) << button;
+            EXPECT_EQ(at.child("icon_2").activeSelf(), noAds) << button;
+        }
+    }
+}
+
+TEST_F(BoardPopupsTest, TheReelShowsTheCardsOfItsLevelsInTheirSkins) {
+    user.setCurremtMaxRoleId(3);
+    user.setUseSkinIdToFish(2, 2, true);
+    auto& rare = *WindowManage::Instance().getWindow<UIRareFishBox>();
+    rare.Show(1);
+    for (const auto& [picture, look] : {std::pair{"0", "1_1"}, {"1", "2_2"}, {"4", "5_1"}}) {
+        EXPECT_EQ(rare.node().child<Image>(std::string("Window/Content/Mask/") + picture).picture(),
+                  Res::getFishCardIcon(look));
+    }
+}
+
+TEST_F(BoardPopupsTest, TheCriticalOfferPlacesItsFishByTheSecondSeatOfTheLevel) {
+    DFishSeat seat;
+    seat.id = 7;
+    seat.position = "90,90,0";
+    seat.scale = 2;
+    seat.dbPosition = "12,-30,0";
+    seat.dbScale = 0.8f;
+    DataManage::Instance().cacheTable("DFishSeat", std::vector<DFishSeat>(7, seat));
+    auto& critical = *WindowManage::Instance().getWindow<UIComposeDouble>();
+    critical.Show(7, 0, {});
+    const Node& fish = critical.node().child("Window/Contents/Eff1/1");
+    EXPECT_EQ(fish.anchoredPosition(), Vec2(12, -30));
+    EXPECT_EQ(fish.localScale(), Vec3(0.8f));
+}
+
+TEST_F(BoardPopupsTest, ANewFishPlaysItsMergeAnimationAndParticles) {
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    user.setCurremtMaxRoleId(6);
+    auto& popup = *WindowManage::Instance().getWindow<UINewFishAndNest>();
+    popup.Show(false);
+    const Node& merging = popup.node().child("Window/NewFish/NewFishAni");
+    EXPECT_EQ(merging.get<Animation>().current(), UINewFishAndNest::mergeClip);
+    EXPECT_TRUE(merging.get<Animation>().isPlaying());
+    EXPECT_FALSE(merging.allBelow<ParticleSystem>().empty());
+    Scene::runFor(1.0);
+    EXPECT_TRUE(merging.child("qian").active());  // Still swimming together.
+    Scene::runFor(0.2);
+    EXPECT_FALSE(merging.child("qian").active());  // Gone into the new fish.
+    shot("new-fish-merging");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "app/AppGameLink.h"
 #include "engine/canvas/Button.h"
+#include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
+#include "game/GameConfig.h"
 #include "services/GameLink.h"
 #include "ui/collection/BoardFixture.h"
 #include "ui/popups/UIFreeUpgrade.h"
@@ -36,6 +38,17 @@ protected:
         EXPECT_FALSE(offer.IsShow());
     }
 
+    /// Fish from the store, one at a time while the board says it has room, as the store asks it; says how many.
+    static int fillFromStore(int fishId) {
+        int added = 0;
+        for (GameEvents::OnSendHaveNest.raise(); GameConfig::isHaveMoreNest; GameEvents::OnSendHaveNest.raise()) {
+            GameEvents::OnAddFishForStore.raise(fishId);
+            ++added;
+        }
+        return added;
+    }
+
+    static constexpr int nestRecords = 12;
     AppGameLink link;
 
     UIFreeUpgrade& offer = *WindowManage::Instance().getWindow<UIFreeUpgrade>();
@@ -63,6 +76,32 @@ TEST_F(FreeUpgradeOfferTest, ItComesOnlyWhileOffersAreLeftToday) {
     board->buyFish();
     EXPECT_FALSE(offer.IsShow());
     EXPECT_THAT(nests(1), ElementsAre(3));
+}
+
+TEST_F(FreeUpgradeOfferTest, TheBoughtFishKeepsItsSlotWhileStoreFishFillTheBoardBehindTheOffer) {
+    board->buyFish();
+    ASSERT_TRUE(offer.IsShow());
+    const int others = fillFromStore(2);
+    ASSERT_GT(others, 0);
+    GameEvents::OnAddFishForStore.raise(2);  // one more, should the store not have asked
+    EXPECT_EQ(nests(1), std::vector{0}) << "the bought fish's slot stays kept";
+    offer.child<Button>("Window/Btns/SkipBtn").onClick.raise();
+    EXPECT_EQ(nests(1), std::vector{3});
+    EXPECT_EQ(std::ranges::count(nests(nestRecords), 2), others) << "no store fish doubled or put over another";
+}
+
+TEST_F(FreeUpgradeOfferTest, ABoughtFishWithNowhereLeftToGoGivesItsPriceBack) {
+    // A rebuild of the board while the offer waits forgets the kept slot, and the store then fills the board.
+    const BigInt before = user.money();
+    board->buyFish();
+    ASSERT_TRUE(offer.IsShow());
+    ASSERT_LT(user.money(), before);
+    board->initCompose();
+    const int filled = fillFromStore(1);
+    offer.child<Button>("Window/Btns/SkipBtn").onClick.raise();
+    EXPECT_EQ(user.money(), before);
+    EXPECT_EQ(std::ranges::count(nests(nestRecords), 1), filled);
+    EXPECT_EQ(std::ranges::count(nests(nestRecords), 0), nestRecords - filled);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST_F(MergeBoardTest, TwoFishOfALevelMergeIntoTheNextAndANewRecordWidensTheBoar
     EXPECT_EQ(user.fishNestGear(), 2);
     EXPECT_TRUE(nestGained);
     EXPECT_TRUE(board->newFishTips);
+    EXPECT_THAT(screens.take(), testing::Contains("showcase 2"));
 }
 
 TEST_F(MergeBoardTest, CardsMoveToEmptyNestsSwapWithOtherLevelsAndTopLevelsDoNotMerge) {
@@ -50,6 +51,12 @@ TEST_F(MergeBoardTest, ABadDropPutsTheCardBackWithNoFishLostOrDoubled) {
     for (const Vec2 drop : {outside, at(2)}) {
         drag(0, drop);
         EXPECT_THAT(nests(4), ElementsAre(2, 2, 2, 0));
+        // The refused card glides home for a tenth of a second before it is parked.
+        EXPECT_FALSE(slot(0).showsFish());
+        EXPECT_TRUE(board->dragSlot().node().activeSelf());
+        Scene::runFor(0.05);
+        EXPECT_TRUE(board->dragSlot().node().activeSelf());
+        Scene::runFor(0.1);
         EXPECT_TRUE(slot(0).showsFish());
         EXPECT_FALSE(board->isDragging());
         EXPECT_FALSE(board->dragSlot().node().activeSelf());
@@ -165,7 +172,10 @@ TEST_F(MergeBoardTest, OrdinaryBoxesDropEveryThirtySecondsFromFishSevenAndOpenBy
     board->sendComposeTimer();
     EXPECT_TRUE(slot(0).isOnBox());
     EXPECT_THAT(nests(4), ElementsAre(1, 0, 0, 0));  // Written at once, so a rebuild keeps the fish.
-    Scene::runFor(ComposeItem::boxOpenSeconds + 0.5);
+    Scene::runFor(ComposeItem::boxOpenSeconds + 0.1);
+    EXPECT_TRUE(slot(0).isBoxOpening());  // Bursting open: the fish is not out yet.
+    EXPECT_FALSE(slot(0).showsFish());
+    Scene::runFor(ComposeItem::boxOpeningSeconds);
     EXPECT_TRUE(slot(0).showsFish());
 
     user.setCurremtMaxRoleId(fishRows);
@@ -247,6 +257,7 @@ TEST_F(MergeBoardTest, TheTutorialsMergeEmptiesTheRecordsOfWhatItClears) {
     board->initCompose();
     board->DoPointerUp(at(1), true);
     EXPECT_THAT(nests(2), ElementsAre(2, 0));
+    EXPECT_THAT(screens.take(), testing::Contains("showcase 2"));
     board->initCompose();
     EXPECT_EQ(slot(0).fishId(), 2);
     EXPECT_FALSE(slot(1).isUseing);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/canvas/SortingOverride.h"
@@ -209,4 +211,93 @@ TEST_F(UIGuideTest, TheMergeLessonReleasedOnSlotOneMergesOntoSlotZero) {
     EXPECT_FALSE(slot(0).node().get<SortingOverride>().enabled());
 }
 
+TEST_F(UIGuideTest, AStepWithoutAMaskLetsNoPressThroughTheHoleOfTheStepBefore) {
+    // Step 6 cuts its hole over the battle button; step 17 has no mask and ends on a press anywhere.
+    ASSERT_TRUE(manager.TryDoGuide(6, false));
+    frames(UIGuide::holeSeconds + 0.1);
+    manager.TryOverGuide();
+    ASSERT_TRUE(manager.TryDoGuide(17, true));
+    frames(0.1);
+    ASSERT_FALSE(shown("Mask"));
+    ASSERT_TRUE(shown("ClickBtn"));
+    EXPECT_TRUE(Pointer::hitTest(middle(fight().node()))->isWithin(guide().node()));
+    tap(middle(fight().node()));
+    EXPECT_EQ(fightActions, 0) << "the old hole is not shown, so the press is the tutorial's";
+    EXPECT_THAT(done(), ElementsAre(6, 17));
+}
+
+TEST_F(UIGuideTest, AMergeLessonWithoutItsFingerOrItsBoardEndsAtOnceAndTheTutorialGoesOn) {
+    struct Case {
+        std::function<void()> breakIt;
+        // A board that is there still makes the lesson's merge, by the tutorial's failure release.
+        std::vector<int> nestsAfter;
+    };
+    const Case cases[] = {
+        {[this] { board->node().setName("Elsewhere"); }, {1, 1}},
+        {[this] { guide().node().child("Pages/5/Tips/Finger").destroy(); }, {2, 0}},
+    };
+    setNests({1, 1});
+    board->initCompose();
+    for (size_t broken = 0; broken < std::size(cases); ++broken) {
+        SCOPED_TRACE(broken);
+        user.OverGuide().clear();
+        cases[broken].breakIt();
+        frames(0.1);
+        ASSERT_TRUE(manager.TryDoGuide(5, false));
+        frames(0.1);
+        EXPECT_THAT(done(), ElementsAre(5));
+        EXPECT_FALSE(guide().IsShow());
+        for (int i : {0, 1}) {
+            const auto* layer = slot(i).node().tryGet<SortingOverride>();
+            EXPECT_FALSE(layer && layer->enabled()) << "slot " << i << " stays below the mask";
+        }
+        EXPECT_EQ(nests(2), cases[broken].nestsAfter);
+        // The tutorial goes on with the next step there is.
+        ASSERT_TRUE(manager.TryDoGuide(6, false));
+        EXPECT_EQ(guide().step(), 6);
+        guide().OnClickEmpty();
+        board->node().setName("ComposeUnit");
+    }
+}
+
+TEST_F(UIGuideTest, TheMergeLessonReleasedOnSlotZeroMergesOntoSlotOne) {
+    setNests({1, 1});
+    board->initCompose();
+    ASSERT_TRUE(manager.TryDoGuide(5, false));
+    frames(0.1);
+    drag(at(0), at(0) + Vec2(20, 0));
+    EXPECT_THAT(done(), ElementsAre(5));
+    EXPECT_FALSE(guide().IsShow());
+    EXPECT_FALSE(slot(0).isUseing);
+    EXPECT_EQ(slot(1).fishId(), 2);
+    EXPECT_THAT(nests(2), ElementsAre(0, 2));
+    EXPECT_EQ(user.curremtMaxRoleId(), 2);
+}
+
 }  // namespace
+
+TEST_F(UIGuideTest, TheHoleFindsARowOfAWindowOpenedInTheSameFrame) {
+    // The store opens on the press that ends the step before, and the buying step points into its list at once,
+    // before the list has laid out its rows: the hole must stand over the row's button as it will be drawn.
+    Node& store = Template::parse(R"(
+        <Node name="UIFishStore" anchor="fill">
+          <Node name="Window"><Node name="Bg"><Node name="Contents"><Node name="Fishs"><Node name="AtlasContent"
+                size="800,1000" at="0,100">
+            <Node name="Viewport" anchor="fill">
+              <Node name="Content" component="ColumnLayout" padding="0,160,0,0" spacing="20" anchor="fill">
+                <Node name="Header" size="800,120"/>
+                <Node name="FishItem" size="800,150">
+                  <Node name="BuyBtn" component="Button" size="240,110" at="250,0"/>
+                </Node>
+              </Node>
+            </Node>
+          </Node></Node></Node></Node></Node>
+        </Node>)")
+                      .instantiate(canvas->children().back());
+    store.setName("UIFishStore");
+    const Node& buy = store.child("Window/Bg/Contents/Fishs/AtlasContent/Viewport/Content/FishItem/BuyBtn");
+    ASSERT_TRUE(manager.TryDoGuide(8, false));
+    frames(UIGuide::holeSeconds + 0.1);
+    EXPECT_NEAR(glm::distance(middle(guide().hole()), middle(buy)), 0, 1);
+    EXPECT_EQ(Pointer::hitTest(middle(buy)), &buy);
+}

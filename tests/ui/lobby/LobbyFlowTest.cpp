@@ -134,6 +134,21 @@ TEST_F(LobbyFlowTest, TheStoreAndAnUnlockDoNotHoldBackTheMatchsLoot) {
     EXPECT_THAT(drainQueue(), ElementsAre("popup 24", "items 2x5"));
 }
 
+TEST_F(LobbyFlowTest, BesideTheStoreTheLootIsPaidOnceZeroedAndTheOfflineIncomeFollows) {
+    longAbsenceWithIncome();
+    afterBattle(20, 3);
+    GameConfig::isOpenPowerUp = true;
+    flow.mainPush();
+    EXPECT_EQ(GameConfig::battleGetDiamond, 0);
+    EXPECT_EQ(GameConfig::thisGameFestival, 0);
+    const std::vector<std::string> shown = drainQueue();
+    EXPECT_THAT(shown, ElementsAre("talents", "offline", StartsWith("items 2x20"))) << shown.size();
+
+    afterBattle(0, 0);
+    flow.mainPush();
+    EXPECT_THAT(drainQueue(), IsEmpty()) << "a later match pays nothing again";
+}
+
 TEST_F(LobbyFlowTest, AnOpenSystemOrAnUnchangedStarLevelQueuesNoUnlock) {
     reachStepOpening(24);
     flow.curPlayerSegment = user.StarLevel();

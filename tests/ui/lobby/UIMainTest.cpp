@@ -2,20 +2,31 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Group.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/SortingOverride.h"
+#include "engine/core/Config.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
+#include "framework/data/rows/DRole.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
 #include "game/GameConfig.h"
+#include "game/popups/PushManage.h"
 #include "game/record/UserAdorn.h"
 #include "game/rules/ItemId.h"
 #include "game/rules/MatchType.h"
+#include "services/AppInfo.h"
+#include "services/LoopbackServer.h"
 #include "support/RulesProfile.h"
+#include "ui/collection/UINewFishAndNest.h"
+#include "ui/lobby/Hierarchy.h"
 #include "ui/lobby/UIMain.h"
 
 namespace {
@@ -198,6 +209,229 @@ TEST_F(UIMainTest, AMovingIconRocksOnlyWhileItsBadgeShows) {
     GameEvents::OnChangeAdornUse.raise(5);
     EXPECT_FALSE(rocking());
     EXPECT_FLOAT_EQ(icon.localEuler().z, 0) << "it stands upright again";
+}
+
+TEST_F(UIMainTest, TheAtlasBadgeAndTheAvatarFollowTheirEvents) {
+    std::vector<DRole> fishes(3);
+    for (int id = 1; id <= 3; ++id) fishes[id - 1].id = id;
+    DataManage::Instance().cacheTable("DRole", fishes);
+    lobby->show();
+    const std::string badge = "Group/DataPanel/AtlasBtn/RedPoint";
+    ASSERT_TRUE(shown(badge)) << "the first fish was never played";
+    user.setFishExp(1, 1, 10);
+    EXPECT_TRUE(shown(badge)) << "nothing said so yet";
+    UINewFishAndNest::RefreshRedDot.raise(false);
+    EXPECT_FALSE(shown(badge));
+
+    const Image& avatar = lobby->child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish");
+    EXPECT_EQ(avatar.picture(), Res::getHeadInfoIcon(user.curHeadInfoIcon()));
+    user.setCurHeadInfoIcon(3);
+    EXPECT_EQ(avatar.picture(), Res::getHeadInfoIcon(3));
+    EXPECT_NE(Res::getHeadInfoIcon(3), Res::getHeadInfoIcon(1));
+}
+
+TEST_F(UIMainTest, TheSpeedUpBadgeShowsOnShowWhileVideosAreLeftAndFollowsTheirCount) {
+    const std::string badge = "Group/ComposePanel/BottomPanel/SpeedUpBtn/Tips";
+    user.setIncomeUpSpeedNumber(3);
+    lobby->show();
+    EXPECT_TRUE(shown(badge));
+    user.setIncomeUpSpeedNumber(0);
+    Scene::runFor(1.1);
+    EXPECT_FALSE(shown(badge));
+    user.setIncomeUpSpeedNumber(2);
+    Scene::runFor(1.1);
+    EXPECT_TRUE(shown(badge));
+
+    // A running speed-up shows its countdown instead.
+    lobby->close();
+    user.setMainSpeedUpIncomeTimer(60);
+    lobby->show();
+    EXPECT_FALSE(shown(badge));
+    EXPECT_TRUE(shown("Group/ComposePanel/BottomPanel/SpeedUpBtn/SpeedUpCount"));
+}
+
+TEST_F(UIMainTest, ATalentFliesInFromTheWorldPositionOfTheIconThatSentIt) {
+    Node& screen = *lobby->node().parent();
+    MyTools::MainCanvas = &screen.get<Canvas>();
+    Node& icons = Node::create("FlayItem", &screen);
+    // The sea's camera, through which a point in the sea would be seen: a window's icon is not one.
+    Template::parse(R"(<Node tag="MainCamera" component="Camera" at="0,30,-20"/>)").instantiate();
+    lobby->show();
+    const Node& sender = lobby->child("Group/DataPanel/LeftButtonBox/MissionBtn");
+    const Vec3 expected = MyTools::screenToUi(sender.position());
+    ASSERT_GT(glm::length(expected), 100) << "away from the middle, where a wrong conversion would also land";
+    GameEvents::OnSendMainFlyImage.raise(7, sender.position());
+    ASSERT_EQ(icons.children().size(), 1u);
+    const Vec3 from = icons.children().front()->localPosition();
+    EXPECT_NEAR(from.x, expected.x, 1);
+    EXPECT_NEAR(from.y, expected.y, 1);
+}
+
+TEST_F(UIMainTest, OnlyTheFirstShowOfARunClearsTheLastMatchsRoles) {
+    const auto cleared = [this] { return std::ranges::count(screens.take(), std::string("clear match")); };
+    lobby->show();
+    EXPECT_EQ(cleared(), 1);
+    lobby->close();
+    lobby->show();
+    EXPECT_EQ(cleared(), 0) << "a later show comes back from a match";
+}
+
+TEST_F(UIMainTest, TheCurrencyBarSwapsInPartyCoinsAndTakesNoTouchesUnderAWindow) {
+    lobby->show();
+    Node& bar = lobby->child("TopOverhead");
+    const auto shownCounters = [&bar] {
+        std::string on;
+        for (const char* counter : {"HaveGold", "GemGold", "PartyGold"})
+            if (bar.child(counter).activeSelf()) on += std::string(on.empty() ? "" : " ") + counter;
+        return on;
+    };
+    EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+    user.setPartyMoney(37);
+    GameEvents::OnShowPartyMoney.raise(true, true);
+    EXPECT_EQ(shownCounters(), "GemGold PartyGold");
+    EXPECT_EQ(bar.child<Label>("PartyGold/GoldNumber").text(), "37");
+    EXPECT_EQ(bar.get<SortingOverride>().order(), Hierarchy::defaultOrder);
+    GameEvents::OnShowPartyMoney.raise(false, false);
+    EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+    EXPECT_EQ(bar.get<SortingOverride>().order(), Hierarchy::lowOrder);
+
+    GameEvents::OnOpenRoad.raise(false);
+    EXPECT_FALSE(bar.get<Group>().interactable());
+    EXPECT_FALSE(GameConfig::isShowUIEffect);
+    GameEvents::OnOpenRoad.raise(true);
+    EXPECT_TRUE(bar.get<Group>().interactable());
+    EXPECT_TRUE(GameConfig::isShowUIEffect);
+
+    GameEvents::OnShowPartyMoney.raise(true, true);
+    GameEvents::OnOpenSkinUI.raise(false);
+    EXPECT_EQ(shownCounters(), "");
+    GameEvents::OnOpenSkinUI.raise(true);
+    EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+}
+
+TEST_F(UIMainTest, TheCountersAndTheAvatarWearTheColoursOfTheBetterFramesAndKeepTheirSize) {
+    lobby->show();
+    struct Case {
+        int frame;
+        const char* counter;
+        const char* ring;
+    };
+    for (const Case& one : {Case{2, "Theme/PillBlue", "Theme/RoundBlue"}, Case{3, "Theme/PillGold", "Theme/RoundGold"},
+                            Case{1, "Theme/Pill", "Theme/RoundPurple"}, Case{7, "Theme/Pill", "Theme/RoundPurple"}}) {
+        GameEvents::OnHeadFrameChange.raise(one.frame);
+        for (const char* counter : {"HaveGold", "GemGold", "PartyGold"}) {
+            const Node& pill = lobby->child(std::string("TopOverhead/") + counter);
+            EXPECT_EQ(pill.get<Image>().picture(), Picture::load(one.counter)) << one.frame << counter;
+            EXPECT_GT(pill.size().x, 300) << "kept its width";
+        }
+        EXPECT_EQ(lobby->child<Image>("Group/SetPanel/SettingBtn/Head/Kuang").picture(), Picture::load(one.ring))
+            << one.frame;
+    }
+}
+
+TEST_F(UIMainTest, TheIdleLobbyOffersOneStillLockedPassTrackOnceARun) {
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.setIsOpenPassCheckGuide(true);
+    user.setCurPassCheckSeason(2);
+    for (int track = 1; track <= 3; ++track) user.setIsUnlcokPayContent(false, track);  // makes the tracks
+    lobby->show();
+    // The player closes what the first show queued: the offer waits for a bare lobby.
+    for (int closed = 0; closed < 10 && !PushManage::Instance()->GetPushCount(); ++closed) {
+        Scene::runFor(1.1);
+        GameEvents::OnPushRun.raise();
+    }
+    ASSERT_TRUE(PushManage::Instance()->GetPushCount());
+    const auto offers = [this] {
+        std::vector<std::string> lines;
+        for (std::string& line : screens.take())
+            if (line.starts_with("pass offer")) lines.push_back(line);
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> unlocked;
+        std::vector<std::string> offered;
+    };
+    const std::vector<Case> cases{
+        {"none bought: the offer of all tracks instead", {}, {}},
+        {"one left", {1, 3}, {"pass offer 2 2"}},
+        {"all bought", {1, 2, 3}, {}},
+    };
+    for (const Case& one : cases) {
+        for (int track = 1; track <= 3; ++track)
+            user.setIsUnlcokPayContent(std::ranges::count(one.unlocked, track) > 0, track);
+        GameConfig::pushPassCheckBuy = false;
+        offers();
+        Scene::runFor(1.1);
+        EXPECT_EQ(offers(), one.offered) << one.name;
+        EXPECT_TRUE(GameConfig::pushPassCheckBuy) << one.name;
+        Scene::runFor(2.1);
+        EXPECT_THAT(offers(), IsEmpty()) << one.name << ": once a run";
+    }
+}
+
+/// A store page with `version` where the store's own markup keeps it.
+std::string storePage(const std::string& version) {
+    std::string open = "<html><body><div>";
+    std::string close = "</div></body></html>";
+    for (const auto& [tag, before] : std::vector<std::pair<std::string, int>>{{"div", 3},
+                                                                              {"c-wiz", 0},
+                                                                              {"div", 0},
+                                                                              {"div", 1},
+                                                                              {"div", 0},
+                                                                              {"div", 0},
+                                                                              {"main", 0},
+                                                                              {"c-wiz", 3},
+                                                                              {"div", 0},
+                                                                              {"div", 1},
+                                                                              {"div", 0},
+                                                                              {"div", 3}}) {
+        for (int i = 0; i < before; ++i) open += "<" + tag + "></" + tag + ">";
+        open += "<" + tag + ">";
+        close = "</" + tag + ">" + close;
+    }
+    return open + "<span>" + version + "</span>" + close;
+}
+
+TEST_F(UIMainTest, TheFirstShowAsksTheStoreForTheLatestVersionAndANewerOneBadgesTheSettings) {
+    LoopbackServer store([](httplib::Server& server) {
+        server.Get("/newer/store/apps/details", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(storePage("99.0.0"), "text/html");
+        });
+        server.Get("/same/store/apps/details", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(storePage(AppInfo::version()), "text/html");
+        });
+    });
+    struct Case {
+        const char* name;
+        std::string host;
+        int status;
+        bool badge;
+    };
+    const std::vector<Case> cases{
+        {"no store", "", 0, false},
+        {"newer", store.url("/newer"), 1, true},
+        {"the same", store.url("/same"), 2, false},
+    };
+    Node& screen = *lobby->node().parent();
+    for (const Case& one : cases) {
+        Config::overlayText(R"({"store":{"host":")" + one.host + R"("}})");
+        GameConfig::setUpdateStatus(-1);
+        lobby->node().destroy();
+        Scene::runFrame(1.0 / 60);
+        lobby = &Template::load("UIWindow/UIMain")->instantiate(&screen).get<UIMain>();
+        lobby->show();
+        for (int frame = 0; frame < 600 && GameConfig::UpdateStatus() < 0; ++frame) Scene::runFrame(1.0 / 60);
+        EXPECT_EQ(GameConfig::UpdateStatus(), one.status) << one.name;
+        EXPECT_EQ(shown("Group/SetPanel/SettingBtn/Red/RedPoint"), one.badge) << one.name;
+
+        // Only the first show of a run asks.
+        GameConfig::setUpdateStatus(-1);
+        lobby->close();
+        lobby->show();
+        Scene::runFor(0.5);
+        EXPECT_EQ(GameConfig::UpdateStatus(), -1) << one.name;
+    }
 }
 
 }  // namespace

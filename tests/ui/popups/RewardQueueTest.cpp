@@ -65,4 +65,26 @@ TEST_F(RewardQueueTest, TheAmendsArePaidOnceThoughQueuedTwice) {
     EXPECT_TRUE(PushManage::Instance()->GetPushCount());  // idle and empty
 }
 
+TEST_F(RewardQueueTest, OffersWithoutAWindowYetLetTheQueueReachTheNextPopUp) {
+    const int gems = user.diamonds();
+    for (PushData entry : {PushData(PushId::SignIn), PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1),
+                           PushData(PushId::PassTrackChooser), PushData(PushId::HeadFrame, 2),
+                           PushData(PushId::Adornment, 1), PushData(PushId::FestivalOffer)})
+        PushManage::Instance()->addPushConcent(entry);
+    PushManage::Instance()->addPushConcent(PushData(PushId::Items, std::vector{2}, std::vector{7}));
+    Scene::runFor(1.2);
+    UIItemShow& list = window<UIItemShow>();
+    ASSERT_TRUE(list.IsShow());
+    EXPECT_EQ(user.diamonds(), gems + 7);
+    press(list, "Window/BtnClose");
+    Scene::runFor(0.5);
+    EXPECT_TRUE(PushManage::Instance()->GetPushCount());  // idle and empty
+}
+
+TEST_F(RewardQueueTest, OffersWithoutAWindowYetOutsideTheQueueRunNothing) {
+    game.showSignIn();
+    game.showPassOffer(1, 1);
+    EXPECT_EQ(queueRuns, 0);
+}
+
 }  // namespace

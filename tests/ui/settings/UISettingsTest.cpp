@@ -9,24 +9,33 @@
 #include "engine/canvas/Dropdown.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
+#include "framework/data/DataManage.h"
+#include "framework/data/rows/DPartyReward.h"
+#include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
+#include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
+#include "game/league/MyPartyLogic.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/cloud/IGameCenter.h"
 #include "services/standins/StandIns.h"
 #include "support/RulesProfile.h"
+#include "ui/lobby/LobbyFlow.h"
+#include "ui/lobby/UIMain.h"
 #include "ui/settings/LanguageEntries.h"
 #include "ui/settings/UISetHome.h"
 #include "ui/settings/UISettings.h"
@@ -116,6 +125,44 @@ protected:
         input.onEndEdit.raise(text);
     }
 
+    /// A finger on the screen, one frame a step.
+    static void fingerAt(InputEvent::Kind kind, Vec2 at) {
+        Input::push({.kind = kind, .position = at});
+        Scene::runFrame(1.0 / 60);
+    }
+    static Vec2 middle(const Node& node) { return Canvas::localToScreen(node, node.rect().center()); }
+    static void tap(const Node& node) {
+        fingerAt(InputEvent::Kind::PointerDown, middle(node));
+        fingerAt(InputEvent::Kind::PointerUp, middle(node));
+    }
+    /// Drags the open country list this far up, in its own units, slowly enough to stop where it was let go.
+    void dragCountries(float units) {
+        const Node& list = window->child(countryList);
+        const Vec2 from = list.rect().center();
+        constexpr int steps = 30;
+        fingerAt(InputEvent::Kind::PointerDown, Canvas::localToScreen(list, from));
+        for (int step = 1; step <= steps; ++step)
+            fingerAt(InputEvent::Kind::PointerMove,
+                     Canvas::localToScreen(list, from + Vec2(0, units * float(step) / steps)));
+        const Vec2 to = Canvas::localToScreen(list, from + Vec2(0, units));
+        // Held still a moment, so that it does not coast on.
+        for (int hold = 0; hold < 30; ++hold) fingerAt(InputEvent::Kind::PointerMove, to);
+        fingerAt(InputEvent::Kind::PointerUp, to);
+        runSeconds(0.5);
+    }
+    /// The country entries the list shows now.
+    std::vector<int> shownCountries() const {
+        std::vector<int> shown;
+        for (int index = 1; index <= countryCount; ++index) {
+            if (window->child(fmt::format("{}/Item{}", countryContent, index)).activeSelf()) shown.push_back(index);
+        }
+        return shown;
+    }
+
+    static constexpr std::string_view countryList = "Window/Country/Dropdown/Template";
+    static constexpr std::string_view countryContent = "Window/Country/Dropdown/Template/Viewport/Content";
+    static constexpr int countryCount = 28;
+
     void shot(const std::string& name) {
         Scene::runFor(0.4);
         if (const char* folder = std::getenv("GULPMAW_SHOTS"))
@@ -194,6 +241,30 @@ TEST_F(UISettingsTest, EachLanguageShowsItsEntryAndAnEntryStoresItsLanguage) {
     EXPECT_EQ(Settings::getInt(LocalizationHelper::PLAYER_LANGUAGE_KEY, -1), 41);
 }
 
+TEST_F(UISettingsTest, PickingTheLanguageEntryAlreadyShownFromTheListStillStoresItsLanguage) {
+    constexpr std::string_view dropdown = "Window/Language/Dropdown";
+    struct Case {
+        Language current;
+        int entry;
+        int stored;
+    };
+    // Simplified and plain Chinese show the traditional entry, and picking it, already shown, stores traditional.
+    const Case cases[] = {{Language::ChineseSimplified, 1, 41}, {Language::Chinese, 1, 41}};
+    for (const Case& c : cases) {
+        LocalizationHelper::setCurrentLanguage(c.current);
+        window->show();
+        runSeconds(0.1);
+        ASSERT_EQ(window->child<Dropdown>(dropdown).value(), c.entry) << int(c.current);
+        tap(window->child(dropdown));
+        ASSERT_TRUE(window->child<Dropdown>(dropdown).isOpen());
+        runSeconds(0.1);
+        tap(window->child(fmt::format("{}/List/Rows/Viewport/Content/{}", dropdown, c.entry)));
+        EXPECT_FALSE(window->child<Dropdown>(dropdown).isOpen());
+        EXPECT_EQ(Settings::getInt(LocalizationHelper::PLAYER_LANGUAGE_KEY, -1), c.stored) << int(c.current);
+        EXPECT_EQ(int(LocalizationHelper::CurrentLanguage()), c.stored) << int(c.current);
+    }
+}
+
 TEST_F(UISettingsTest, ChoosingALanguageRelabelsTextsThatAreAlreadyShown) {
     runSeconds(0.1);
     const Label& title = window->child<Label>("Window/Top/Text");
@@ -266,11 +337,41 @@ TEST_F(UISettingsTest, ARestoreOfNothingOrOfAnUnreadableTextChangesNothing) {
 }
 
 TEST_F(UISettingsTest, ARestoredRecordReplacesTheLiveOneAndTheWindowClosesASecondLater) {
+    // The lobby behind the window, and a loader of maps that notes what it is asked for. The lobby's board reads
+    // every talent.
+    std::vector<DTalent> talents(8);
+    for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
+    DataManage::Instance().cacheTable("DTalent", talents);
+    Node& windows = *window->node().parent();
+    WindowManage::Instance().setWindowLoader([&windows](const std::string& name) -> UIWindow* {
+        if (name != "UIMain") return nullptr;
+        return &Template::load("UIWindow/UIMain")->instantiate(&windows).get<UIMain>();
+    });
+    std::vector<int> maps;
+    LobbyFlow::loadMap = [&maps](int map) { maps.push_back(map); };
+    UIMain& lobby = *WindowManage::Instance().getWindow<UIMain>();
+    lobby.show();
+    window->node().moveToFront();
+    GameConfig::ordinaryBoxTime = 30;
+
+    // A record saved in an earlier week, with a survival record of that week, no tasks drawn yet, and a party that
+    // has ended unpaid.
     user.setName("Cloudy");
     user.setDiamonds(1234);
+    user.setThisweekLiveRecord(95);
+    // Entered with the ticket of the first row of rewards there are, and won.
+    MyPartyLogic::savePartyEnrollInformation((*DataManage::rows<DPartyReward>().begin()).type);
+    user.setPartyHarpoonsScore(1'000'000);
+    MyPartyLogic::RefreshPartyRank();
+    MyPartyLogic::RefreshMyPartyRank();
+    user.setPartySettlementTime(WallClock::unixSeconds() - 1);
+    ASSERT_TRUE(user.RankList().empty());
+    ASSERT_TRUE(user.getDailyDatas().empty());
     cloud.downloadText = user.GetSaveGameData();
     user.setName("Marlo");
     user.setDiamonds(5);
+    user.setThisweekLiveRecord(0);
+    user.setPartyEnrollType(0);
     user.Save();
     cloudAction(restore);
     EXPECT_EQ(toast(), "ui_Prompt_15");
@@ -278,8 +379,20 @@ TEST_F(UISettingsTest, ARestoredRecordReplacesTheLiveOneAndTheWindowClosesASecon
     EXPECT_EQ(user.Name(), "Cloudy");
     EXPECT_EQ(user.diamonds(), 1234);
     EXPECT_TRUE(window->IsShow());
+    // The lobby is cleared at once; the rest waits for the window to close.
+    EXPECT_FALSE(lobby.IsShow());
+    EXPECT_EQ(GameConfig::ordinaryBoxTime, 0);
+    EXPECT_TRUE(maps.empty());
+    EXPECT_FLOAT_EQ(user.thisweekLiveRecord(), 95);
     runSeconds(UISettings::ReloadSeconds + 0.1);
     EXPECT_FALSE(window->IsShow());
+    EXPECT_THAT(maps, testing::ElementsAre(1));
+    EXPECT_FALSE(user.RankList().empty()) << "a new week draws the ladder";
+    EXPECT_FLOAT_EQ(user.thisweekLiveRecord(), 0) << "and clears the week's survival record";
+    EXPECT_FALSE(user.getDailyDatas().empty()) << "the day's tasks are drawn";
+    EXPECT_GT(user.uDPartyReward().ticketType, 0) << "the ended party pays out";
+    LobbyFlow::loadMap = {};
+    WindowManage::Instance().setWindowLoader({});
     // A second restore waits for the lobby to re-arm it.
     window->show();
     press("Window/BtnUp");
@@ -302,6 +415,34 @@ TEST_F(UISettingsTest, TheCountryListOpensAtTheCurrentCountryAndAnEntryChoosesIt
     press("Window/Country/Dropdown");
     press("Window/Country/Dropdown");
     EXPECT_FALSE(window->isCountryOpen());
+}
+
+TEST_F(UISettingsTest, TheCountryListIsDraggedToCountriesAboveAndBelowTheCurrentOne) {
+    struct Case {
+        int current;
+        float drag;  // up, in the list's units
+        bool later;  // whether the country wanted comes after the current one
+    };
+    const Case cases[] = {{5, 700, true}, {20, -900, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        user.setCountry(c.current);
+        press("Window/Country/Dropdown");
+        runSeconds(0.2);
+        const std::vector<int> before = shownCountries();
+        ASSERT_FALSE(before.empty());
+        dragCountries(c.drag);
+        const std::vector<int> after = shownCountries();
+        ASSERT_FALSE(after.empty());
+        // The country wanted was out of sight when the list opened; the one at the very edge may be half clipped.
+        ASSERT_GE(after.size(), 3u);
+        const int wanted = c.later ? after[after.size() - 2] : after[1];
+        EXPECT_THAT(before, testing::Not(testing::Contains(wanted)));
+        EXPECT_EQ(wanted > c.current, c.later) << wanted;
+        tap(window->child(fmt::format("{}/Item{}/Button", countryContent, wanted)));
+        EXPECT_EQ(user.Country(), wanted);
+        EXPECT_FALSE(window->isCountryOpen());
+    }
 }
 
 TEST_F(UISettingsTest, WhileTheCountryListIsOpenOnlyEntriesInsideTheBandShow) {

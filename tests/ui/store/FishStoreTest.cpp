@@ -87,6 +87,18 @@ TEST_F(FishStoreTest, GoldBuysAtTheBoardsPriceAndRaisesItForBoth) {
     EXPECT_EQ(FishShopItem::goldPrice(3), user.getFishBuyCost(3) * 50 / 100);
 }
 
+TEST_F(FishStoreTest, TheStoreAndTheBoardAskOnePriceWhateverThePriceTalent) {
+    // With no gold the board offers fish 1; the talent's share comes off in float and truncated, down to a fifth.
+    for (const auto& [talent, percent] : {std::pair(0.0f, 100), {33.0f, 66}, {50.0f, 50}, {85.0f, 20}}) {
+        user.getTalentData(3).talentValue = talent;
+        user.setMoney(BigInt(0.0));
+        openAt(4);
+        EXPECT_EQ(board->curBuyFishId, 1);
+        EXPECT_EQ(board->curBuyCost, user.getFishBuyCost(1) * percent / 100) << "talent " << talent;
+        EXPECT_EQ(row(1).shownGold(), board->curBuyCost) << "talent " << talent;
+    }
+}
+
 TEST_F(FishStoreTest, ShortFundsAFullBoardOrAGreyRowSpendNothingAndPlaceNothing) {
     openAt(10);
     user.setMoney(BigInt(1.0));
@@ -178,8 +190,8 @@ TEST_F(FishStoreTest, TheOfferStripFollowsTheGiftsAndTurnsOnAPageEveryThreeSecon
 
     user.setHaveNoviceGift(false);
     user.setHaveLimitGift(false);
-    std::vector<int> opened;
-    UIFishStore::openShop = [&](int offer) { opened.push_back(offer); };
+    std::vector<std::pair<int, bool>> opened;
+    UIFishStore::openShop = [&](int offer, bool isPass) { opened.emplace_back(offer, isPass); };
     openAt(3);
     auto& strip = store->node().child<CarouselPanel>("Window/Bottom");
     Scene::runFor(0.5);
@@ -210,12 +222,125 @@ TEST_F(FishStoreTest, TheOfferStripFollowsTheGiftsAndTurnsOnAPageEveryThreeSecon
     Scene::runFor(1.2);
     EXPECT_EQ(strip.centreOffer(), 0);
     slide(300, 260);
-    EXPECT_THAT(opened, ElementsAre(0));
+    EXPECT_THAT(opened, ElementsAre(std::pair(0, false)));
     // While the pass lesson waits at record 12, a tap opens nothing.
     user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
     slide(300, 300);
-    EXPECT_THAT(opened, ElementsAre(0));
+    EXPECT_THAT(opened, ElementsAre(std::pair(0, false)));
     UIFishStore::openShop = {};
+}
+
+TEST_F(FishStoreTest, PassOffersTakeTheStripsFrontWhileASeasonRunsWithTracksToBuy) {
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.InitPassCheck();
+    ASSERT_TRUE(user.getIsShowPassCheck());
+    struct Case {
+        std::vector<int> held;  // tracks whose premium content is bought
+        std::array<int, 5> ids;
+    };
+    const Case cases[] = {
+        {{}, {5, 6, 7, 8, 0}}, {{2}, {5, 7, 2, 1, 0}}, {{1, 3}, {6, 3, 2, 1, 0}}, {{1, 2, 3}, {0, 1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        for (int track = 1; track <= 3; ++track)
+            user.setIsUnlcokPayContent(std::ranges::find(c.held, track) != c.held.end(), track);
+        EXPECT_EQ(CarouselPanel::offerIds(), c.ids) << c.held.size();
+    }
+    for (int track = 1; track <= 3; ++track) user.setIsUnlcokPayContent(false, track);
+    // A used-up limited gift closes it as taking it does.
+    user.setLimitGiftType(2);
+    EXPECT_EQ(CarouselPanel::offerIds(), (std::array{5, 6, 7, 8, 0}));
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel - 1);
+    EXPECT_EQ(CarouselPanel::offerIds(), (std::array{0, 1, 2, 0, 4}));
+    user.setLimitGiftType(0);
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    WallClock::setUnixSeconds(user.getPassCheckSurplusTime() + WallClock::unixSeconds() + 1);
+    EXPECT_EQ(CarouselPanel::offerIds(), (std::array{0, 1, 2, 3, 4}));
+
+    // A tap on a pass offer opens the shop on its pass page; without a shop it opens nothing.
+    WallClock::setUnixSeconds(1'800'000'000);
+    user.setIsOpenPassCheckGuide(true);
+    std::vector<std::pair<int, bool>> opened;
+    UIFishStore::openShop = [&](int offer, bool isPass) { opened.emplace_back(offer, isPass); };
+    openAt(GameConfig::passCheckUnlockLevel);
+    Scene::runFor(0.5);
+    PressHandler& finger = store->node().child<CarouselPanel>("Window/Bottom");
+    PointerEvent tap;
+    tap.position = Vec2(300, 500);
+    finger.onPointerDown(tap);
+    finger.onPointerUp(tap);
+    EXPECT_THAT(opened, ElementsAre(std::pair(5, true)));
+    UIFishStore::openShop = {};
+    finger.onPointerDown(tap);
+    EXPECT_NO_THROW(finger.onPointerUp(tap));
+    EXPECT_TRUE(store->IsShow());
+}
+
+TEST_F(FishStoreTest, TheLessonsOpenTheirTabStillAndWithoutTheStrip) {
+    struct Case {
+        int lesson;  // 0: none
+        UIFishStore::StoreType tab;
+        bool moving;
+    };
+    const Case cases[] = {{0, UIFishStore::FishTab, true},
+                          {UIFishStore::fishListGuide, UIFishStore::FishTab, false},
+                          {UIFishStore::talentGuide, UIFishStore::TalentTab, false}};
+    user.setCurremtMaxRoleId(5);
+    board->initCompose();
+    for (const Case& c : cases) {
+        if (c.lesson > 0) {
+            ASSERT_TRUE(GuideManage::Instance().TryDoGuide(c.lesson));
+        }
+        store->Show();
+        EXPECT_EQ(store->storeType, c.tab) << c.lesson;
+        EXPECT_EQ(store->isAction, c.moving) << c.lesson;
+        EXPECT_EQ(part("Window/Bottom").activeSelf(), c.moving) << c.lesson;
+        store->close();
+        for (GuideManage& guide = GuideManage::Instance(); guide.Guide();) guide.TryOverGuide();
+        user.OverGuide().clear();
+    }
+}
+
+TEST_F(FishStoreTest, TheBuyingLessonGivesTheFirstFishAndClosesTheStore) {
+    user.setCurremtMaxRoleId(3);
+    board->initCompose();
+    const BigInt money = user.money();
+    // The lesson before it opens the store; its rows already draw the first fish as free.
+    ASSERT_TRUE(GuideManage::Instance().TryDoGuide(UIFishStore::fishListGuide));
+    store->Show();
+    EXPECT_EQ(row(1).showCost(), Kind::Free);
+    EXPECT_TRUE(row(1).node().child("BuyBtn/Free").activeSelf());
+    EXPECT_FALSE(row(1).node().child("BuyBtn/Gold").activeSelf());
+    GuideManage::Instance().TryOverGuide(UIFishStore::fishListGuide);
+    ASSERT_TRUE(GuideManage::Instance().isAtStep(UIFishStore::fishBuyGuide));
+    row(1).buy();
+    EXPECT_EQ(user.money(), money);
+    EXPECT_THAT(nests(2), ElementsAre(1, 0));
+    EXPECT_FALSE(store->IsShow());
+}
+
+TEST_F(FishStoreTest, EveryBuyTellsHowItWentAndOnlyASaleSoundsTheTill) {
+    openAt(10);
+    user.setMoney(BigInt(1.0));
+    user.setDiamonds(1);
+    row(2).buy();
+    EXPECT_EQ(toast(), "ui_moeny_no");
+    row(8).buy();
+    EXPECT_EQ(toast(), "ui_dim_no");
+    EXPECT_FALSE(playing("Buy"));
+    user.setMoney(BigInt(1e15));
+    row(2).buy();
+    EXPECT_EQ(toast(), "ui_Prompt_9");
+    EXPECT_TRUE(playing("Buy"));
+    runSeconds(2);
+    setNests(std::vector<int>(board->slots().size(), 2));
+    board->initCompose();
+    row(2).buy();
+    EXPECT_EQ(toast(), "ui_Prompt_5");
+    EXPECT_FALSE(playing("Buy"));
+    store->close();
+    openAt(4);
+    store->selectTab(UIFishStore::TalentTab);
+    EXPECT_EQ(toast(), "ui_Prompt_4");
 }
 
 TEST_F(FishStoreTest, AStoreFromThePopUpQueueLetsTheQueueGoOnWhenClosed) {
@@ -231,6 +356,17 @@ TEST_F(FishStoreTest, AStoreFromThePopUpQueueLetsTheQueueGoOnWhenClosed) {
     store->onCloseButton();
     EXPECT_FALSE(store->IsShow());
     EXPECT_EQ(runs, 1);
+
+    // Also when closing starts a lesson: the queue goes on after it is asked for.
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.InitPassCheck();
+    std::vector<std::string> askedBeforeRun;
+    GameEvents::OnPushRun.subscribe(store, [&] { askedBeforeRun = lessons(); });
+    lessons();
+    store->Show();
+    store->onCloseButton();
+    EXPECT_EQ(runs, 2);
+    EXPECT_THAT(askedBeforeRun, ElementsAre("guide 22 false"));
 }
 
 }  // namespace

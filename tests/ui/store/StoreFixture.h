@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/AppGameLink.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Config.h"
 #include "engine/core/Resources.h"
@@ -21,11 +22,14 @@
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationConfigText.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
+#include "game/tutorial/GuideManage.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -37,8 +41,8 @@
 #include "ui/store/UISelectTalent.h"
 
 /// The baked merge board on a canvas over a new player with an empty board of four nests, the shipped tables and
-/// texts, the game's own service link, recorded screens, the store and the draw from their templates, and videos that
-/// load and play to the end unless closed.
+/// texts, the game's own service link, recorded screens, the store and the draw from their templates, the toast and
+/// the fly layer above them, and videos that load and play to the end unless closed.
 class StoreFixture : public testing::Test {
 protected:
     StoreFixture() {
@@ -64,6 +68,12 @@ protected:
             window.setName(name);
             return &window.get<UIWindow>();
         });
+        tips = &Template::parse(R"(<Node name="Tips" component="UITips">
+            <Node name="OperTips" size="600,100">
+              <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
+            </Node></Node>)")
+                    .instantiate(canvas);
+        flyLayer = &Node::create("FlayItem", canvas);
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();
@@ -79,6 +89,13 @@ protected:
         store->Show();
     }
     ~StoreFixture() override {
+        // A lesson left on screen would teach the next test.
+        for (GuideManage& guide = GuideManage::Instance(); guide.Guide();) guide.TryOverGuide();
+        // The tests listen in the store's name; the store may outlive them.
+        GameEvents::OnOpenRoad.unsubscribe(store);
+        GameEvents::OnPushRun.unsubscribe(store);
+        GameEvents::OnFishStoreAdChange.unsubscribe(store);
+        GameEvents::OnSendMainFlyImage.unsubscribe(store);
         GameConfig::pushServiceing = false;
         GameLink::install(nullptr);
         Settings::close();
@@ -93,6 +110,25 @@ protected:
     void setNests(const std::vector<int>& ids) {
         for (size_t i = 0; i < ids.size(); ++i) user.setFishNestUseFish(static_cast<int>(i) + 1, ids[i], 0);
     }
+    /// The key of the toast on screen, or empty.
+    std::string toast() const {
+        Node& shown = tips->child("OperTips");
+        return shown.activeSelf() ? shown.child<LocalizationConfigText>("Text").localizationKey : std::string();
+    }
+    /// Whether an effect sound of that name is playing.
+    static bool playing(std::string_view sound) {
+        for (const AudioSource* source : SoundManager::Manage().effectSources()) {
+            if (source->isPlaying() && source->clip() && source->clip()->path().ends_with(sound)) return true;
+        }
+        return false;
+    }
+    /// The lessons asked for since the last call.
+    std::vector<std::string> lessons() {
+        std::vector<std::string> asked;
+        for (const std::string& line : screens.take())
+            if (line.starts_with("guide ")) asked.push_back(line);
+        return asked;
+    }
     FishShopItem& row(int level) const { return *store->fishRows().at(level - 1); }
     Node& part(std::string_view path) const { return store->node().child(path); }
     void runSeconds(double seconds) {
@@ -104,8 +140,9 @@ protected:
         ASSERT_TRUE(UIAdCard::instance().isOpen());
         runSeconds(4);
     }
-    static void storeShot(const char* name) {
-        Scene::runFor(0.6);
+    /// Saves a picture of the screen, after letting it settle for a while, when the run asks for pictures.
+    static void storeShot(const char* name, double settle = 0.6) {
+        Scene::runFor(settle);
         if (const char* folder = std::getenv("GULPMAW_SHOTS"))
             Renderer::screenshot(std::filesystem::path(folder) / (std::string("store-") + name + ".png"));
     }
@@ -115,6 +152,8 @@ protected:
     AppGameLink link;
     UserData& user = UserData::Manage();
     Node* canvas = nullptr;
+    Node* tips = nullptr;
+    Node* flyLayer = nullptr;
     ComposeUnit* board = nullptr;
     UIFishStore* store = nullptr;
     UISelectTalent* draw = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/store/StoreFixture.h"
 #include "ui/store/TalentShopItem.h"
@@ -36,6 +37,28 @@ protected:
     }
     Node& area(std::string_view part) const {
         return store->node().child("Window/Bg/Contents/Talents/BuyTalent/" + std::string(part));
+    }
+
+    /// Ends any lesson on screen and leaves exactly these done.
+    void lessonsDone(std::vector<int> done) {
+        for (GuideManage& guide = GuideManage::Instance(); guide.Guide();) guide.TryOverGuide();
+        user.OverGuide() = std::move(done);
+        lessons();
+    }
+    /// Opens the store for a granted talent and waits out its arrival.
+    void arrived(int talentId) {
+        store->Show(talentId, Q::Blue);
+        runSeconds(2);
+    }
+    /// The lowest and highest world height of a node.
+    static std::pair<float, float> span(const Node& node) {
+        const Rect rect = node.rect();
+        return {node.toWorld(Vec3(0, rect.min.y, 0)).y, node.toWorld(Vec3(0, rect.max.y, 0)).y};
+    }
+    Node* flyingCopy() const {
+        for (int i = 0; i < flyLayer->childCount(); ++i)
+            if (flyLayer->childAt(i).name().starts_with("Icon")) return &flyLayer->childAt(i);
+        return nullptr;
     }
 
     std::vector<bool> road;
@@ -272,6 +295,179 @@ TEST_F(TalentsTest, AGrantedTalentArrivesAtItsRowWhileTheButtonsWait) {
     storeShot("talent-arrival");
     runSeconds(UIFishStore::levelPopDelay + UIFishStore::newLevelDelay + 0.1);
     EXPECT_EQ(row.node().child<Label>("Level").text(), "Lv4");
+}
+
+TEST_F(TalentsTest, TheArrivalFliesATalentIntoACopyThatStaysOnTheRowIcon) {
+    store->Show(2, Q::Gold);
+    Node& icon = store->talentRows().at(1)->node().child("Icon");
+    runSeconds(UIFishStore::arrivalDelay + 0.05);
+    Node* copy = flyingCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(glm::distance(copy->position(), icon.position()), 0, 0.5);
+    ASSERT_EQ(flyLayer->childCount(), 2);
+    Node& flying = flyLayer->childAt(copy == &flyLayer->childAt(0) ? 1 : 0);
+    EXPECT_NEAR(glm::distance(flying.localPosition(), Vec3(-430, 720, 0)), 0, 0.5);
+    runSeconds(0.3);
+    EXPECT_NEAR(glm::distance(copy->position(), icon.position()), 0, 0.5);
+    EXPECT_GT(glm::distance(flying.localPosition(), Vec3(-430, 720, 0)), 10);
+    EXPECT_TRUE(store->istalentGuide);
+    storeShot("talent-flight", 0);
+    runSeconds(0.5);
+    EXPECT_EQ(flyingCopy(), nullptr);
+    EXPECT_FALSE(store->istalentGuide);
+    EXPECT_TRUE(store->talentRows().at(1)->node().child("Eff/shengji_cheng").activeSelf());
+    EXPECT_TRUE(playing("TalentEff"));
+}
+
+TEST_F(TalentsTest, ClosingDuringTheArrivalTakesItsCopyAwayAndPlaysNoMore) {
+    store->Show(2, Q::Gold);
+    runSeconds(UIFishStore::arrivalDelay + 0.1);
+    ASSERT_NE(flyingCopy(), nullptr);
+    store->close();
+    runSeconds(1.5);
+    EXPECT_EQ(flyingCopy(), nullptr);
+    EXPECT_FALSE(playing("TalentEff"));
+    store->Show(0, 0, true);
+    EXPECT_FALSE(store->istalentGuide);
+    EXPECT_FALSE(store->node().child("Window/Bg/Mask").activeSelf());
+}
+
+TEST_F(TalentsTest, TheGrantedRowIsInSightWhereverItIsInTheList) {
+    const auto [bottom, top] = span(store->node().child("Window/Bg/Contents/Talents/TalentsContent/Viewport"));
+    for (int id = 1; id <= UISelectTalent::lastLasting; ++id) {
+        store->Show(id, Q::Blue);
+        runSeconds(0.4);
+        const auto [low, high] = span(store->talentRows().at(id - 1)->node());
+        EXPECT_GE(low, bottom - 0.5f) << id;
+        EXPECT_LE(high, top + 0.5f) << id;
+        runSeconds(1.6);
+        store->close();
+    }
+}
+
+TEST_F(TalentsTest, ATalentStoreBelowRecordFiveOpensOnFishWithoutTheMask) {
+    user.setCurremtMaxRoleId(4);
+    store->Show(2, Q::Blue);
+    EXPECT_EQ(store->storeType, UIFishStore::FishTab);
+    EXPECT_FALSE(store->node().child("Window/Bg/Mask").activeSelf());
+    store->onCloseButton();
+    EXPECT_FALSE(store->IsShow());
+}
+
+TEST_F(TalentsTest, TheDrawGivesTheBarBackOnceHoweverItCloses) {
+    draw->show();
+    road.clear();
+    WindowManage::Instance().closeCurrentWindow();
+    draw->close();
+    EXPECT_THAT(road, ElementsAre(true));
+}
+
+TEST_F(TalentsTest, TheDrawLessonOffersAFixedSet) {
+    ASSERT_TRUE(GuideManage::Instance().TryDoGuide(UISelectTalent::fixedSetGuide));
+    user.setOpenBuyTalent(1);
+    draw->show();
+    std::vector<std::pair<int, int>> offered, stored;
+    for (const SelectData& choice : draw->drawn()) offered.emplace_back(choice.talentId, choice.talentLevelIndex);
+    for (int slot = 0; slot < 3; ++slot) {
+        const UDOpenTalent& entry = *user.getOpenTalentType().find(slot);
+        stored.emplace_back(entry.talentId, entry.quality);
+    }
+    const std::vector<std::pair<int, int>> lesson{{2, Q::Blue}, {1, Q::Purple}, {3, Q::Blue}};
+    EXPECT_EQ(offered, lesson);
+    EXPECT_EQ(stored, lesson);
+    EXPECT_TRUE(draw->pool().empty());
+}
+
+TEST_F(TalentsTest, ClosingAfterAHintedTalentTriesTheNextBattleLesson) {
+    struct Case {
+        int talentId;
+        std::vector<int> done;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {1, {}, {"guide 13 false"}},           {2, {13}, {"guide 19 false"}}, {5, {13, 19}, {"guide 20 false"}},
+        {7, {13, 19, 20}, {"guide 21 false"}}, {7, {13, 19, 20, 21}, {}},     {3, {}, {}},
+    };
+    for (const Case& c : cases) {
+        lessonsDone(c.done);
+        user.setGetTalentLeadBattle(2);
+        arrived(c.talentId);
+        store->onCloseButton();
+        EXPECT_EQ(lessons(), c.asked) << c.talentId;
+        EXPECT_EQ(user.getTalentLeadBattle(), c.talentId == 3 ? 2 : 1) << c.talentId;
+    }
+    // Once the hints are over, none is tried.
+    lessonsDone({});
+    user.setGetTalentLeadBattle(-1);
+    arrived(2);
+    store->onCloseButton();
+    EXPECT_TRUE(lessons().empty());
+
+    // A look at the other tab keeps the talent; the free draw forgets it, buying a draw does not.
+    lessonsDone({});
+    user.setGetTalentLeadBattle(2);
+    arrived(2);
+    store->selectTab(UIFishStore::FishTab);
+    store->selectTab(UIFishStore::TalentTab);
+    store->onCloseButton();
+    EXPECT_THAT(lessons(), ElementsAre("guide 13 false"));
+    lessonsDone({});
+    user.setUseTalentNumber(1);
+    user.setBuyTalentNumber(1);
+    user.setDiamonds(1000);
+    arrived(2);
+    store->buyTalent();
+    ASSERT_TRUE(draw->IsShow());
+    EXPECT_EQ(store->isTalentComingId, 2);
+    draw->close();
+    user.setBuyTalentNumber(0);
+    arrived(2);
+    store->freeTalent();
+    EXPECT_EQ(store->isTalentComingId, 0);
+}
+
+TEST_F(TalentsTest, AtRecordTwelveClosingAndWindfallsStartThePassLessonFirst) {
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.InitPassCheck();
+    user.setLevelToPasscheck(4);
+    user.setExpToPasscheck(30);
+    user.setGetTalentLeadBattle(2);
+    arrived(2);
+    store->onCloseButton();
+    EXPECT_THAT(lessons(), ElementsAre("guide 22 false"));
+    EXPECT_EQ(user.getLevelForPasscheck(), 1);
+    EXPECT_EQ(user.getExpForPasscheck(), 0);
+    EXPECT_EQ(user.getTalentLeadBattle(), 2);
+
+    for (int windfall : {UISelectTalent::goldTalent, UISelectTalent::gemTalent}) {
+        lessonsDone({});
+        user.setLevelToPasscheck(4);
+        std::vector<Vec3> starts;
+        GameEvents::OnSendMainFlyImage.subscribe(store, [&](int kind, Vec3 start) {
+            if (kind == windfall) starts.push_back(start);
+        });
+        drawOffering({{{4, Q::Blue}, {6, Q::Blue}, {windfall, Q::Blue}}});
+        const Vec3 icon = draw->node().child("Window/Content/Item_3/Bubble/Icon").position();
+        ASSERT_NE(icon, Vec3(0));
+        draw->choose(2);
+        draw->grant(false);
+        EXPECT_THAT(starts, ElementsAre(icon)) << windfall;
+        EXPECT_THAT(lessons(), ElementsAre("guide 22 false")) << windfall;
+        EXPECT_EQ(user.getLevelForPasscheck(), 1) << windfall;
+        GameEvents::OnSendMainFlyImage.unsubscribe(store);
+    }
+}
+
+TEST_F(TalentsTest, ShortDrawsOrGemsGiveTheirToasts) {
+    user.setBuyTalentNumber(1);
+    store->Show(0, 0, true);
+    store->buyTalent();
+    EXPECT_EQ(toast(), "ui_Prompt_7");
+    user.setUseTalentNumber(1);
+    user.setDiamonds(0);
+    store->buyTalent();
+    EXPECT_EQ(toast(), "ui_dim_no");
+    EXPECT_FALSE(draw->IsShow());
 }
 
 TEST_F(TalentsTest, RowsShowEachTypesValueAndRepairALevelMissingFromAnOldRecord) {

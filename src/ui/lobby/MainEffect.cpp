@@ -1,0 +1,7 @@
+#include "ui/lobby/MainEffect.h"
+
+REGISTER_COMPONENT(MainEffect);
+
+void MainEffect::wake() {
+    follow();
+}
