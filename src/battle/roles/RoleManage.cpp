@@ -36,6 +36,8 @@ constexpr int notRanked = 8;
 /// The rivals' real-person portraits.
 constexpr int firstRivalFace = 1001;
 constexpr int lastRivalFace = 1200;
+/// Spreads the seeds of the rivals' looks from match to match.
+constexpr std::uint64_t lookSeedStep = 7919;
 constexpr int hornBossFirstSecond = 30;
 
 float distanceSquared(Vec3 a, Vec3 b) {
@@ -182,8 +184,10 @@ void RoleManage::initEnemy() {
     const std::string difficulties = segment ? segment->robotID : "1";
     if (GameConfig::aiHardBar >= 100) ++GameConfig::aiHardIndex;
     GameConfig::curThisGameAis.clear();
-    // Rivals up to this number wear a real person's face; the others show their fish.
+    // Rivals up to this number wear a real person's face; the others show their fish. The faces and frames are only
+    // for show, so they come from a stream of their own and never change how a match plays.
     const int withFaces = Random::range(4, 9);
+    RandomStream looks(static_cast<std::uint64_t>(withFaces) * lookSeedStep + UserData::Manage().playGameNumber());
     for (int i = 0; i < static_cast<int>(AllAiRoles.size()) && i < static_cast<int>(names.size()); ++i) {
         const int behaviour = GameConfig::isBossMode ? Random::range(79, 89) : getDifficultyId(i, difficulties);
         int fish = GameConfig::matchingRoleIds[i % GameConfig::rivalCount];
@@ -205,8 +209,8 @@ void RoleManage::initEnemy() {
         if (std::ranges::find(RoleControls, bot) == RoleControls.end()) RoleControls.push_back(bot);
         const std::vector<int>& frames = GameConfig::UnlockedHeadFrames;
         if (!GameConfig::isDfishAbOpen && !frames.empty()) {
-            const int frame = frames[Random::range(0, static_cast<int>(frames.size()))];
-            const int avatar = i + 1 <= withFaces ? Random::range(firstRivalFace, lastRivalFace + 1) : fish;
+            const int frame = frames[looks.range(0, static_cast<int>(frames.size()))];
+            const int avatar = i + 1 <= withFaces ? looks.range(firstRivalFace, lastRivalFace + 1) : fish;
             GameConfig::curThisGameAis.push_back(makeAvatar(frame, avatar));
         }
     }

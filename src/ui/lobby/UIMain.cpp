@@ -447,12 +447,9 @@ void UIMain::showHeadFrame(int headFrame) {
     showAvatar(UserData::Manage().curHeadInfoIcon());
 }
 
-// A frame without a widget of its own leaves the plain picture.
+// The plain picture follows too: it is what shows for a frame without a widget of its own.
 void UIMain::showAvatar(int avatarId) {
-    if (headFrame_) {
-        headFrame_->showHeadInfo(avatarId, true);
-        return;
-    }
+    if (headFrame_) headFrame_->showHeadInfo(avatarId, true);
     child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish").setPicture(Res::getHeadInfoIcon(avatarId));
 }
 
