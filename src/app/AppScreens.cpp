@@ -26,6 +26,7 @@
 #include "ui/popups/UIReward.h"
 #include "ui/showcase/FishModel.h"
 #include "ui/store/UIFishStore.h"
+#include "ui/tasks/UISign.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void AppScreens::showOfflineIncome() {
 }
 
 void AppScreens::showSignIn() {
-    passQueueOn();  // waits for its window
+    if (UISign* window = WindowManage::Instance().getWindow<UISign>()) window->show();
 }
 
 void AppScreens::showVipOffer() {

@@ -13,15 +13,15 @@ cd "$work" || exit 1
 failures=0
 B=UIMain/Group/ComposePanel/ComposeUnit
 
-# The step on screen when the game closes | what the next start shows, and a way on from there. An hour away with the
-# board earning brings the offline income first.
+# The step on screen when the game closes | what the next start shows, and a way on from there. From step 11 the
+# player has the fish that opens the sign-in, which the start offers before the offline income.
 cases=(
     "1|until UIGuide/Pages/3 10\ntap UIGuide/ContinueBtn\nuntil UIGuide/Pages/4 2"
     "2|until UIGuide/Pages/3 10\ntap UIGuide/ContinueBtn\nuntil UIGuide/Pages/4 2"
     "4|until UIGuide/Pages/4 10\nwait 2\ntap $B/BottomPanel/BuyBtn\nuntil UIGuide/Pages/5 2"
     "5|until UIGuide/Pages/5 10\nwait 1.5\ndrag UIGuide/Pages/5/Tips $B/Compose/1/0\nexpect UIGuide hidden\nexpect $B/Compose/1/0/FishBase/Card/Level text \"2\""
     "8|until UIMain 10\nwait 3\nexpect UIMain shown\ntap UIMain/Group/ComposePanel/BottomPanel/ShopBtn\nuntil UIFishStore 2"
-    "11|until UIMain 10\nuntil UIOffLine/Window/Bg/Content/Receive 5\ntap UIOffLine/Window/Bg/Content/Receive\nwait 3\nexpect UIMain shown\ntap UIMain/Group/ComposePanel/BottomPanel/ShopBtn\nuntil UIFishStore 2\nwait 1\ntap UIFishStore/Window/Bg/Options/RightBtn\nwait 1\nuntil UIFishStore/Window/Bg/Contents/Talents/BuyTalent/FreeBtn 2"
+    "11|until UIMain 10\ndismiss\nexpect UIMain shown\ntap UIMain/Group/ComposePanel/BottomPanel/ShopBtn\nuntil UIFishStore 2\nwait 1\ntap UIFishStore/Window/Bg/Options/RightBtn\nwait 1\nuntil UIFishStore/Window/Bg/Contents/Talents/BuyTalent/FreeBtn 2"
 )
 
 for entry in "${cases[@]}"; do

@@ -67,9 +67,9 @@ TEST_F(RewardQueueTest, TheAmendsArePaidOnceThoughQueuedTwice) {
 
 TEST_F(RewardQueueTest, OffersWithoutAWindowYetLetTheQueueReachTheNextPopUp) {
     const int gems = user.diamonds();
-    for (PushData entry : {PushData(PushId::SignIn), PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1),
-                           PushData(PushId::PassTrackChooser), PushData(PushId::HeadFrame, 2),
-                           PushData(PushId::Adornment, 1), PushData(PushId::FestivalOffer)})
+    for (PushData entry :
+         {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1), PushData(PushId::PassTrackChooser),
+          PushData(PushId::HeadFrame, 2), PushData(PushId::Adornment, 1), PushData(PushId::FestivalOffer)})
         PushManage::Instance()->addPushConcent(entry);
     PushManage::Instance()->addPushConcent(PushData(PushId::Items, std::vector{2}, std::vector{7}));
     Scene::runFor(1.2);
@@ -82,7 +82,6 @@ TEST_F(RewardQueueTest, OffersWithoutAWindowYetLetTheQueueReachTheNextPopUp) {
 }
 
 TEST_F(RewardQueueTest, OffersWithoutAWindowYetOutsideTheQueueRunNothing) {
-    game.showSignIn();
     game.showPassOffer(1, 1);
     EXPECT_EQ(queueRuns, 0);
 }
