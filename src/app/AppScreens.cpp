@@ -13,6 +13,8 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/offers/GameOffers.h"
+#include "ui/adorn/UIGetAdorn.h"
+#include "ui/avatars/UIHeadReward.h"
 #include "ui/guide/UIGuide.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIFeedback.h"
@@ -75,16 +77,18 @@ void AppScreens::showRewardPopup(int popupId) {
     if (UIReward* popup = WindowManage::Instance().getWindow<UIReward>()) popup->Show(popupId);
 }
 
-void AppScreens::showHeadFrame(int /*frameId*/) {
-    passQueueOn();  // waits for its window
+void AppScreens::showHeadFrame(int frameId) {
+    if (UIHeadReward* popup = WindowManage::Instance().getWindow<UIHeadReward>()) popup->ShowHead(frameId, false);
 }
 
-void AppScreens::showPassHeadFrame(int /*frameId*/) {
-    passQueueOn();  // waits for its window
+// The pass window stays out of the way of its own reward.
+void AppScreens::showPassHeadFrame(int frameId) {
+    if (UIWindow* pass = WindowManage::Instance().getWindow("UIPassCheck"); pass && pass->IsShow()) pass->close();
+    showHeadFrame(frameId);
 }
 
-void AppScreens::showAdornment(int /*adornId*/) {
-    passQueueOn();  // waits for its window
+void AppScreens::showAdornment(int adornId) {
+    if (UIGetAdorn* popup = WindowManage::Instance().getWindow<UIGetAdorn>()) popup->Show(adornId);
 }
 
 void AppScreens::showCompensation() {

@@ -28,6 +28,8 @@
 #include "services/analytics/MyAnalytic.h"
 #include "services/analytics/OvraThinking.h"
 #include "ui/atlas/UIAtlas.h"
+#include "ui/avatars/Destinations.h"
+#include "ui/avatars/UIHeadReward.h"
 #include "ui/shop/UIShop.h"
 #include "ui/skins/UIFishSkin.h"
 #include "ui/store/UIFishStore.h"
@@ -72,12 +74,15 @@ void GameMain::wake() {
     findParts();
     WindowManage::Instance().setWindowLoader(&GameMain::windowLoader);
     Screens::install(&screens());
+    UIHeadReward::announceSkinAvatars();
     // The store's offer strip opens the shop on the offer in its centre, also before the shop was first made.
     UIFishStore::openShop = [](int offer, bool isPassOffer) { UIShop::open(offer, isPassOffer); };
-    // A fish tapped in the atlas or the handbook opens its skins.
-    UIAtlas::openFishSkin = [](int fishId) {
+    // A fish tapped in the atlas, the handbook or the cosmetics windows opens its skins.
+    const auto openFishSkin = [](int fishId) {
         if (UIFishSkin* skins = WindowManage::Instance().getWindow<UIFishSkin>()) skins->Show(fishId);
     };
+    UIAtlas::openFishSkin = openFishSkin;
+    Destinations::openFishSkin = openFishSkin;
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);

@@ -19,8 +19,10 @@
 #include "framework/data/rows/DHarpoonBattle.h"
 #include "framework/data/rows/DSegment.h"
 #include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundName.h"
+#include "framework/widgets/ShowHeadFrame.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
 #include "game/record/UserData.h"
@@ -31,6 +33,11 @@ REGISTER_COMPONENT(RoleManage);
 namespace {
 
 constexpr int notRanked = 8;
+/// The rivals' real-person portraits.
+constexpr int firstRivalFace = 1001;
+constexpr int lastRivalFace = 1200;
+/// Spreads the seeds of the rivals' looks from match to match.
+constexpr std::uint64_t lookSeedStep = 7919;
 constexpr int hornBossFirstSecond = 30;
 
 float distanceSquared(Vec3 a, Vec3 b) {
@@ -139,6 +146,20 @@ void RoleManage::initPlayer() {
     player->InitRole(UserData::Manage().currentRoleId());
     if (std::ranges::find(RoleControls, player) == RoleControls.end())
         RoleControls.insert(RoleControls.begin(), player);
+    if (!GameConfig::isDfishAbOpen) {
+        const UserData& user = UserData::Manage();
+        if (GameConfig::curThisGamePlayer) GameConfig::curThisGamePlayer->destroy();
+        GameConfig::curThisGamePlayer = makeAvatar(user.curHeadFrameIcon(), user.curHeadInfoIcon());
+    }
+}
+
+Handle<Node> RoleManage::makeAvatar(int frameId, int avatarId) {
+    const Template* look = Res::getHeadFramePre(frameId);
+    if (!look) return {};
+    Node& widget = look->instantiate();
+    widget.get<ShowHeadFrame>().showHeadInfo(avatarId, true);
+    widget.setActive(false);
+    return Handle<Node>(&widget);
 }
 
 int RoleManage::getDifficultyId(int index, const std::string& difficultys) const {
@@ -163,9 +184,10 @@ void RoleManage::initEnemy() {
     const std::string difficulties = segment ? segment->robotID : "1";
     if (GameConfig::aiHardBar >= 100) ++GameConfig::aiHardIndex;
     GameConfig::curThisGameAis.clear();
-    // Rivals up to this number wear a random avatar on their frame widgets. The widgets are not made here yet; the
-    // draw stays, so that a seed gives the same match once they are.
-    Random::range(4, 9);
+    // Rivals up to this number wear a real person's face; the others show their fish. The faces and frames are only
+    // for show, so they come from a stream of their own and never change how a match plays.
+    const int withFaces = Random::range(4, 9);
+    RandomStream looks(static_cast<std::uint64_t>(withFaces) * lookSeedStep + UserData::Manage().playGameNumber());
     for (int i = 0; i < static_cast<int>(AllAiRoles.size()) && i < static_cast<int>(names.size()); ++i) {
         const int behaviour = GameConfig::isBossMode ? Random::range(79, 89) : getDifficultyId(i, difficulties);
         int fish = GameConfig::matchingRoleIds[i % GameConfig::rivalCount];
@@ -185,6 +207,12 @@ void RoleManage::initEnemy() {
         bot->InitRole(i + 1, fish, skin, behaviour, names[i]);
         bot->node().setActive(true);
         if (std::ranges::find(RoleControls, bot) == RoleControls.end()) RoleControls.push_back(bot);
+        const std::vector<int>& frames = GameConfig::UnlockedHeadFrames;
+        if (!GameConfig::isDfishAbOpen && !frames.empty()) {
+            const int frame = frames[looks.range(0, static_cast<int>(frames.size()))];
+            const int avatar = i + 1 <= withFaces ? looks.range(firstRivalFace, lastRivalFace + 1) : fish;
+            GameConfig::curThisGameAis.push_back(makeAvatar(frame, avatar));
+        }
     }
 }
 

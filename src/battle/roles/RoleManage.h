@@ -99,6 +99,8 @@ public:
     void onGameOver();
     /// The behaviour row of bot `index` by the difficulty rules.
     int getDifficultyId(int index, const std::string& difficultys) const;
+    /// A hidden avatar widget in the frame's template, or nothing when the frame has none.
+    static Handle<Node> makeAvatar(int frameId, int avatarId);
 
     /// The one gate of every ending: true for the first of a match, which sets `GameConfig::OnGameOver`.
     static bool decideEnding();

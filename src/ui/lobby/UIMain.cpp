@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DSegment.h"
@@ -18,6 +19,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/ShowHeadFrame.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
@@ -32,6 +34,7 @@
 #include "game/tutorial/GuideManage.h"
 #include "services/AppInfo.h"
 #include "services/web/AppStoreVersion.h"
+#include "ui/adorn/UIAdorn.h"
 #include "ui/collection/UINewFishAndNest.h"
 #include "ui/games/UIGuess.h"
 #include "ui/games/UIRaffle.h"
@@ -41,6 +44,7 @@
 #include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
 #include "ui/popups/UIItemShow.h"
+#include "ui/road/UIRoadOfEvolution.h"
 #include "ui/shop/UIShop.h"
 
 REGISTER_COMPONENT(UIMain);
@@ -156,7 +160,9 @@ void UIMain::bindButtons() {
         }
     });
     onClick(at(right, "VIPBtn"), [] { Screens::current().showVipOffer(); });
-    onClick(at(data, "HaveRank"), [] { open("UIRoadOfEvolution"); });
+    onClick(at(data, "HaveRank"), [] {
+        if (auto* road = WindowManage::Instance().getWindow<UIRoadOfEvolution>()) road->Show(false);
+    });
     onClick("Group/SetPanel/SettingBtn", [] { open("UISettings"); });
     onClick(at(drawer, "Floor/GuessBox"), [] { open("UIGuess"); });
     onClick(at(drawer, "Floor/LuckyBtn"), [] { open("UIRaffle"); });
@@ -168,7 +174,10 @@ void UIMain::bindButtons() {
     onClick(at(right, "FestivalGiftBtn"), [] { UIShop::open(shopSecondGift, false); });
     onClick(at(right, "LimitGiftBtn"), [] { UIShop::open(shopSecondGift, false); });
     onClick(at(right, "FestivalTaskBtn"), [] { open("UIFestivalTask"); });
-    onClick(at(right, "AdornBtn"), [] { open("UIAdorn"); });
+    onClick(at(right, "AdornBtn"), [] {
+        if (auto* adorn = WindowManage::Instance().getWindow<UIAdorn>())
+            adorn->Show(UserData::Manage().currentRoleId(), false);
+    });
     onClick(at(bottom, "ShopBtn"), [] { open("UIFishStore"); });
     onClick(at(data, "AtlasBtn"), [] {
         if (UserData::Manage().curremtMaxRoleId() >= firstLevelWithAtlas) open("UIAtlas");
@@ -193,6 +202,8 @@ void UIMain::subscribe() {
         this, [this] { setShown(at(bottom, "ShopBtn/Tips"), LobbyBadges::fishStore()); });
     GameEvents::OnSubscribeChange.subscribe(this, &UIMain::OnSubscribeChange);
     GameEvents::OnHeadFrameChange.subscribe(this, &UIMain::showHeadFrame);
+    UIRoadOfEvolution::RefreshRedDot.subscribe(
+        this, [this](bool) { setBadge(at(data, "HaveRank"), LobbyBadges::roadOfEvolution()); });
     GameEvents::OnRoleHeadInfoChange.subscribe(this, &UIMain::showAvatar);
     UINewFishAndNest::RefreshRedDot.subscribe(this,
                                               [this](bool) { setBadge(at(data, "AtlasBtn"), LobbyBadges::atlas()); });
@@ -426,10 +437,19 @@ void UIMain::showMaxLevel() {
 void UIMain::showHeadFrame(int headFrame) {
     child<VeyImageState>("Group/SetPanel/SettingBtn/Head/Kuang")
         .setStateIndexNoSetNative(LobbyBadges::frameTint(headFrame));
+    if (headFrame_) headFrame_->node().destroy();
+    headFrame_ = {};
+    if (const Template* look = Res::getHeadFramePre(headFrame)) {
+        Node& holder = child("Group/SetPanel/SettingBtn/Head/HeadTs");
+        headFrame_ = Handle<ShowHeadFrame>(&look->instantiate(&holder).get<ShowHeadFrame>());
+    }
+    setShown("Group/SetPanel/SettingBtn/Head/HeadTs/Fish", !headFrame_);
     showAvatar(UserData::Manage().curHeadInfoIcon());
 }
 
+// The plain picture follows too: it is what shows for a frame without a widget of its own.
 void UIMain::showAvatar(int avatarId) {
+    if (headFrame_) headFrame_->showHeadInfo(avatarId, true);
     child<Image>("Group/SetPanel/SettingBtn/Head/HeadTs/Fish").setPicture(Res::getHeadInfoIcon(avatarId));
 }
 

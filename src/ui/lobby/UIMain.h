@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/motion/Tween.h"
+#include "framework/widgets/ShowHeadFrame.h"
 #include "framework/windows/UIWindow.h"
 #include "ui/lobby/LobbyClock.h"
 #include "ui/lobby/LobbyFlow.h"
@@ -98,6 +99,8 @@ private:
     bool isMinOpen_ = true;
     Handle<Group> group_;
     Handle<TreasureBox> treasureBox_;
+    /// The player's avatar in its frame, remade when the frame changes.
+    Handle<ShowHeadFrame> headFrame_;
     Tween goldFlash_;
     Tween gemFlash_;
     Tween goldFade_;

@@ -9,7 +9,9 @@
 #include "engine/canvas/Label.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "framework/events/GameEvents.h"
+#include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
@@ -17,6 +19,7 @@
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "services/native/Vibrate.h"
+#include "ui/avatars/UIHeadInformation.h"
 
 namespace {
 
@@ -112,7 +115,18 @@ bool SettingsWindow::showHeadInfo() {
     if (curShowHeadInfo == user.curHeadInfoIcon() && curShwoHeadFrame == user.curHeadFrameIcon()) return false;
     curShowHeadInfo = user.curHeadInfoIcon();
     curShwoHeadFrame = user.curHeadFrameIcon();
-    // An avatar or frame without a picture of its own shows the player's fish in the plain frame.
+    if (headFrame_) headFrame_->node().destroy();
+    headFrame_ = {};
+    Node& area = child(headArea);
+    if (const Template* look = Res::getHeadFramePre(curShwoHeadFrame)) {
+        headFrame_ = Handle<ShowHeadFrame>(&look->instantiate(&area).get<ShowHeadFrame>());
+        headFrame_->node().setSiblingIndex(0);
+        headFrame_->showHeadInfo(curShowHeadInfo, true);
+        child(fmt::format("{}/Head", headArea)).setActive(false);
+        return true;
+    }
+    // A frame without a widget of its own shows the pictures in the plain frame.
+    child(fmt::format("{}/Head", headArea)).setActive(true);
     showPicture(child(fmt::format("{}/Head/Head", headArea)), fmt::format("HeadInfo/{}", curShowHeadInfo), "Icon/Fish");
     showPicture(child(fmt::format("{}/Head/Frame", headArea)), fmt::format("Frame/{}", curShwoHeadFrame), "Frame/1");
     return true;
@@ -158,5 +172,5 @@ void SettingsWindow::OnClickHead() {
     const auto classes = WindowManage::windowClasses();
     // The avatar window belongs to the collection; until the game has it, the button only closes.
     if (std::find(classes.begin(), classes.end(), avatarWindow) == classes.end()) return;
-    if (UIWindow* window = WindowManage::Instance().getWindow(avatarWindow)) window->show();
+    if (auto* window = WindowManage::Instance().getWindow<UIHeadInformation>()) window->ShowHead();
 }

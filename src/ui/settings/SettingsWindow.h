@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/widgets/ShowHeadFrame.h"
 #include "framework/windows/UIWindow.h"
 
 class InputField;
@@ -44,4 +45,6 @@ protected:
 private:
     Handle<InputField> nameInput_;
     Handle<Label> placeholder_;
+    /// The avatar in its frame, the first child of the avatar button.
+    Handle<ShowHeadFrame> headFrame_;
 };

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "game/popups/PushData.h"
 #include "game/popups/PushManage.h"
+#include "ui/adorn/UIGetAdorn.h"
+#include "ui/avatars/UIHeadReward.h"
 #include "ui/popups/PopupFixture.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIItemShow.h"
@@ -67,9 +69,8 @@ TEST_F(RewardQueueTest, TheAmendsArePaidOnceThoughQueuedTwice) {
 
 TEST_F(RewardQueueTest, OffersWithoutAWindowYetLetTheQueueReachTheNextPopUp) {
     const int gems = user.diamonds();
-    for (PushData entry :
-         {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1), PushData(PushId::PassTrackChooser),
-          PushData(PushId::HeadFrame, 2), PushData(PushId::Adornment, 1), PushData(PushId::FestivalOffer)})
+    for (PushData entry : {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1),
+                           PushData(PushId::PassTrackChooser), PushData(PushId::FestivalOffer)})
         PushManage::Instance()->addPushConcent(entry);
     PushManage::Instance()->addPushConcent(PushData(PushId::Items, std::vector{2}, std::vector{7}));
     Scene::runFor(1.2);
@@ -84,6 +85,25 @@ TEST_F(RewardQueueTest, OffersWithoutAWindowYetLetTheQueueReachTheNextPopUp) {
 TEST_F(RewardQueueTest, OffersWithoutAWindowYetOutsideTheQueueRunNothing) {
     game.showPassOffer(1, 1);
     EXPECT_EQ(queueRuns, 0);
+}
+
+TEST_F(RewardQueueTest, AQueuedFrameAndAdornmentEachShowTheirPopUpAndClosingItMovesTheQueueOn) {
+    PushManage::Instance()->addPushConcent(PushData(PushId::HeadFrame, 2));
+    PushManage::Instance()->addPushConcent(PushData(PushId::Adornment, 6));
+    PushManage::Instance()->addPushConcent(PushData(PushId::Items, std::vector{2}, std::vector{7}));
+    Scene::runFor(1.2);
+    UIHeadReward& frame = window<UIHeadReward>();
+    ASSERT_TRUE(frame.IsShow());
+    EXPECT_EQ(user.curHeadFrameIcon(), 2);
+    EXPECT_FALSE(window<UIGetAdorn>().IsShow()) << "one pop-up at a time";
+    press(frame, "Window/BtnClose");
+    Scene::runFor(1.2);
+    UIGetAdorn& adornment = window<UIGetAdorn>();
+    ASSERT_TRUE(adornment.IsShow());
+    EXPECT_EQ(adornment.adornId(), 6);
+    press(adornment, "Window/NewFish/ContinueBtn");
+    Scene::runFor(1.2);
+    EXPECT_TRUE(window<UIItemShow>().IsShow());
 }
 
 }  // namespace
