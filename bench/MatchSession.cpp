@@ -53,6 +53,8 @@ void MatchSession::run(const std::vector<std::string>& words) {
 
 void MatchSession::enterMatch() {
     run({"until", fightButton});
+    // The lobby of a returning player opens its day's pop-ups first, as it would for a player.
+    run({"dismiss"});
     run({"tap", fightButton});
     run({"until", "UIBattle/BackBtn", "10"});
 }
