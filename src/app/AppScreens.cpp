@@ -18,6 +18,7 @@
 #include "ui/lobby/UIFeedback.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
+#include "ui/pass/UIPassCheck.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIGetFish.h"
 #include "ui/popups/UIItemShow.h"
@@ -79,8 +80,8 @@ void AppScreens::showHeadFrame(int /*frameId*/) {
     passQueueOn();  // waits for its window
 }
 
-void AppScreens::showPassHeadFrame(int /*frameId*/) {
-    passQueueOn();  // waits for its window
+void AppScreens::showPassHeadFrame(int frameId) {
+    if (UIPassCheck* pass = WindowManage::Instance().getWindow<UIPassCheck>()) pass->showGetHeadFrame(frameId);
 }
 
 void AppScreens::showAdornment(int /*adornId*/) {

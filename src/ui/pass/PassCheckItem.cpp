@@ -50,16 +50,22 @@ void showList(const PropInfo& items) {
 }  // namespace
 
 PropInfo PassCheckItem::payRewardOf(const DPassCheck& row) {
-    const bool split = row.payIcon == splitPicture || (row.payIcon >= firstSplitPicture && row.payIcon <= lastSplitPicture);
+    const bool split =
+        row.payIcon == splitPicture || (row.payIcon >= firstSplitPicture && row.payIcon <= lastSplitPicture);
     return MyGlobal::getPropInfo(row.PayReward, split);
 }
 
 bool PassCheckItem::isSingleCosmetic(const PropInfo& items) {
-    if (items.rewardIds.size() == 1) return items.rewardIds[0] == headFrameItem;
-    // A split two-number amount gives one id and two amounts.
-    if (items.rewardIds.size() != 2 || items.rewardIds[0] != items.rewardIds[1]) return false;
-    const int id = items.rewardIds[0];
-    return id == effectItem || id == skinItem || id == adornItem;
+    // A split two-number amount stays one item with two amounts.
+    if (items.rewardIds.size() != 1) return false;
+    const std::size_t amounts = items.rewardAmount.size();
+    switch (items.rewardIds[0]) {
+        case headFrameItem: return amounts >= 1;
+        case effectItem:
+        case skinItem:
+        case adornItem: return amounts >= 2;
+        default: return false;
+    }
 }
 
 void PassCheckItem::bind() {
@@ -120,12 +126,13 @@ void PassCheckItem::showAll() {
     if (nextHere) node().child<Label>("NextCost/CostBtn/CostNumber").setText(std::to_string(row.NextCost));
 
     node().child<Label>("Content/Incomplete/PassId").setText(std::to_string(passcheckId_));
-    Image& bar = node().child<Image>("Content/Incomplete/BarIcon");
-    bar.node().setActive(passcheckId_ <= level + 1);
-    bar.setFillAmount(passcheckId_ <= level
-                          ? 1.0f
-                          : static_cast<float>(user.getExpForPasscheck()) / GameConfig::passCheckMaxExp);
-    const bool bothClaimed = user.getIsOverForPasscheck(itemIndex_, true) && user.getIsOverForPasscheck(itemIndex_, false);
+    node().child("Content/Incomplete/BarIcon").setActive(passcheckId_ <= level + 1);
+    node()
+        .child<Image>("Content/Incomplete/BarIcon/Fill")
+        .setFillAmount(
+            passcheckId_ <= level ? 1.0f : static_cast<float>(user.getExpForPasscheck()) / GameConfig::passCheckMaxExp);
+    const bool bothClaimed =
+        user.getIsOverForPasscheck(itemIndex_, true) && user.getIsOverForPasscheck(itemIndex_, false);
     node().child("Content/Incomplete").setActive(!bothClaimed);
 }
 

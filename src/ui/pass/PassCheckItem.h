@@ -24,6 +24,9 @@ public:
     /// Whether a premium pass skin, effect or adornment goes its own way rather than to the reward list.
     static bool isSingleCosmetic(const PropInfo& items);
 
+    /// A premium skin: owned, in use, on the current fish, with its avatar when it has one, and the got-fish panel.
+    void grantSkin(int fishId, int index);
+
     int passcheckId() const { return passcheckId_; }
     int itemIndex() const { return itemIndex_; }
     bool isUnlock() const { return isUnlock_; }
@@ -32,7 +35,6 @@ private:
     void bind();
     void onUnlockChange(int level);
     static void grantHeadFrame(int frameId);
-    void grantSkin(int fishId, int index);
     void markClaimed(bool isFree);
 
     int passcheckId_ = 0;

@@ -171,8 +171,8 @@ void UIPassCheck::showPayBtn() {
 
 void UIPassCheck::initPassCheck() {
     UserData& user = UserData::Manage();
-    const int count =
-        DataManage::Instance().getDataCount(DPassCheck::tableOf(user.curPassCheckSeason(), user.currentUsePassCheckId()));
+    const int count = DataManage::Instance().getDataCount(
+        DPassCheck::tableOf(user.curPassCheckSeason(), user.currentUsePassCheckId()));
     if (passcheckItems_.empty()) {
         Node& first = *content_->children().front();
         const Vec3 origin = first.localPosition();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/motion/Tween.h"
-#include "engine/core/Event.h"
 #include "framework/windows/UIWindow.h"
 
 class Node;
@@ -38,8 +38,7 @@ public:
     void lateUpdate() override;
 
     void showGetHeadFrame(int frameId);
-    void showGetFish(const DFishSkin* fs, const std::string& iconPath, const std::string& name,
-                     const std::string& des);
+    void showGetFish(const DFishSkin* fs, const std::string& iconPath, const std::string& name, const std::string& des);
     void showNextCostPanle(int number, std::function<void(bool)> callback);
     void OnClickNextGoon();
     void OnClickGetFish();
