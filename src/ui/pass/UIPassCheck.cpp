@@ -179,6 +179,8 @@ void UIPassCheck::initPassCheck() {
         for (int i = 0; i < count; ++i) {
             Node& row = i == 0 ? first : first.clone(content_.get());
             row.setLocalPosition(origin - Vec3(0, itemHight * static_cast<float>(i), 0));
+            // Named by level, so that every row can be told apart.
+            row.setName(fmt::format("Level{}", i + 1));
             row.setActive(true);
             passcheckItems_.push_back(&row.getOrAdd<PassCheckItem>());
         }
@@ -278,7 +280,7 @@ void UIPassCheck::cullRows() {
     const float scrolled = content_->anchoredPosition().y;
     const float view = content_->parent()->size().y;
     for (PassCheckItem* row : passcheckItems_) {
-        const float top = row->node().localPosition().y + scrolled;
+        const float top = row->node().anchoredPosition().y + scrolled;
         const bool seen = top < itemHight * maxHight / minHight && top > -view - itemHight * maxHight / minHight;
         if (row->node().activeSelf() != seen) row->node().setActive(seen);
     }
