@@ -13,6 +13,8 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
@@ -210,6 +212,7 @@ void PassCheckItem::grantSkin(int fishId, int index) {
 void PassCheckItem::markClaimed(bool isFree) {
     UserData::Manage().setIsOverToPasscheck(itemIndex_, isFree);
     UserData::Manage().Save();
+    SoundManager::Manage().playEffect(SoundName::GetGold);
     showAll();
 }
 
@@ -219,5 +222,6 @@ void PassCheckItem::OnClickUnlockNext() {
     user.setLevelToPasscheck(next);
     user.Save();
     node().child("NextCost").setActive(false);
+    SoundManager::Manage().playEffect(SoundName::Unlock);
     GameEvents::OnPassCheckItemUnlockChange.raise(next);
 }
