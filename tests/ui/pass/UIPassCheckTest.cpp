@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/scene/Scene.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DPassCheck.h"
 #include "game/rules/MyGlobal.h"
@@ -128,6 +129,30 @@ TEST_F(UIPassCheckTest, ScrollSectionsPickTheLevelAndParkBeyondTheLast) {
     EXPECT_EQ(pass.targetLevelAt(709), 10);
     EXPECT_EQ(pass.targetLevelAt(1e6f), UIPassCheck::parked);
     EXPECT_EQ(pass.targetLevelAt(-5), 0);
+}
+
+TEST_F(UIPassCheckTest, ScrollingSwapsThePointerParksItAndBringsItBack) {
+    atLevel(1);
+    pass.show();
+    Node& list = pass.node().child("Window/Bg/Content/Scroll View/Viewport/Content");
+    const auto scrollTo = [&](float y) {
+        list.setAnchoredPosition(Vec2(list.anchoredPosition().x, y));
+        Scene::runFor(1.2);
+    };
+    scrollTo(800);
+    EXPECT_EQ(pass.curShowImportantIndex(), 10);
+    EXPECT_FLOAT_EQ(pass.pointer().anchoredPosition().y, 0);
+    EXPECT_EQ(pass.node().child<Label>("Window/Bg/BottomPanle/BottomBtn/Important/ImportantNumber").text(), "10");
+    scrollTo(20000);
+    EXPECT_EQ(pass.curShowImportantIndex(), UIPassCheck::parked);
+    EXPECT_FLOAT_EQ(pass.pointer().anchoredPosition().y, UIPassCheck::parkedY);
+    scrollTo(3000);
+    EXPECT_EQ(pass.curShowImportantIndex(), 15);
+    EXPECT_FLOAT_EQ(pass.pointer().anchoredPosition().y, 0);
+    EXPECT_FALSE(pass.isReplaceing());
+    // Rows far from the viewport are not drawn; the ones in it are.
+    EXPECT_FALSE(row(1).node().activeSelf());
+    EXPECT_TRUE(row(10).node().activeSelf());
 }
 
 TEST_F(UIPassCheckTest, PremiumCosmeticsGoTheirOwnWayOnlyAlone) {
