@@ -20,6 +20,7 @@
 #include "ui/lobby/UIFeedback.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
+#include "ui/pass/UIPassCheck.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIGetFish.h"
 #include "ui/popups/UIItemShow.h"
@@ -81,10 +82,8 @@ void AppScreens::showHeadFrame(int frameId) {
     if (UIHeadReward* popup = WindowManage::Instance().getWindow<UIHeadReward>()) popup->ShowHead(frameId, false);
 }
 
-// The pass window stays out of the way of its own reward.
 void AppScreens::showPassHeadFrame(int frameId) {
-    if (UIWindow* pass = WindowManage::Instance().getWindow("UIPassCheck"); pass && pass->IsShow()) pass->close();
-    showHeadFrame(frameId);
+    if (UIPassCheck* pass = WindowManage::Instance().getWindow<UIPassCheck>()) pass->showGetHeadFrame(frameId);
 }
 
 void AppScreens::showAdornment(int adornId) {
