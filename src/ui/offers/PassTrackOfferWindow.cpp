@@ -1,8 +1,10 @@
 #include "ui/offers/PassTrackOfferWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/events/GameEvents.h"
+#include "framework/localization/LocalizationConfig.h"
 #include "game/GameConfig.h"
 
 void PassTrackOfferWindow::fields(Fields& fields) {
@@ -16,6 +18,10 @@ void PassTrackOfferWindow::init() {
 }
 
 void PassTrackOfferWindow::Show(int track, bool shopOpen) {
+    if (track < 1 || track > tracks) {
+        Log::warning("no pass track {} to offer", track);
+        return;
+    }
     if (!isInit()) init();
     GameEvents::OnOpenRoad.raise(false);
     currentPassCheckId = track;
@@ -26,6 +32,7 @@ void PassTrackOfferWindow::Show(int track, bool shopOpen) {
         for (const char* list : {showBgImage, showTitle, showFish, showContent})
             node().child(element(list, i)).setActive(shown);
     }
+    node().child<LocalizationConfig>(element(showContent, track - 1)).SetParams({track});
     logShown(track);
     show();
 }

@@ -12,6 +12,7 @@
 #include "ui/offers/UINewVIP.h"
 #include "ui/offers/UIPassCheckChange.h"
 #include "ui/offers/UISVIP.h"
+#include "ui/offers/UIShopcn.h"
 #include "ui/offers/UIVIP.h"
 #include "ui/shop/ShopFixture.h"
 
@@ -148,6 +149,27 @@ TEST_F(OffersTest, TheChooserSeatsTheCardsAroundTheCurrentTrackAndTurnsThemBySwi
     EXPECT_EQ(chooser.curUiPassCheckId, 3);
     EXPECT_FALSE(shown(chooser, "Window/StartBtn")) << "back on the current track";
     EXPECT_EQ(user.currentUsePassCheckId(), 3) << "a turn alone changes nothing";
+}
+
+TEST_F(OffersTest, AClaimedRegionalGiftIsMarkedAndLastAndAReachedOnePaysOnce) {
+    user.setIsCNgetGiftOne(true);
+    UIShopcn& gifts = window<UIShopcn>();
+    gifts.show();
+    Node& content = gifts.node().child("Window/giftContent");
+    EXPECT_EQ(content.children().back()->name(), "One");
+    EXPECT_TRUE(shown(gifts, "Window/giftContent/One/Over"));
+    EXPECT_FALSE(shown(gifts, "Window/giftContent/One/Btn"));
+    EXPECT_EQ(gifts.node().child<Label>("Window/giftContent/Two/Des/Number").text(), "0/15");
+
+    const int diamonds = user.diamonds();
+    gifts.OnClickGift(3);
+    EXPECT_FALSE(user.isCNgetGiftThree()) << "an hour online is still missing";
+    user.setCumulativeAtLineGift(3600);
+    gifts.OnClickGift(3);
+    gifts.OnClickGift(3);
+    EXPECT_TRUE(user.isCNgetGiftThree());
+    EXPECT_TRUE(shown(gifts, "Window/giftContent/Three/Over"));
+    EXPECT_EQ(user.diamonds(), diamonds + 150) << "paid once";
 }
 
 }  // namespace
