@@ -21,6 +21,14 @@
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
 #include "ui/pass/UIPassCheck.h"
+#include "ui/offers/UIBuyPassCheck1.h"
+#include "ui/offers/UIBuyPassCheck2.h"
+#include "ui/offers/UIBuyPassCheck3.h"
+#include "ui/offers/UIBuyPassCheck4.h"
+#include "ui/offers/UIFestivalPush.h"
+#include "ui/offers/UINewSVIP.h"
+#include "ui/offers/UINewVIP.h"
+#include "ui/offers/UIPassCheckChange.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIGetFish.h"
 #include "ui/popups/UIItemShow.h"
@@ -103,15 +111,15 @@ void AppScreens::showSignIn() {
 }
 
 void AppScreens::showVipOffer() {
-    passQueueOn();  // waits for its window
+    if (UINewVIP* offer = WindowManage::Instance().getWindow<UINewVIP>()) offer->Show(false);
 }
 
 void AppScreens::showSvipOffer() {
-    passQueueOn();  // waits for its window
+    if (UINewSVIP* offer = WindowManage::Instance().getWindow<UINewSVIP>()) offer->Show(true);
 }
 
 void AppScreens::showFestivalOffer() {
-    passQueueOn();  // waits for its window
+    if (UIFestivalPush* offer = WindowManage::Instance().getWindow<UIFestivalPush>()) offer->show();
 }
 
 void AppScreens::showTalentStore() {
@@ -119,11 +127,21 @@ void AppScreens::showTalentStore() {
 }
 
 void AppScreens::showPassTrackChooser() {
-    passQueueOn();  // waits for its window
+    if (UIPassCheckChange* chooser = WindowManage::Instance().getWindow<UIPassCheckChange>()) chooser->show();
 }
 
-void AppScreens::showPassOffer(int /*season*/, int /*track*/) {
-    passQueueOn();  // waits for its window
+// Every opener of a one-track offer comes from the shop or the lobby, never from the pass window.
+void AppScreens::showPassOffer(int season, int track) {
+    PassTrackOfferWindow* offer = nullptr;
+    WindowManage& windows = WindowManage::Instance();
+    switch (season) {
+        case 1: offer = windows.getWindow<UIBuyPassCheck1>(); break;
+        case 2: offer = windows.getWindow<UIBuyPassCheck2>(); break;
+        case 3: offer = windows.getWindow<UIBuyPassCheck3>(); break;
+        case 4: offer = windows.getWindow<UIBuyPassCheck4>(); break;
+        default: break;
+    }
+    if (offer) offer->Show(track, true);
 }
 
 void AppScreens::showGuide(const DGuide& step, bool tapAnywhere) {

@@ -8,6 +8,9 @@
 #include "game/popups/PushManage.h"
 #include "ui/adorn/UIGetAdorn.h"
 #include "ui/avatars/UIHeadReward.h"
+#include "ui/offers/UIFestivalPush.h"
+#include "ui/offers/UINewSVIP.h"
+#include "ui/offers/UINewVIP.h"
 #include "ui/popups/PopupFixture.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIItemShow.h"
@@ -67,22 +70,31 @@ TEST_F(RewardQueueTest, TheAmendsArePaidOnceThoughQueuedTwice) {
     EXPECT_TRUE(PushManage::Instance()->GetPushCount());  // idle and empty
 }
 
-TEST_F(RewardQueueTest, OffersWithoutAWindowYetLetTheQueueReachTheNextPopUp) {
+TEST_F(RewardQueueTest, QueuedOffersShowTheirWindowsAndEachClosedLetsTheQueueReachTheNextPopUp) {
     const int gems = user.diamonds();
-    for (PushData entry : {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1),
-                           PushData(PushId::PassTrackChooser), PushData(PushId::FestivalOffer)})
+    for (PushData entry : {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1), PushData(PushId::FestivalOffer)})
         PushManage::Instance()->addPushConcent(entry);
     PushManage::Instance()->addPushConcent(PushData(PushId::Items, std::vector{2}, std::vector{7}));
     Scene::runFor(1.2);
+    for (UIWindow* offer : std::initializer_list<UIWindow*>{&window<UINewVIP>(), &window<UINewSVIP>()}) {
+        ASSERT_TRUE(offer->IsShow()) << offer->node().name();
+        EXPECT_FALSE(window<UIItemShow>().IsShow());
+        press(*offer, "Window/closeBtn");
+        Scene::runFor(1.2);
+    }
     UIItemShow& list = window<UIItemShow>();
     ASSERT_TRUE(list.IsShow());
     EXPECT_EQ(user.diamonds(), gems + 7);
     press(list, "Window/BtnClose");
+    Scene::runFor(1.2);
+    UIFestivalPush& festival = window<UIFestivalPush>();
+    ASSERT_TRUE(festival.IsShow()) << "the festival offer comes last";
+    press(festival, "Window/closeBtn");
     Scene::runFor(0.5);
     EXPECT_TRUE(PushManage::Instance()->GetPushCount());  // idle and empty
 }
 
-TEST_F(RewardQueueTest, OffersWithoutAWindowYetOutsideTheQueueRunNothing) {
+TEST_F(RewardQueueTest, AnOfferOpenedOutsideTheQueueDoesNotMoveIt) {
     game.showPassOffer(1, 1);
     EXPECT_EQ(queueRuns, 0);
 }

@@ -1,0 +1,3 @@
+#include "ui/offers/UIBuyPassCheck2.h"
+
+REGISTER_COMPONENT(UIBuyPassCheck2);

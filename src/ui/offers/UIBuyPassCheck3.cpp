@@ -1,0 +1,3 @@
+#include "ui/offers/UIBuyPassCheck3.h"
+
+REGISTER_COMPONENT(UIBuyPassCheck3);

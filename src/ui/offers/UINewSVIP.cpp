@@ -1,0 +1,18 @@
+#include "ui/offers/UINewSVIP.h"
+
+#include "game/GameConfig.h"
+#include "game/record/UserData.h"
+
+REGISTER_COMPONENT(UINewSVIP);
+
+void UINewSVIP::Show(bool /*isPush*/) {
+    show();
+}
+
+int UINewSVIP::offerId() const {
+    return GameConfig::SVIPBuyId;
+}
+
+bool UINewSVIP::owned() const {
+    return UserData::Manage().isBuySvip();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/offers/VipOfferWindow.h"
+
+/// The VIP perk of the renewing kind; only the subscription carousel opens it.
+class UIVIP : public VipOfferWindow {
+public:
+    void Show();
+
+protected:
+    void init() override;
+
+private:
+    int offerId() const override;
+    bool owned() const override;
+    std::string explainKey() const override;
+};

@@ -1,0 +1,48 @@
+#include "ui/offers/VipOfferWindow.h"
+
+#include "engine/core/Device.h"
+#include "engine/scene/Node.h"
+#include "framework/events/GameEvents.h"
+#include "framework/localization/LocalizationConfig.h"
+#include "game/GameConfig.h"
+#include "game/offers/GameOffers.h"
+#include "game/rules/MyGlobal.h"
+
+namespace {
+constexpr const char* buyButton = "Window/Content/Button";
+constexpr const char* ownedMark = "Window/OWNED";
+constexpr const char* explainText = "Window/Explain/AtlasContent/Viewport/Content/Text (TMP)";
+}  // namespace
+
+void VipOfferWindow::init() {
+    UIWindow::init();
+    onClick("Window/closeBtn", [this] { OnClickClose(); });
+    onClick(buyButton, [this] { OnClickBuy(); });
+    onClick("Window/TermsOfUse", [] { Device::current().openUrl(termsPage); });
+    onClick("Window/PrivacyPolicy", [] { Device::current().openUrl(privacyPage); });
+    if (const std::string key = explainKey(); !key.empty()) node().child<LocalizationConfig>(explainText).SetKey(key);
+}
+
+void VipOfferWindow::show() {
+    if (!isInit()) init();
+    const bool has = owned();
+    node().child(buyButton).setActive(!has);
+    node().child(ownedMark).setActive(has);
+    UIWindow::show();
+}
+
+void VipOfferWindow::OnClickClose() {
+    if (!IsShow()) return;
+    close();
+    // Always: a pop-up queue that opened this window shows its next entry.
+    GameEvents::OnPushRun.raise();
+}
+
+void VipOfferWindow::OnClickBuy() {
+    if (!IsShow()) return;
+    close();
+    MyGlobal::BuyBeforeCheckPushOpen();
+    GameOffers::MGameOffers()->OnOfferTaken(offerId());
+    // A queue that opened this window waits on it; the perk pop-ups just queued come only if it goes on.
+    if (GameConfig::pushServiceing) GameEvents::OnPushRun.raise();
+}

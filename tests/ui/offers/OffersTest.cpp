@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/canvas/PointerEvent.h"
+#include "framework/events/GameEvents.h"
+#include "ui/offers/Grid.h"
+#include "ui/offers/PassCheckSlidingArea.h"
+#include "ui/offers/UIBuyAllPass.h"
+#include "ui/offers/UIBuyPassCheck3.h"
+#include "ui/offers/UINewSVIP.h"
+#include "ui/offers/UINewVIP.h"
+#include "ui/offers/UIPassCheckChange.h"
+#include "ui/offers/UISVIP.h"
+#include "ui/offers/UIShopcn.h"
+#include "ui/offers/UIVIP.h"
+#include "ui/shop/ShopFixture.h"
+
+namespace {
+
+/// The offer windows over the shop's player, counting how often the pop-up queue is told to go on.
+class OffersTest : public ShopFixture {
+protected:
+    OffersTest() {
+        GameEvents::OnPushRun.subscribe(shop, [this] { ++queueRuns; });
+    }
+
+    template <class Window>
+    Window& window() {
+        return *WindowManage::Instance().getWindow<Window>();
+    }
+    static bool shown(const UIWindow& window, const std::string& path) {
+        return window.node().child(path).activeSelf();
+    }
+
+    int queueRuns = 0;
+};
+
+TEST_F(OffersTest, EachPerkWindowShowsItsOwnFlagAsOwnedAndHidesTheTakeButton) {
+    struct Case {
+        bool vip;
+        bool svip;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        user.setIsBuyVip(c.vip);
+        user.setIsBuySvip(c.svip);
+        struct Expect {
+            VipOfferWindow* window;
+            bool owned;
+        };
+        for (const Expect e : {Expect{&window<UINewVIP>(), c.vip}, Expect{&window<UINewSVIP>(), c.svip},
+                               Expect{&window<UIVIP>(), c.vip}, Expect{&window<UISVIP>(), c.svip}}) {
+            e.window->show();
+            EXPECT_EQ(shown(*e.window, "Window/OWNED"), e.owned) << e.window->node().name();
+            EXPECT_EQ(shown(*e.window, "Window/Content/Button"), !e.owned) << e.window->node().name();
+            e.window->close();
+        }
+    }
+    EXPECT_TRUE(shown(window<UIVIP>(), "Window/ferr"));
+    EXPECT_FALSE(shown(window<UINewVIP>(), "Window/ferr"));
+}
+
+TEST_F(OffersTest, TakingAPerkFromTheQueueGrantsItAndLetsTheQueueGoOn) {
+    for (const bool queued : {false, true}) {
+        user.setIsBuySvip(false);
+        GameConfig::pushServiceing = queued;
+        queueRuns = 0;
+        UINewSVIP& offer = window<UINewSVIP>();
+        offer.Show(queued);
+        offer.OnClickBuy();
+        EXPECT_FALSE(offer.IsShow());
+        EXPECT_TRUE(user.isBuySvip());
+        EXPECT_EQ(queueRuns, queued ? 1 : 0) << "queued " << queued;
+        offer.OnClickBuy();
+        EXPECT_EQ(queueRuns, queued ? 1 : 0) << "a closed window takes nothing";
+    }
+}
+
+TEST_F(OffersTest, ClosingAPerkWindowAlwaysLetsTheQueueGoOnAndGrantsNothing) {
+    UINewVIP& offer = window<UINewVIP>();
+    offer.Show(false);
+    offer.OnClickClose();
+    EXPECT_EQ(queueRuns, 1);
+    EXPECT_FALSE(user.isBuyVip());
+}
+
+TEST_F(OffersTest, TakingAllTracksFromAQueuedChooserUnlocksThemAndLetsTheQueueGoOn) {
+    GameConfig::pushServiceing = true;
+    UIBuyAllPass& offer = window<UIBuyAllPass>();
+    user.setCurPassCheckSeason(2);
+    offer.Show(false);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(shown(offer, "Window/bg" + std::to_string(s)), s == 2) << s;
+    offer.OnClickBuy();
+    EXPECT_FALSE(offer.IsShow());
+    EXPECT_TRUE(user.isHavePaaCheckUnlock());
+    EXPECT_EQ(queueRuns, 1);
+}
+
+TEST_F(OffersTest, AOneTrackOfferShowsOnlyItsTrackAndUnlocksIt) {
+    user.setCurPassCheckSeason(3);
+    UIBuyPassCheck3& offer = window<UIBuyPassCheck3>();
+    offer.Show(2, true);
+    EXPECT_EQ(GameConfig::CurrentBuyPassCheckId, 2);
+    for (const char* list : {PassTrackOfferWindow::showBgImage, PassTrackOfferWindow::showTitle,
+                             PassTrackOfferWindow::showFish, PassTrackOfferWindow::showContent})
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(offer, list + std::to_string(i + 1)), i == 1) << list << i;
+    offer.OnClickBuy();
+    EXPECT_FALSE(offer.IsShow());
+    EXPECT_THAT(user.getSurplusPassCheck(), testing::ElementsAre(1, 3)) << "track 2 alone is unlocked";
+}
+
+TEST_F(OffersTest, TheChooserSeatsTheCardsAroundTheCurrentTrackAndTurnsThemBySwipes) {
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.setCurrentUsePassCheckId(3);
+    UIPassCheckChange& chooser = window<UIPassCheckChange>();
+    chooser.show();
+    EXPECT_TRUE(user.isOpenPassCheckGuide());
+    auto onSeat = [&chooser](int seat) {
+        for (int i = 0; i < 3; ++i)
+            if (chooser.card(i).getCurrentIndex() == seat) return chooser.card(i).getPassCheckId();
+        return 0;
+    };
+    EXPECT_EQ(onSeat(Grid::leftSeat), 1);
+    EXPECT_EQ(onSeat(Grid::centreSeat), 3);
+    EXPECT_EQ(onSeat(Grid::rightSeat), 2);
+    EXPECT_FALSE(shown(chooser, "Window/StartBtn"));
+
+    PassCheckSlidingArea& area = chooser.node().child<PassCheckSlidingArea>("Window/Scroll View/SwipeArea");
+    auto swipe = [&area](float dx) {
+        PointerEvent press;
+        press.position = Vec2(300, 400);
+        area.onPointerDown(press);
+        area.release(press.position + Vec2(dx, 0));
+    };
+    swipe(-5);
+    Scene::runFor(1);
+    EXPECT_EQ(chooser.curUiPassCheckId, 3) << "five units is no swipe";
+
+    swipe(-120);
+    swipe(-120);  // during the turn: ignored
+    Scene::runFor(1);
+    EXPECT_EQ(chooser.curUiPassCheckId, 2);
+    EXPECT_EQ(onSeat(Grid::leftSeat), 3);
+    EXPECT_EQ(onSeat(Grid::rightSeat), 1);
+    EXPECT_TRUE(shown(chooser, "Window/StartBtn"));
+
+    swipe(120);
+    Scene::runFor(1);
+    EXPECT_EQ(chooser.curUiPassCheckId, 3);
+    EXPECT_FALSE(shown(chooser, "Window/StartBtn")) << "back on the current track";
+    EXPECT_EQ(user.currentUsePassCheckId(), 3) << "a turn alone changes nothing";
+}
+
+TEST_F(OffersTest, AClaimedRegionalGiftIsMarkedAndLastAndAReachedOnePaysOnce) {
+    user.setIsCNgetGiftOne(true);
+    UIShopcn& gifts = window<UIShopcn>();
+    gifts.show();
+    Node& content = gifts.node().child("Window/giftContent");
+    EXPECT_EQ(content.children().back()->name(), "One");
+    EXPECT_TRUE(shown(gifts, "Window/giftContent/One/Over"));
+    EXPECT_FALSE(shown(gifts, "Window/giftContent/One/Btn"));
+    EXPECT_EQ(gifts.node().child<Label>("Window/giftContent/Two/Des/Number").text(), "0/15");
+
+    const int diamonds = user.diamonds();
+    gifts.OnClickGift(3);
+    EXPECT_FALSE(user.isCNgetGiftThree()) << "an hour online is still missing";
+    user.setCumulativeAtLineGift(3600);
+    gifts.OnClickGift(3);
+    gifts.OnClickGift(3);
+    EXPECT_TRUE(user.isCNgetGiftThree());
+    EXPECT_TRUE(shown(gifts, "Window/giftContent/Three/Over"));
+    EXPECT_EQ(user.diamonds(), diamonds + 150) << "paid once";
+}
+
+}  // namespace
