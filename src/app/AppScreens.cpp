@@ -20,7 +20,6 @@
 #include "ui/lobby/UIFeedback.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/lobby/UIOffLine.h"
-#include "ui/pass/UIPassCheck.h"
 #include "ui/offers/UIBuyPassCheck1.h"
 #include "ui/offers/UIBuyPassCheck2.h"
 #include "ui/offers/UIBuyPassCheck3.h"
@@ -29,6 +28,7 @@
 #include "ui/offers/UINewSVIP.h"
 #include "ui/offers/UINewVIP.h"
 #include "ui/offers/UIPassCheckChange.h"
+#include "ui/pass/UIPassCheck.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIGetFish.h"
 #include "ui/popups/UIItemShow.h"
@@ -41,12 +41,6 @@ namespace {
 
 /// The map number that takes the player home, as the settlement's claim does.
 constexpr int lobbyMap = 0;
-
-/// A queued pop-up whose window is not in the game yet hands the queue on, so later pop-ups and their rewards still
-/// come. Called outside the queue it does nothing: nobody waits for it.
-void passQueueOn() {
-    if (GameConfig::pushServiceing) GameEvents::OnPushRun.raise();
-}
 
 /// A match result whose window is not in the game yet ends the match and goes home, as the settlement's claim does,
 /// rather than leaving the player on a stopped arena.
