@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "battle/UIBattle.h"
 #include "battle/results/UIContinue.h"
+#include "battle/results/UILiveOver.h"
 #include "battle/results/UIRevive.h"
 #include "battle/results/UISettlement.h"
 #include "battle/roles/RoleManage.h"
@@ -184,7 +185,7 @@ void AppScreens::showSettlement(int type, int rank, int extra) {
 }
 
 void AppScreens::showSurvivalResult() {
-    endMatchAtHome();  // waits for its window
+    if (UILiveOver* result = WindowManage::Instance().getWindow<UILiveOver>()) result->show();
 }
 
 void AppScreens::showPartyResult() {
