@@ -2,6 +2,8 @@
 
 #include "battle/arena/Monster.h"
 #include "battle/arena/MonsterManage.h"
+#include "battle/arena/Obstacle.h"
+#include "battle/live/ElementsManage.h"
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
@@ -65,6 +67,18 @@ Vec2 Steering::choose() const {
         if (const auto at = onScreen(*camera, rival->node().position()); at && glm::distance(*at, me) < dangerShare)
             return me - *at;
     }
+    // A survival run's mines, sharks and boss hurt at a touch: away from the nearest one in view.
+    std::optional<Vec2> danger;
+    for (const Handle<Obstacle>& thing : ElementsManage::Instance()->obstacles()) {
+        if (!thing || !thing->node().active()) continue;
+        const int kind = thing->getObstacleType();
+        if (kind != Obstacle::Mine && kind != Obstacle::Shark && kind != Obstacle::SurvivalBoss) continue;
+        const auto at = onScreen(*camera, thing->node().position());
+        if (at && glm::distance(*at, me) < dangerShare &&
+            (!danger || glm::distance(*at, me) < glm::distance(*danger, me)))
+            danger = at;
+    }
+    if (danger) return me - *danger;
     std::optional<Vec2> nearest;
     for (const Handle<Monster>& prey : MonsterManage::Instance()->monsters()) {
         if (!prey || !prey->node().active()) continue;
