@@ -85,6 +85,12 @@ Vec2 Steering::choose() const {
         const auto at = onScreen(*camera, prey->node().position());
         if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
     }
+    // Gem clusters are worth a detour as much as prey.
+    for (const Handle<Obstacle>& thing : ElementsManage::Instance()->obstacles()) {
+        if (!thing || !thing->node().active() || thing->getObstacleType() != Obstacle::DiamondCluster) continue;
+        const auto at = onScreen(*camera, thing->node().position());
+        if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
+    }
     if (nearest) return *nearest - me;
     // Nothing in view: back towards the middle of the arena, where the sea is fullest.
     return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
@@ -112,14 +118,18 @@ Vec2 Steering::chooseRecklessly() const {
     return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
 }
 
+void Steering::letGo() {
+    if (finger_.isDown()) finger_.release();
+    origin_.reset();
+}
+
 bool Steering::play(double seconds, Style style) {
     double frozenFor = 0;
     for (double played = 0; played < seconds; played += glance) {
         // A match that stays still past the whistle or a death waits for an answer the screen asks for.
         frozenFor = GameConfig::GameOngoing ? 0 : frozenFor + glance;
         if (!onlyTheMatch() || frozenFor > stillness) {
-            if (finger_.isDown()) finger_.release();
-            origin_.reset();
+            letGo();
             return true;
         }
         steer(style == Style::Reckless ? chooseRecklessly() : choose());
