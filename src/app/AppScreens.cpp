@@ -185,6 +185,8 @@ void AppScreens::showSettlement(int type, int rank, int extra) {
 }
 
 void AppScreens::showSurvivalResult() {
+    // Its way home is the battle screen's, set here too so that the result never depends on how the run began.
+    UIBattle::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
     if (UILiveOver* result = WindowManage::Instance().getWindow<UILiveOver>()) result->show();
 }
 

@@ -117,7 +117,7 @@ void Driver::autoplay(Words words) {
         }
     }
     if (!words.empty() && words[0] != "reckless")
-        fail("autoplay plays fair, \"reckless\" or for some seconds, not \"{}\"", words[0]);
+        fail("autoplay plays fair or \"reckless\", or for some seconds, not \"{}\"", words[0]);
     const auto style = words.empty() ? Steering::Style::Fair : Steering::Style::Reckless;
     if (!steering_.play(longestMatch, style)) fail("the match screen was still up after {} s of play", longestMatch);
 }
