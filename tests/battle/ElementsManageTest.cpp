@@ -6,6 +6,7 @@
 
 #include "battle/BattleProfile.h"
 #include "battle/arena/Obstacle.h"
+#include "engine/core/Fault.h"
 #include "engine/scene/Scene.h"
 #include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
@@ -153,6 +154,33 @@ TEST_F(ElementsManageTest, FestivalCandyNeedsTheFestivalAndAnUnlockedFish) {
         EXPECT_EQ(placed(Obstacle::FestivalCandy), c.candies) << c.festival << " " << c.highestFish;
     }
     GameConfig::IsHaveFestival = true;
+}
+
+/// A survival table whose designer wrote a mine count with a dash.
+class ElementsManageBadRowTest : public BattleProfile {
+protected:
+    ElementsManageBadRowTest() {
+        DLive row;
+        row.id = 1;
+        row.obstacle = "1-2,20:26";
+        row.shark = row.festivalCandy = "0";
+        DataManage::Instance().cacheTable("DLive", std::vector{row});
+        RoleManage::Instance()->MyControlPlayer = player;
+    }
+    ~ElementsManageBadRowTest() override { ElementsManage::Instance()->onGameOver(); }
+
+    PlayerBase& player = makePlayer();
+};
+
+TEST_F(ElementsManageBadRowTest, ABadCellIsAFaultThatNamesItAndPlacesNothing) {
+    ElementsManage& spawner = *ElementsManage::Instance();
+    try {
+        spawner.liveRunLogic(2, 1);
+        ADD_FAILURE() << "a bad cell went through";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("\"1-2\""));
+    }
+    EXPECT_THAT(spawner.obstacles(), IsEmpty());
 }
 
 }  // namespace
