@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "battle/UIBattle.h"
 #include "battle/results/UIContinue.h"
+#include "battle/results/UILiveOver.h"
 #include "battle/results/UIRevive.h"
 #include "battle/results/UISettlement.h"
 #include "battle/roles/RoleManage.h"
@@ -199,7 +200,9 @@ void AppScreens::showSettlement(int type, int rank, int extra) {
 }
 
 void AppScreens::showSurvivalResult() {
-    endMatchAtHome();  // waits for its window
+    // Its way home is the battle screen's, set here too so that the result never depends on how the run began.
+    UIBattle::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
+    if (UILiveOver* result = WindowManage::Instance().getWindow<UILiveOver>()) result->show();
 }
 
 void AppScreens::showPartyResult() {

@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "app/Loading.h"
 #include "app/StartOptions.h"
+#include "battle/results/UILiveOver.h"
 #include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
 #include "engine/core/Settings.h"
@@ -122,26 +123,38 @@ TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt
     EXPECT_FALSE(loading.node().active());
 }
 
-TEST_F(AppBoot, AMatchResultWithoutItsWindowYetComesHomeOrBackToTheSettlement) {
+TEST_F(AppBoot, EachMatchResultComesHomeOrBackToTheSettlement) {
     prepare();
     MyGlobal::setFirstGame(1);
     enter();
     Scene::runFor(untilTheLobby);
     int overs = 0;
     GameEvents::OnGameOver.subscribeForever([&overs] { ++overs; });
-    using Result = void (Screens::*)();
-    for (Result result : {&Screens::showSurvivalResult, &Screens::showPartyResult}) {
-        GameConfig::GameOngoing = true;
-        GameConfig::battleIsOver = false;
-        (Screens::current().*result)();
-        EXPECT_FALSE(GameConfig::GameOngoing);
-        EXPECT_TRUE(GameConfig::battleIsOver);
-        EXPECT_EQ(Loading::load()->requestedMap(), 0);
-        Scene::runFor(untilTheLobby);
-    }
-    EXPECT_EQ(overs, 2);
-    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1, 1));
+    GameConfig::GameOngoing = true;
+    GameConfig::battleIsOver = false;
+    Screens::current().showPartyResult();
+    EXPECT_FALSE(GameConfig::GameOngoing);
+    EXPECT_TRUE(GameConfig::battleIsOver);
+    EXPECT_EQ(Loading::load()->requestedMap(), 0);
+    Scene::runFor(untilTheLobby);
+    EXPECT_EQ(overs, 1);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
     EXPECT_FALSE(Loading::load()->node().active());
+
+    // Survival has its own result, which goes home from its skip button.
+    GameConfig::GameOngoing = true;
+    GameConfig::OnGameOver = false;
+    Screens::current().showSurvivalResult();
+    UILiveOver* survival = WindowManage::Instance().getWindow<UILiveOver>();
+    ASSERT_TRUE(survival);
+    EXPECT_TRUE(survival->IsShow());
+    EXPECT_FALSE(GameConfig::GameOngoing);
+    EXPECT_EQ(overs, 1);
+    survival->btnCallBack_one();
+    EXPECT_EQ(overs, 2);
+    EXPECT_EQ(Loading::load()->requestedMap(), 0);
+    Scene::runFor(untilTheLobby);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1, 1));
 
     // A carnival hands back to the settlement of the battle it interrupted, whose income is still on offer.
     GameConfig::GameOngoing = true;

@@ -51,6 +51,6 @@ TEST_P(BattleMapsTest, TheMapHoldsAWideArenaWithItsPointsInsideAndItsSchools) {
     EXPECT_FALSE(manage->FishSchoolObject.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, BattleMapsTest, Values("Map_1001", "Map_1002"));
+INSTANTIATE_TEST_SUITE_P(Maps, BattleMapsTest, Values("Map_1001", "Map_1002", "Map_1003"));
 
 }  // namespace

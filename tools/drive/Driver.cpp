@@ -107,7 +107,17 @@ void Driver::steer(Words words) {
 void Driver::autoplay(Words words) {
     // Longer than a match with every added second and an overtime.
     constexpr double longestMatch = 240;
-    if (!words.empty() && words[0] != "reckless") fail("autoplay plays fair or \"reckless\", not \"{}\"", words[0]);
+    // A number plays that many seconds of the match and leaves it running, for a look at it part way.
+    if (!words.empty()) {
+        if (const std::optional<double> limit = tryParseDouble(words[0])) {
+            if (*limit <= 0 || *limit > longestMatch) fail("autoplay plays 0 to {} s, not {}", longestMatch, words[0]);
+            steering_.play(*limit, Steering::Style::Fair);
+            steering_.letGo();
+            return;
+        }
+    }
+    if (!words.empty() && words[0] != "reckless")
+        fail("autoplay plays fair or \"reckless\", or for some seconds, not \"{}\"", words[0]);
     const auto style = words.empty() ? Steering::Style::Fair : Steering::Style::Reckless;
     if (!steering_.play(longestMatch, style)) fail("the match screen was still up after {} s of play", longestMatch);
 }

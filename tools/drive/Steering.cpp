@@ -2,6 +2,8 @@
 
 #include "battle/arena/Monster.h"
 #include "battle/arena/MonsterManage.h"
+#include "battle/arena/Obstacle.h"
+#include "battle/live/ElementsManage.h"
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
@@ -65,10 +67,28 @@ Vec2 Steering::choose() const {
         if (const auto at = onScreen(*camera, rival->node().position()); at && glm::distance(*at, me) < dangerShare)
             return me - *at;
     }
+    // A survival run's mines, sharks and boss hurt at a touch: away from the nearest one in view.
+    std::optional<Vec2> danger;
+    for (const Handle<Obstacle>& thing : ElementsManage::Instance()->obstacles()) {
+        if (!thing || !thing->node().active()) continue;
+        const int kind = thing->getObstacleType();
+        if (kind != Obstacle::Mine && kind != Obstacle::Shark && kind != Obstacle::SurvivalBoss) continue;
+        const auto at = onScreen(*camera, thing->node().position());
+        if (at && glm::distance(*at, me) < dangerShare &&
+            (!danger || glm::distance(*at, me) < glm::distance(*danger, me)))
+            danger = at;
+    }
+    if (danger) return me - *danger;
     std::optional<Vec2> nearest;
     for (const Handle<Monster>& prey : MonsterManage::Instance()->monsters()) {
         if (!prey || !prey->node().active()) continue;
         const auto at = onScreen(*camera, prey->node().position());
+        if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
+    }
+    // Gem clusters are worth a detour as much as prey.
+    for (const Handle<Obstacle>& thing : ElementsManage::Instance()->obstacles()) {
+        if (!thing || !thing->node().active() || thing->getObstacleType() != Obstacle::DiamondCluster) continue;
+        const auto at = onScreen(*camera, thing->node().position());
         if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
     }
     if (nearest) return *nearest - me;
@@ -98,14 +118,18 @@ Vec2 Steering::chooseRecklessly() const {
     return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
 }
 
+void Steering::letGo() {
+    if (finger_.isDown()) finger_.release();
+    origin_.reset();
+}
+
 bool Steering::play(double seconds, Style style) {
     double frozenFor = 0;
     for (double played = 0; played < seconds; played += glance) {
         // A match that stays still past the whistle or a death waits for an answer the screen asks for.
         frozenFor = GameConfig::GameOngoing ? 0 : frozenFor + glance;
         if (!onlyTheMatch() || frozenFor > stillness) {
-            if (finger_.isDown()) finger_.release();
-            origin_.reset();
+            letGo();
             return true;
         }
         steer(style == Style::Reckless ? chooseRecklessly() : choose());

@@ -20,9 +20,12 @@ public:
     void steer(Vec2 direction);
     /// Plays for at most `seconds` of game time; says whether the match screen gave way within them.
     bool play(double seconds, Style style = Style::Fair);
+    /// Lifts the thumb off the stick.
+    void letGo();
 
 private:
-    /// Where to head from what is in view: the nearest prey, away from a bigger rival close by, else the middle.
+    /// Where to head from what is in view: away from a bigger rival or a survival danger close by, else the nearest
+    /// prey or gem cluster, else the middle.
     Vec2 choose() const;
     /// The nearest rival in view at the player's level or above, else the nearest in view, else the middle.
     Vec2 chooseRecklessly() const;

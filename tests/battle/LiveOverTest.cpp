@@ -1,0 +1,163 @@
+#include "battle/results/UILiveOver.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/BattleProfile.h"
+#include "battle/UIBattle.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Config.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/events/GameEvents.h"
+#include "framework/localization/LanguageTable.h"
+#include "framework/localization/LocalizationHelper.h"
+#include "framework/widgets/VeyImageState.h"
+#include "framework/windows/WindowManage.h"
+#include "services/adverts/OvraGlogbal.h"
+#include "services/standins/StandIns.h"
+#include "services/standins/UIAdCard.h"
+
+namespace {
+
+using namespace testing;
+
+/// A survival run just ended after 83.4 s with 7 gems and 12 meals, its result window on a canvas.
+class LiveOverTest : public BattleProfile {
+protected:
+    LiveOverTest() {
+        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+        LocalizationHelper::Init(
+            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
+            [](Language language) { return language; });
+        LocalizationHelper::setCurrentLanguage(Language::English);
+        GameConfig::gameType = MatchType::Survival;
+        GameConfig::liveThisGameTime = 83.4f;
+        GameConfig::liveThisGameGetGem = 7;
+        GameConfig::thisGameEatFoodNumber = 12;
+        Node& canvas = Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
+        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(&canvas);
+        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
+            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
+            window.setName(name);
+            return &window.get<UIWindow>();
+        });
+        UIBattle::loadMap = [this](int map) { maps.push_back(map); };
+        GameEvents::OnGameOver.subscribe(&canvas, [this] { ++gameOvers; });
+        GameEvents::OnOverOpen.subscribe(&canvas, [this] { ++overOpens; });
+        // The game's own advert card stands in for the video service.
+        Config::overlayText(R"({"standIns":{"advertsReady":1}})");
+        StandIns::install(StandIns::Pace::Lockstep);
+        OvraGlogbal::Instance()->Init();
+    }
+    ~LiveOverTest() override {
+        UIBattle::loadMap = {};
+        Scene::quit();
+    }
+
+    /// Runs until the card has played its video and closed by itself.
+    static void watch() {
+        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
+        ASSERT_TRUE(UIAdCard::instance().isOpen());
+        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
+    }
+
+    UILiveOver& open() {
+        UILiveOver& window = *WindowManage::Instance().getWindow<UILiveOver>();
+        window.show();
+        Scene::runFrame(1.0 / 60);
+        return window;
+    }
+    std::string text(UILiveOver& window, const char* path) {
+        return window.node().child<Label>(std::string("Window/") + path).text();
+    }
+    static void shot(const char* name) {
+        Scene::runFor(1.6);
+        if (const char* folder = std::getenv("GULPMAW_SHOTS"))
+            Renderer::screenshot(std::filesystem::path(folder) / (std::string("survival-") + name + ".png"));
+    }
+
+    std::vector<int> maps;
+    int gameOvers = 0;
+    int overOpens = 0;
+};
+
+TEST_F(LiveOverTest, TheScoreCountsGemsAndFoodTenfoldPlusWholeSecondsAndGradesBySteps) {
+    EXPECT_EQ(UILiveOver::scoreOf(7, 12, 83.99f), 273);
+    const std::pair<int, int> grades[] = {{0, 0},   {99, 0},  {100, 1}, {149, 1}, {150, 2},
+                                          {249, 3}, {250, 4}, {349, 5}, {350, 6}, {9999, 6}};
+    for (const auto& [score, grade] : grades) EXPECT_EQ(UILiveOver::gradeOf(score), grade) << score;
+}
+
+TEST_F(LiveOverTest, OpeningEndsTheRunShowsItAndKeepsTheRecordsItBeats) {
+    user.setHistoryLiveRecord(60);
+    user.setThisweekLiveRecord(90);
+    user.setMaxSurvivalTime(9000);
+    GameConfig::GameOngoing = true;
+    const int finished = user.getStageNumber(false, MatchType::Survival);
+    UILiveOver& window = open();
+    EXPECT_TRUE(window.IsShow());
+    EXPECT_TRUE(GameConfig::OnGameOver);
+    EXPECT_FALSE(GameConfig::GameOngoing);
+    EXPECT_EQ(overOpens, 1);
+    EXPECT_EQ(text(window, "Content/LiveTime/OverNumber"), "01:23:40");
+    EXPECT_EQ(text(window, "Content/Diamonds/OverNumber"), "7");
+    EXPECT_EQ(text(window, "Content/EatFishs/OverNumber"), "12");
+    EXPECT_EQ(text(window, "Score/Totalscore"), "Score: 273");
+    EXPECT_EQ(window.node().child<VeyImageState>("Window/Grade").stateIndex(), 4);
+    EXPECT_EQ(user.getStageNumber(false, MatchType::Survival), finished + 1);
+    EXPECT_FLOAT_EQ(user.historyLiveRecord(), 83.4f);
+    EXPECT_FLOAT_EQ(user.thisweekLiveRecord(), 90) << "the week's record stands";
+    EXPECT_EQ(user.MaxSurvivalTime(), 9000);
+    Node& mark = window.node().child("Window/Content/LiveTime/NewRecord");
+    EXPECT_FALSE(mark.active()) << "the mark waits half a second";
+    shot("result");
+    EXPECT_TRUE(mark.active());
+    EXPECT_NEAR(mark.localScale().x, UILiveOver::recordScale, 0.01f);
+}
+
+TEST_F(LiveOverTest, ABestWeekSetsTheLadderTimeInWholeHundredthsAndNoAllTimeMarkBelowTheRecord) {
+    user.setHistoryLiveRecord(100);
+    user.setThisweekLiveRecord(10);
+    UILiveOver& window = open();
+    Scene::runFor(2);
+    EXPECT_FALSE(window.node().child("Window/Content/LiveTime/NewRecord").active());
+    EXPECT_FLOAT_EQ(user.thisweekLiveRecord(), 83.4f);
+    EXPECT_EQ(user.MaxSurvivalTime(), 8340);
+}
+
+TEST_F(LiveOverTest, AWatchedVideoTriplesTheGemsAndEveryWayHomeLeavesOnce) {
+    struct Case {
+        bool video;
+        bool watched;
+        int gems;
+    };
+    for (const Case c : {Case{false, false, 7}, Case{true, false, 7}, Case{true, true, 21}}) {
+        GameConfig::liveThisGameGetGem = 7;
+        GameConfig::OnGameOver = false;
+        gameOvers = 0;
+        maps.clear();
+        UILiveOver& window = open();
+        if (c.video) {
+            window.btnCallBack_three();
+            window.btnCallBack_one();  // The video's answer decides.
+            EXPECT_EQ(gameOvers, 0);
+            if (!c.watched) window.videoAnswer(false);
+            watch();  // Watched to the end; after a refusal, too late.
+        } else {
+            window.btnCallBack_one();
+            window.btnCallBack_one();
+        }
+        window.btnCallBack_three();
+        EXPECT_EQ(GameConfig::liveThisGameGetGem, c.gems) << c.video << c.watched;
+        EXPECT_EQ(gameOvers, 1);
+        EXPECT_THAT(maps, ElementsAre(0));
+        EXPECT_FALSE(window.IsShow());
+    }
+}
+
+}  // namespace
