@@ -10,6 +10,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
+#include "ui/offers/UIBuyAllPass.h"
 #include "ui/shop/PassShopItem.h"
 
 REGISTER_COMPONENT(PassCheckCarousel);
@@ -103,7 +104,7 @@ void PassCheckCarousel::onPagePressed(int index) {
     Log::info("点击了按钮{0}", index + 1);
     if (closeShop_) closeShop_();
     if (offer == 0) {
-        if (UIWindow* window = WindowManage::Instance().getWindow("UIBuyAllPass")) window->show();
+        if (UIBuyAllPass* window = WindowManage::Instance().getWindow<UIBuyAllPass>()) window->Show(true);
         return;
     }
     MyGlobal::OpenSomeOneBuyPassCheck(offer);
