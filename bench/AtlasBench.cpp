@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameBudget.h"
 #include "app/GameRoot.h"
 #include "app/StartOptions.h"
 #include "engine/canvas/ScrollView.h"
@@ -27,28 +28,11 @@
 
 namespace {
 
-constexpr glm::ivec2 phoneScreen{540, 960};
+using namespace frames;
+
 constexpr double firstOpenBudgetMs = 30;
-constexpr double medianBudgetMs = 12;
-constexpr double p99BudgetMs = 16.7;
 constexpr int mostStartFrames = 60 * 20;
 constexpr int scrollFrames = 600;
-
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
-template <class Work>
-double milliseconds(const RenderTarget& target, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    Scene::runFrame(1.0 / 60);
-    Renderer::drawInto(target);
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void enterLobby() {
     static const std::filesystem::path profile = [] {
@@ -70,13 +54,13 @@ void enterLobby() {
 void atlasOpenAndScroll(benchmark::State& state) {
     enterLobby();
     static const RenderTarget target(phoneScreen);
-    for (int frame = 0; frame < 30; ++frame) milliseconds(target, [] {});
+    for (int frame = 0; frame < 30; ++frame) frameMilliseconds(target, [] {});
     UIAtlas* atlas = nullptr;
-    const double firstOpen = milliseconds(target, [&] {
+    const double firstOpen = frameMilliseconds(target, [&] {
         atlas = WindowManage::Instance().getWindow<UIAtlas>();
         atlas->show();
     });
-    const double unfold = milliseconds(target, [&] {
+    const double unfold = frameMilliseconds(target, [&] {
         atlas->OnClickdefaultMore();
         atlas->OnClickspecialMore();
     });
@@ -86,7 +70,7 @@ void atlasOpenAndScroll(benchmark::State& state) {
     for (auto _ : state) {
         // Down over the whole list and back, a full sweep every two seconds.
         const float phase = static_cast<float>(frame++ % 120) / 120.0f;
-        const double ms = milliseconds(target, [&] { scroll.setVerticalPosition(std::abs(1 - 2 * phase)); });
+        const double ms = frameMilliseconds(target, [&] { scroll.setVerticalPosition(std::abs(1 - 2 * phase)); });
         state.SetIterationTime(ms / 1000);
         times.push_back(ms);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameBudget.h"
 #include "app/GameRoot.h"
 #include "app/StartOptions.h"
 #include "engine/core/Device.h"
@@ -23,11 +24,8 @@
 
 namespace {
 
-constexpr glm::ivec2 phoneScreen{540, 960};
-constexpr double medianBudgetMs = 12;
-constexpr double p99BudgetMs = 16.7;
-constexpr int drawCallBudget = 100;
-constexpr int warmUpFrames = 60;
+using namespace frames;
+
 /// Long enough for the loading screen to hand over to the lobby.
 constexpr int mostStartFrames = 60 * 20;
 
@@ -42,20 +40,6 @@ std::string fullLobbyRecord() {
     return R"({"money":"987650000000.000000#0","diamonds":4820,"curremtMaxRoleId":20,"currentRoleId":20,)"
            R"("fishNestGear":12,"segmentExp":4200,"playGameNumber":120,"uDNests":[)" +
            nests + "]}";
-}
-
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
-double frameMilliseconds(const RenderTarget& target) {
-    const auto start = std::chrono::steady_clock::now();
-    Scene::runFrame(1.0 / 60);
-    Renderer::drawInto(target);
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The whole game from its first scene to the lobby, on a profile of its own that goes when the run ends.
@@ -82,27 +66,12 @@ void fullLobbyFrame(benchmark::State& state) {
     for (int frame = 0; frame < warmUpFrames; ++frame) frameMilliseconds(target);
     if (const char* file = std::getenv("GULPMAW_BENCH_SHOT")) Renderer::screenshot(file);
 
-    std::vector<double> times;
-    for (auto _ : state) {
-        const double milliseconds = frameMilliseconds(target);
-        state.SetIterationTime(milliseconds / 1000);
-        times.push_back(milliseconds);
-    }
-
-    const double median = percentile(times, 0.5);
-    const double p99 = percentile(times, 0.99);
-    const RenderStats& stats = Renderer::stats();
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = p99;
-    const bool withinBudget = median <= medianBudgetMs && p99 <= p99BudgetMs && stats.drawCalls <= drawCallBudget;
-    state.SetLabel(withinBudget ? "within budget" : "over budget");
+    const frames::Figures figures = frames::report(state, frames::measure(state, target));
     std::fprintf(stderr,
                  "renderer %s\nmedian %.2f ms (budget %.1f), p99 %.2f ms (budget %.1f), %d draw calls (budget %d), "
                  "%d triangles\n",
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), median, medianBudgetMs, p99, p99BudgetMs,
-                 stats.drawCalls, drawCallBudget, stats.triangles);
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), figures.median, medianBudgetMs, figures.p99,
+                 p99BudgetMs, figures.drawCalls, drawCallBudget, figures.triangles);
 }
 
 BENCHMARK(fullLobbyFrame)->Name("FullLobbyFrame")->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
