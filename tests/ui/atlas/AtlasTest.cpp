@@ -19,6 +19,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
+#include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 #include "ui/atlas/AtlasItem.h"
 #include "ui/atlas/CucolorisMaterial.h"
@@ -34,21 +35,10 @@ using testing::ElementsAre;
 class AtlasTest : public testing::Test {
 protected:
     AtlasTest() {
-        GameWindow::requireContext();
-        Settings::open(profile.path());
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataManage::Instance().loadShippedTables();
+        ShippedGame::openTables(profile.path());
         user.Init();
-        canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        canvas = &ShippedGame::makeCanvas();
+        ShippedGame::openWindows(*canvas);
         atlas = WindowManage::Instance().getWindow<UIAtlas>();
     }
     ~AtlasTest() override { Settings::close(); }

@@ -13,6 +13,7 @@
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
+#include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 #include "ui/atlas/HandbookCameraControl.h"
 #include "ui/atlas/HandbookFish.h"
@@ -28,21 +29,10 @@ using testing::ElementsAre;
 class UIHandbookTest : public testing::Test {
 protected:
     UIHandbookTest() {
-        GameWindow::requireContext();
-        Settings::open(profile.path());
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataManage::Instance().loadShippedTables();
+        ShippedGame::openTables(profile.path());
         user.Init();
-        canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        canvas = &ShippedGame::makeCanvas();
+        ShippedGame::openWindows(*canvas);
         GameEvents::OnOpenRoad.subscribe(&listener, [this](bool open) { road.push_back(open); });
         GameEvents::DoUIMianFade.subscribe(&listener, [this](float fade) { fades.push_back(fade); });
         UIAtlas::openFishSkin = [this](int fishId) { opened.push_back(fishId); };

@@ -24,6 +24,7 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 #include "ui/shop/UIShop.h"
 
@@ -32,26 +33,9 @@
 class ShopFixture : public testing::Test {
 protected:
     ShopFixture() {
-        GameWindow::requireContext();
-        Settings::open(profile.path());
-        WallClock::setUnixSeconds(1'800'000'000);
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataManage::Instance().loadShippedTables();
-        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
-        GameLink::install(&link);
-        user.Init();
-        UserAdorn::Manage().Init();
+        ShippedGame::openPlayer(profile.path(), link);
         user.InitPassCheck();
-        Node& canvas = Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(&canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(ShippedGame::makeCanvas());
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();

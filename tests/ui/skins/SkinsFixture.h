@@ -18,6 +18,7 @@
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 #include "ui/skins/FishSkin.h"
 #include "ui/skins/UIChooseFish.h"
@@ -28,18 +29,7 @@
 class SkinsFixture : public testing::Test {
 protected:
     SkinsFixture() {
-        GameWindow::requireContext();
-        Settings::open(profile.path());
-        WallClock::setUnixSeconds(1'800'000'000);
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataManage::Instance().loadShippedTables();
-        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
-        GameLink::install(&link);
-        user.Init();
-        UserAdorn::Manage().Init();
+        ShippedGame::openPlayer(profile.path(), link);
         carousel = &Template::parse(R"(
             <Node name="FishSkin" component="FishSkin" fishSkinParent="Row" showSkins="Row/*" skinsPoolParent="Pool"
                   centerPosition="Center" showcase="Stand">
@@ -54,7 +44,7 @@ protected:
             </Node>)")
                         .instantiate()
                         .get<FishSkin>();
-        canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
+        canvas = &ShippedGame::makeCanvas();
         Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
         WindowManage::Instance().setWindowLoader([&windows](const std::string& name) -> UIWindow* {
             const Template* made = Template::load("UIWindow/" + name);
@@ -66,10 +56,7 @@ protected:
         skins = WindowManage::Instance().getWindow<UIFishSkin>();
         choose = WindowManage::Instance().getWindow<UIChooseFish>();
     }
-    ~SkinsFixture() override {
-        GameLink::install(nullptr);
-        Settings::close();
-    }
+    ~SkinsFixture() override { ShippedGame::closePlayer(); }
 
     /// A fish on the roster, owned, at a level.
     void own(int fishId, int level = 1) {

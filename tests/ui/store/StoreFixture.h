@@ -34,6 +34,7 @@
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 #include "ui/collection/ComposeUnit.h"
 #include "ui/store/FishShopItem.h"
@@ -46,28 +47,12 @@
 class StoreFixture : public testing::Test {
 protected:
     StoreFixture() {
-        GameWindow::requireContext();
-        Settings::open(profile.path());
-        WallClock::setUnixSeconds(1'800'000'000);
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataManage::Instance().loadShippedTables();
-        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
-        GameLink::install(&link);
-        user.Init();
-        UserAdorn::Manage().Init();
+        ShippedGame::openPlayer(profile.path(), link);
         user.setFishNestGear(1);
         for (int nest = 1; nest <= UDNest::slots; ++nest) user.setFishNestUseFish(nest, 0, 0);
-        canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
+        canvas = &ShippedGame::makeCanvas();
         board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(*canvas);
         tips = &Template::parse(R"(<Node name="Tips" component="UITips">
             <Node name="OperTips" size="600,100">
               <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
@@ -97,8 +82,7 @@ protected:
         GameEvents::OnFishStoreAdChange.unsubscribe(store);
         GameEvents::OnSendMainFlyImage.unsubscribe(store);
         GameConfig::pushServiceing = false;
-        GameLink::install(nullptr);
-        Settings::close();
+        ShippedGame::closePlayer();
     }
 
     /// The fish ids of the nest records 1 to n.
