@@ -15,6 +15,7 @@
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/atlas/CucolorisMaterial.h"
+#include "ui/atlas/FishGrowth.h"
 #include "ui/atlas/UIAtlas.h"
 
 REGISTER_COMPONENT(AtlasItem);
@@ -71,15 +72,8 @@ void AtlasItem::InitAtlas(int id) {
     if (!barExp) bind();
     fishId = id;
     const DFish& row = DataManage::row<DFish>(id);
-    const UserData& user = UserData::Manage();
-    int level = user.getFishLevel(id);
-    int exp = user.getFishExp(id);
-    MyGlobal::checkFishLevel(id, level, exp, [&](bool changed) {
-        if (!changed) return;
-        level = user.getFishLevel(id);
-        exp = user.getFishExp(id);
-    });
-    showFishInfo(row, level, exp);
+    const FishGrowth growth = FishGrowth::checked(id);
+    showFishInfo(row, growth.level, growth.exp);
 }
 
 void AtlasItem::showFishInfo(const DFish& row, int curLvl, int curExp) {

@@ -17,6 +17,7 @@
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/atlas/AtlasItem.h"
+#include "ui/atlas/FishGrowth.h"
 #include "ui/atlas/HandbookCameraControl.h"
 #include "ui/atlas/ShowHandbook.h"
 #include "ui/atlas/UIAtlas.h"
@@ -86,14 +87,9 @@ void HandbookFish::OnFishDataChange(int /*curFishId*/) {
 }
 
 void HandbookFish::readLevel(int id, int& level, int& exp) const {
-    const UserData& user = UserData::Manage();
-    level = user.getFishLevel(id);
-    exp = user.getFishExp(id);
-    MyGlobal::checkFishLevel(id, level, exp, [&](bool changed) {
-        if (!changed) return;
-        level = user.getFishLevel(id);
-        exp = user.getFishExp(id);
-    });
+    const FishGrowth growth = FishGrowth::checked(id);
+    level = growth.level;
+    exp = growth.exp;
 }
 
 void HandbookFish::ShowFishContent() {

@@ -14,6 +14,7 @@
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/atlas/CucolorisMaterial.h"
+#include "ui/atlas/FishGrowth.h"
 #include "ui/atlas/UIAtlas.h"
 
 REGISTER_COMPONENT(SpecialAtlas);
@@ -47,15 +48,8 @@ void SpecialAtlas::initSpecialAtlas(int id) {
     specialFishId = id;
     const DSkin& row = DataManage::row<DSkin>(id);
     fishId = row.preId;
-    const UserData& user = UserData::Manage();
-    int level = user.getFishLevel(fishId);
-    int exp = user.getFishExp(fishId);
-    MyGlobal::checkFishLevel(fishId, level, exp, [&](bool changed) {
-        if (!changed) return;
-        level = user.getFishLevel(fishId);
-        exp = user.getFishExp(fishId);
-    });
-    showFishInfo(row, level, exp);
+    const FishGrowth growth = FishGrowth::checked(fishId);
+    showFishInfo(row, growth.level, growth.exp);
 }
 
 void SpecialAtlas::showFishInfo(const DSkin& row, int curLvl, int curExp) {

@@ -35,10 +35,6 @@ constexpr float swapSeconds = 0.5f;
 constexpr float revealDelay = 2.0f;
 constexpr int doubled = 2;
 
-std::string at(std::string_view parent, std::string_view child) {
-    return fmt::format("{}/{}", parent, child);
-}
-
 }  // namespace
 
 int UIGuess::FreeNumber() {
@@ -102,14 +98,9 @@ void UIGuess::showVideoIcons() {
     }
 }
 
-void UIGuess::listenForNewDay(bool listen) {
-    if (listening_) TimeToolkit::OnSwitchNewDay.unsubscribe(newDay_);
-    listening_ = listen;
-    if (!listen) return;
-    newDay_ = TimeToolkit::OnSwitchNewDay.subscribe(this, [this] {
-        setFreeNumber(MaxFreeCount);
-        showCounter();
-    });
+void UIGuess::onNewDay() {
+    setFreeNumber(MaxFreeCount);
+    showCounter();
 }
 
 void UIGuess::BtnCallBack_Start() {

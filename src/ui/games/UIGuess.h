@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Routine.h"
-#include "framework/windows/UIWindow.h"
+#include "ui/games/UIDailyGame.h"
 
 class UIGuessBox;
 
@@ -14,7 +14,7 @@ class UIGuessBox;
 /// The picked amount is won once, or twice after a second video. A play costs one of the day's three free plays,
 /// each behind a rewarded video. A play that was paid for is never lost: put away or quit before the pick, the play
 /// comes back; after the pick, the amount is granted.
-class UIGuess : public UIWindow {
+class UIGuess : public UIDailyGame {
 public:
     static constexpr int MaxFreeCount = 3;
     static constexpr int Swaps = 10;
@@ -41,6 +41,7 @@ protected:
     void init() override;
     void onDisable() override;
     void onQuit() override;
+    void onNewDay() override;
 
 private:
     /// Where a play stands; anything past `Idle` is paid for.
@@ -50,7 +51,6 @@ private:
     void resetView();
     void showCounter();
     void showVideoIcons();
-    void listenForNewDay(bool listen);
     void startPlay();
     Routine DoMove();
     void swapOnce();
@@ -66,6 +66,4 @@ private:
     bool canBoxClick_ = false;
     int amount_ = 0;
     Play play_ = Play::Idle;
-    EventBase::Id newDay_ = 0;
-    bool listening_ = false;
 };

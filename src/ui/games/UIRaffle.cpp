@@ -34,10 +34,6 @@ constexpr float nextReelDelay = 0.2f;
 constexpr float rollSeconds = 2.0f;
 constexpr float resultDelay = 1.0f;
 
-std::string at(std::string_view parent, std::string_view child) {
-    return fmt::format("{}/{}", parent, child);
-}
-
 }  // namespace
 
 int UIRaffle::FreeNumber() {
@@ -89,14 +85,9 @@ void UIRaffle::showVideoIcons() {
     child(at(freeButton, "icon_2")).setActive(noAds);
 }
 
-void UIRaffle::listenForNewDay(bool listen) {
-    if (listening_) TimeToolkit::OnSwitchNewDay.unsubscribe(newDay_);
-    listening_ = listen;
-    if (!listen) return;
-    newDay_ = TimeToolkit::OnSwitchNewDay.subscribe(this, [this] {
-        setFreeNumber(MaxFreeCount);
-        showCounter();
-    });
+void UIRaffle::onNewDay() {
+    setFreeNumber(MaxFreeCount);
+    showCounter();
 }
 
 void UIRaffle::OnClickFree() {

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Routine.h"
-#include "framework/windows/UIWindow.h"
+#include "ui/games/UIDailyGame.h"
 
 class RaffleItem;
 
@@ -15,7 +15,7 @@ class RaffleItem;
 /// it, and a second later the reward list grants it. The buttons hide and the close button does nothing while the
 /// reels turn, so a spin is paid and granted once however fast the taps come. A prize that is drawn is never lost: if
 /// the window is put away or the game quits before the reels stop, the prize is granted then, without the list.
-class UIRaffle : public UIWindow {
+class UIRaffle : public UIDailyGame {
 public:
     static constexpr int ItemCount = 8;
     static constexpr int MaxFreeCount = 3;
@@ -43,11 +43,11 @@ protected:
     void init() override;
     void onDisable() override;
     void onQuit() override;
+    void onNewDay() override;
 
 private:
     void showCounter();
     void showVideoIcons();
-    void listenForNewDay(bool listen);
     void startSpin();
     Routine DoRaffleRun();
     void onReelStopped(int raffleId);
@@ -63,6 +63,4 @@ private:
     bool owed_ = false;
     int curRewardId_ = 0;
     int curRewardAmount_ = 0;
-    EventBase::Id newDay_ = 0;
-    bool listening_ = false;
 };

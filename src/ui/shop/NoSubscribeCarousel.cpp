@@ -34,12 +34,7 @@ void NoSubscribeCarousel::initSubscribe(std::function<void()> close, bool second
     closeShop_ = std::move(close);
     stopAuto();
     for (std::size_t i = 0; i < pages_.size(); ++i) page(static_cast<int>(i)).showOwned();
-    resetSeats();
-    startAt(0);
-    startAuto();
-    isAutoPlay = false;
-    startAt(second ? pitch : 0);
-    colourDots();
+    restartOn(second);
 }
 
 void NoSubscribeCarousel::onPagePressed(int index) {

@@ -166,3 +166,12 @@ void ShopCarousel::bindArrows() {
     centerPoint_->child<Button>("LeftBtn").onClick.subscribe(this, [this] { OnClickLeft(); });
     centerPoint_->child<Button>("RightBtn").onClick.subscribe(this, [this] { OnClickRight(); });
 }
+
+void ShopCarousel::restartOn(bool second) {
+    resetSeats();
+    startAt(0);
+    startAuto();
+    isAutoPlay = false;
+    startAt(second ? pitch : 0);
+    colourDots();
+}

@@ -63,6 +63,8 @@ protected:
     void startAuto();
     void stopAuto();
     void colourDots();
+    // Seats the pages again, starts the auto play anew and lands on the first page, or the second when asked.
+    void restartOn(bool second);
     void setDotsShown(bool shown, int hiddenFrom = -1);
     void setArrowsShown(bool shown);
     void setDotShown(int dot, bool shown);
