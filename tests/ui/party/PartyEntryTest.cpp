@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Label.h"
+#include "engine/core/WallClock.h"
+#include "framework/events/GameEvents.h"
+#include "game/record/Entries.h"
+#include "ui/party/PartyFixture.h"
+#include "ui/party/ShowEquip.h"
+#include "ui/party/UICompete.h"
+#include "ui/party/UIPartyShow.h"
+
+namespace {
+
+using namespace testing;
+
+class PartyEntryTest : public PartyFixture {
+protected:
+    PartyEntryTest() {
+        open();
+        user.setPartyBronzeTicket(2);
+        user.setPartySilverTicket(1);
+        user.setPartyGoldTicket(0);
+        GameEvents::OnStartGame.subscribe(&listener, [this](int type) { starts.push_back(type); });
+        GameEvents::OnHarpoonsStart.subscribe(&listener, [this](int step) { launchSteps.push_back(step); });
+    }
+
+    std::vector<int> tickets() const {
+        return {user.partyBronzeTicket(), user.partySilverTicket(), user.partyGoldTicket()};
+    }
+    std::string text(std::string_view path) { return window<UIPartyShow>().node().child<Label>(path).text(); }
+
+    Node& listener = Node::create("Listener");
+    std::vector<int> starts;
+    std::vector<int> launchSteps;
+};
+
+TEST_F(PartyEntryTest, EnrollingSpendsOneTicketOfTheChosenTierAndNoneWithout) {
+    struct Case {
+        int tier;
+        std::vector<int> after;
+        bool enrolled;
+    };
+    const Case cases[] = {{1, {1, 1, 0}, true}, {2, {2, 0, 0}, true}, {3, {2, 1, 0}, false}};
+    for (const Case& c : cases) {
+        user.setPartyBronzeTicket(2);
+        user.setPartySilverTicket(1);
+        user.setPartyGoldTicket(0);
+        user.setPartyEnrollType(0);
+        window<UIPartyShow>().close();
+        UICompete& entry = window<UICompete>();
+        entry.show();
+        EXPECT_EQ(entry.curChooseType(), 1) << "it always opens on bronze";
+        if (c.tier == 2) entry.OnClickSilver();
+        if (c.tier == 3) entry.OnClickGold();
+        entry.OnClickChoose();
+        entry.OnClickChoose();  // a second press, on a window that has closed or says no again
+        EXPECT_EQ(tickets(), c.after) << c.tier;
+        EXPECT_EQ(user.partyEnrollType(), c.enrolled ? c.tier : 0) << c.tier;
+        EXPECT_EQ(window<UIPartyShow>().IsShow(), c.enrolled) << c.tier;
+        EXPECT_EQ(toast(), c.enrolled ? "" : "ui_Prompt_12") << c.tier;
+        if (c.enrolled) {
+            EXPECT_GT(user.partySettlementTime(), WallClock::unixSeconds());
+        }
+        entry.close();
+    }
+}
+
+TEST_F(PartyEntryTest, TheChosenTiersCountTurnsRedWithoutATicket) {
+    UICompete& entry = window<UICompete>();
+    entry.show();
+    entry.OnClickGold();
+    Label& count = entry.node().child<Label>("Window/CompeteBtn/ChooseNumber");
+    EXPECT_EQ(count.text(), "0");
+    EXPECT_NE(count.color(), Color::white());
+    EXPECT_TRUE(entry.node().child("Window/Content/Items/3/Bubble/Select").activeSelf());
+    EXPECT_FALSE(entry.node().child("Window/Content/Items/1/Bubble/Select").activeSelf());
+    entry.OnClickBronze();
+    EXPECT_EQ(count.text(), "2");
+    EXPECT_EQ(count.color(), Color::white());
+}
+
+TEST_F(PartyEntryTest, StartLaunchesOneMatchHoweverOftenItIsPressedUntilTheNextShow) {
+    Node& stage = Node::create("Stage");
+    stage.add<ShowEquip>().moveSpeed = 0.5f;
+    user.setPartyEnrollType(1);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    UIPartyShow& lobby = window<UIPartyShow>();
+    lobby.show();
+    ASSERT_NE(ShowEquip::Instance()->curActor(), nullptr);
+    GameConfig::isPartyHarpoonsModel = false;
+
+    lobby.OnClickStart();
+    runSeconds(0.3);
+    lobby.OnClickStart();
+    runSeconds(2);
+    lobby.OnClickStart();
+    EXPECT_THAT(starts, ElementsAre(3));
+    EXPECT_THAT(launchSteps, ElementsAre(0, 1)) << "the fish swims off once";
+    EXPECT_TRUE(GameConfig::isPartyHarpoonsModel);
+    EXPECT_FALSE(lobby.IsShow());
+
+    lobby.show();
+    EXPECT_EQ(lobby.node().child("Bg/Top").anchoredPosition(), Vec2(0)) << "the halves come back";
+    lobby.OnClickStart();
+    runSeconds(2);
+    EXPECT_THAT(starts, ElementsAre(3, 3));
+}
+
+TEST_F(PartyEntryTest, TheSeasonCountdownStopsAtZero) {
+    user.setPartyEnrollType(2);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 2);
+    UIPartyShow& lobby = window<UIPartyShow>();
+    lobby.show();
+    EXPECT_EQ(text("Bg/Top/Counttime"), "Ends in 00 : 00 : 02");
+    runSeconds(5.1);
+    EXPECT_EQ(text("Bg/Top/Counttime"), "Ends in 00 : 00 : 00");
+    lobby.OnClickClose();
+
+    user.setPartySettlementTime(WallClock::unixSeconds() - 5000);
+    lobby.show();
+    EXPECT_EQ(text("Bg/Top/Counttime"), "Ends in 00 : 00 : 00") << "a season that has ended";
+    runSeconds(2.1);
+    EXPECT_EQ(text("Bg/Top/Counttime"), "Ends in 00 : 00 : 00");
+    EXPECT_GE(lobby.surplusTime(), 0);
+}
+
+TEST_F(PartyEntryTest, TheScoreToBeatIsTheRivalsJustAboveOrNoneForTheLeader) {
+    user.setPartyEnrollType(1);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    user.setPartyHarpoonsScore(500);
+    user.setUDPartyRanks({{-1, 500}, {7, 900}, {8, 700}, {9, 100}});
+    UIPartyShow& lobby = window<UIPartyShow>();
+    lobby.show();
+    EXPECT_EQ(text("Bg/Bottom/AllScore"), "Your score: 500");
+    EXPECT_EQ(text("Bg/Bottom/TranscendScore"), "Score to beat: 700");
+    lobby.OnClickClose();
+
+    user.setPartyHarpoonsScore(1000);
+    user.setUDPartyRanks({{-1, 1000}, {7, 900}});
+    lobby.show();
+    EXPECT_EQ(text("Bg/Bottom/TranscendScore"), "Score to beat: 0");
+}
+
+TEST_F(PartyEntryTest, TheLobbyShowsOnlyTheTierEnteredAndBadgesAnUnplayedDay) {
+    user.setPartyEnrollType(3);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    user.setDailyGotoParty(false);
+    UIPartyShow& lobby = window<UIPartyShow>();
+    lobby.show();
+    for (int tier = 1; tier <= 3; ++tier)
+        EXPECT_EQ(lobby.node().child("Bg/Top/Title/TitleIcons/" + std::to_string(tier)).activeSelf(), tier == 3);
+    EXPECT_TRUE(lobby.node().child("Bg/Bottom/StartBtn/RedPoint").activeSelf());
+    lobby.OnClickClose();
+    user.setDailyGotoParty(true);
+    lobby.show();
+    EXPECT_FALSE(lobby.node().child("Bg/Bottom/StartBtn/RedPoint").activeSelf());
+}
+
+}  // namespace
