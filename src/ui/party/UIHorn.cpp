@@ -7,6 +7,8 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DHorn.h"
 #include "framework/localization/LocalizationConfig.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/record/UserData.h"
 #include "ui/party/HornItem.h"
@@ -102,6 +104,7 @@ void UIHorn::OnClickBuy() {
     } else {
         return;
     }
+    SoundManager::Manage().playEffect(SoundName::fishStoreBuy);
     if (bought) bought();
     user.Save();
 }
