@@ -20,10 +20,10 @@ std::string times(const std::string& amount) {
 }  // namespace
 
 void PartyRewardItem::initItem(int index, const DPartyReward& row) {
-    const std::vector<std::string> ticket = SheetGenCommonFunc::GetListString(row.rewardTicket, '#');
+    const std::vector<int> ticket = SheetGenCommonFunc::GetListInt(row.rewardTicket, '#');
     if (ticket.size() == 2) {
-        node().child<VeyImageState>("Ticket").setStateIndexNoSetNative(std::stoi(ticket[0]) - 1);
-        node().child<Label>("Ticket/TicketNumber").setText(times(ticket[1]));
+        node().child<VeyImageState>("Ticket").setStateIndexNoSetNative(ticket[0] - 1);
+        node().child<Label>("Ticket/TicketNumber").setText(times(std::to_string(ticket[1])));
     }
     Node& money = node().child("Money");
     Node& gem = node().child("Gem");

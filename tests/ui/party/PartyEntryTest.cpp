@@ -8,6 +8,7 @@
 #include "ui/party/ShowEquip.h"
 #include "ui/party/UICompete.h"
 #include "ui/party/UIPartyShow.h"
+#include "ui/popups/UIItemShow.h"
 
 namespace {
 
@@ -154,6 +155,23 @@ TEST_F(PartyEntryTest, TheLobbyShowsOnlyTheTierEnteredAndBadgesAnUnplayedDay) {
     user.setDailyGotoParty(true);
     lobby.show();
     EXPECT_FALSE(lobby.node().child("Bg/Bottom/StartBtn/RedPoint").activeSelf());
+}
+
+TEST_F(PartyEntryTest, FestivalItemsOfTheLastMatchArePaidOnceByTheLobby) {
+    user.setPartyEnrollType(1);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    const int before = user.getCurrentFestivalNumber();
+    GameConfig::thisGameFestival = 4;
+    UIPartyShow& lobby = window<UIPartyShow>();
+    lobby.show();
+    EXPECT_EQ(GameConfig::thisGameFestival, 0);
+    EXPECT_TRUE(window<UIItemShow>().IsShow());
+    EXPECT_EQ(user.getCurrentFestivalNumber(), before + 4);
+    lobby.OnClickClose();
+    window<UIItemShow>().close();
+    lobby.show();
+    EXPECT_FALSE(window<UIItemShow>().IsShow());
+    EXPECT_EQ(user.getCurrentFestivalNumber(), before + 4);
 }
 
 }  // namespace
