@@ -39,10 +39,12 @@ void HornBossBase::wake() {
 void HornBossBase::enlist() {
     std::vector<HornBossBase*>& bosses = RoleManage::Instance()->allHornBosss;
     if (std::ranges::find(bosses, this) == bosses.end()) bosses.push_back(this);
+    enlisted_ = true;
 }
 
 void HornBossBase::onDestroy() {
-    if (RoleManage* manager = RoleManage::Instance()) std::erase(manager->allHornBosss, this);
+    // Only a boss that enlisted looks for the manager, which by then may be gone but is never made anew.
+    if (RoleManage* manager = enlisted_ ? RoleManage::Instance() : nullptr) std::erase(manager->allHornBosss, this);
     EnemyBase::onDestroy();
 }
 

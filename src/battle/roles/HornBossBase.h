@@ -37,4 +37,6 @@ private:
     void makeModel();
     /// Into the role manager's list that the HUD's arrows follow, once.
     void enlist();
+
+    bool enlisted_ = false;
 };
