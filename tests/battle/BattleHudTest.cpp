@@ -4,6 +4,7 @@
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
+#include "battle/roles/HornBossBase.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
@@ -35,6 +36,12 @@ protected:
         feed = &Node::create("KillFeed", &Node::create("KillAnimation", &root));
         for (const char* holder : {"KillMan", "BeKilled"}) Node::create(holder, feed);
         for (const char* text : {"Kill", "BeKill"}) Node::create(text, feed).add<Label>();
+        Node& hornPointers = Node::create("HornBossPointers", &root);
+        for (const char* pointer : {"HornPointer_1", "HornPointer_2"}) {
+            Node& arrow = Node::create(pointer, &hornPointers);
+            Node::create("Rotate", &arrow);
+            arrows.push_back(&arrow.add<VeyPointerHorn>());
+        }
         hud = &root.add<BattleHud>();
 
         GameConfig::curThisGamePlayer = &Node::create("PlayerAvatar");
@@ -43,6 +50,7 @@ protected:
 
     Node* feed = nullptr;
     BattleHud* hud = nullptr;
+    std::vector<VeyPointerHorn*> arrows;
 };
 
 TEST_F(BattleHudTest, TheFeedAndTheBuffBarsEndWithTheMatchWithoutFinishing) {
@@ -143,6 +151,28 @@ TEST_F(BattleHudTest, ThePlayersOwnRowShowsOnlyBelowTheTopThree) {
     hud->updateRanking(ranked);
     EXPECT_TRUE(own.activeSelf());
     EXPECT_EQ(own.child<Label>("Rank").text(), "5");
+}
+
+TEST_F(BattleHudTest, TheBossArrowsPointOnlyAtReleasedLivingHarpoonBosses) {
+    RoleManage& manager = *RoleManage::Instance();
+    manager.MyControlPlayer = &makePlayer();
+    std::vector<HornBossBase*> bosses;
+    for (float x : {-60.f, 60.f}) {
+        Node& node = Node::create("HornBoss");
+        node.setPosition(Vec3(x, 0, 40));
+        bosses.push_back(&node.add<HornBossBase>());
+    }
+    ASSERT_THAT(manager.allHornBosss, ElementsAreArray(bosses));
+    const auto shown = [this] {
+        GameEvents::OnHornBossDisChange.raise(RoleManage::Instance()->allHornBosss);
+        return std::vector<bool>{arrows[0]->node().activeSelf(), arrows[1]->node().activeSelf()};
+    };
+    EXPECT_THAT(shown(), ElementsAre(false, false)) << "a boss waiting for the clock has no arrow";
+    bosses[1]->SetBossMove(true);
+    EXPECT_THAT(shown(), ElementsAre(false, true));
+    bosses[0]->SetBossMove(true);
+    bosses[1]->isDeath = true;
+    EXPECT_THAT(shown(), ElementsAre(true, false)) << "a dead boss has none";
 }
 
 class VeyPointerTest : public BattleProfile {

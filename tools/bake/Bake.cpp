@@ -152,9 +152,7 @@ namespace {
 
 /// Folders that the tables already name but whose models, pictures and templates are not made yet. References into
 /// them wait until the folder's first entry exists; from then on a folder left here is itself a mistake.
-const std::set<std::pair<Kind, std::string>> unmadeFolders{
-    {Kind::Template, "Harpoons"},
-};
+const std::set<std::pair<Kind, std::string>> unmadeFolders{};
 
 std::string folderOf(const std::string& name) {
     const size_t slash = name.rfind('/');

@@ -9,6 +9,7 @@
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
 #include "battle/roles/EnemyBase.h"
+#include "battle/roles/HornBossBase.h"
 #include "battle/roles/RoleControl.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Image.h"
@@ -104,6 +105,7 @@ void BattleHud::wake() {
     if ((liveHud_ = node().find("LiveHud"))) liveGems_ = &liveHud_->child<Label>("GemGold/GemIcon/GemNumber");
     GameEvents::OnEnemyDisChange.subscribe(this, &BattleHud::OnEnemyDisChange);
     GameEvents::OnBossDisChange.subscribe(this, &BattleHud::OnBossDisChange);
+    GameEvents::OnHornBossDisChange.subscribe(this, &BattleHud::OnHornBossDisChange);
     GameEvents::OnInGameBiteTips.subscribe(this, &BattleHud::OnInGameBiteTips);
     GameEvents::OnLiveGetAni.subscribe(this, &BattleHud::OnLiveGetAni);
     resetHud();
@@ -245,6 +247,14 @@ void BattleHud::OnBossDisChange(Obstacle* obstacle) {
     if (enemyPointers_.empty()) return;
     const bool shown = obstacle && obstacle->node().active();
     enemyPointers_.front()->updataPointerToBoss(shown ? obstacle : nullptr);
+}
+
+void BattleHud::OnHornBossDisChange(const std::vector<HornBossBase*>& bosses) {
+    for (size_t k = 0; k < hornPointers_.size(); ++k) {
+        const HornBossBase* boss = k < bosses.size() ? bosses[k] : nullptr;
+        const bool released = boss && boss->isCanMove && !boss->isDeath && boss->node().active();
+        if (hornPointers_[k]) hornPointers_[k]->updataPointer(released ? &boss->node() : nullptr);
+    }
 }
 
 void BattleHud::onGameOver() {

@@ -10,6 +10,7 @@ class Image;
 class KillStreakTips;
 class Label;
 class EnemyBase;
+class HornBossBase;
 class Node;
 class Obstacle;
 class RoleControl;
@@ -79,6 +80,8 @@ private:
     void OnBuff(Buff buff, bool isShow, int surplusTime);
     void OnEnemyDisChange(const std::vector<EnemyBase*>& enemys);
     void OnBossDisChange(Obstacle* obstacle);
+    /// An arrow for each released, living harpoon boss, in the bosses' order.
+    void OnHornBossDisChange(const std::vector<HornBossBase*>& bosses);
     void OnInGameBiteTips(float scale, bool isShow);
     void OnLiveGetAni(int type);
     void flyGem();

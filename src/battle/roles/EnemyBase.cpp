@@ -225,6 +225,8 @@ bool EnemyBase::judgeActionSuccess(const DAction& action) {
     isNearWall = JudgeRoleNearForWall();
     const int type = action.actionType;
     if (isHarpoonMode()) {
+        // A harpoon boss keeps away from no boss, itself included.
+        if (isHornBoss && type == AvoidBoss) return false;
         if (type != AvoidBoss && type != EatMeat && type != SameTeam && type != AtkForRange && type != EscapeForRange &&
             type != Assault) {
             return false;
@@ -527,8 +529,12 @@ void EnemyBase::cancelSprint() {
     sprintOning.reset();
     cancel("sprint");
     if (sprintIning || sprintCooling) {
-        if (sprintCooling) {
+        if (sprintCooling && isHornBoss) {
+            Log::info("鱼叉Boss等待冲刺冷却: {}", "cancelled");
+        } else if (sprintCooling) {
             Log::info("敌人冲刺冷却: {}", "cancelled");
+        } else if (isHornBoss) {
+            Log::info("鱼叉Boss等待冲刺结束: {}", "cancelled");
         } else {
             Log::info("敌人等待冲刺结束: {}", "cancelled");
         }
@@ -678,8 +684,9 @@ void EnemyBase::HarpoonsDemage(RoleControl* killer) {
             if (currentRole) {
                 currentRole->ResetEffects();
                 if (currentRole->roleModel) currentRole->roleModel->setActive(true);
-                currentRole->showHarpoon(level);
             }
+            showLevelHarpoon();
+            HarpoonsAddFishHead(harpoonsCurlvlKillNumber);
             setVolume(harpoonsEatFishNumber + 10 * harpoonsAllKillNumber);
             setCrownIndex(-1);
             harpoonsCurlvlKillNumber = 0;
@@ -833,12 +840,11 @@ void EnemyBase::setEatRange(float add, bool buffed) {
 }
 
 void EnemyBase::HarpoonsModelUpLevel() {
-    SetMyDHarpoonBattle(currentLevel());
-    if (currentRole) currentRole->showHarpoon(currentLevel());
+    harpoonLevelUp(changeScaleHornSequence);
 }
 
-void EnemyBase::HarpoonsAddFishHead(int /*number*/) {
-    // The fish heads are drawn by the harpoon gear, when the model carries one.
+void EnemyBase::HarpoonsAddFishHead(int number) {
+    showFishHeads(number);
 }
 
 void EnemyBase::ShowTrailing() {

@@ -436,7 +436,7 @@ void PlayerBase::onRevive() {
     OpenHarpoonWd(false);
     if (isHarpoonMode()) {
         setLife(1);
-        if (currentRole) currentRole->showHarpoon(currentLevel());
+        showLevelHarpoon();
         HarpoonsAddFishHead(harpoonsCurlvlKillNumber);
         OpenHarpoonWd(true);
         return;
@@ -610,13 +610,12 @@ void PlayerBase::OnRolePlayAni(int aniId) {
 }
 
 void PlayerBase::HarpoonsModelUpLevel() {
-    SetMyDHarpoonBattle(currentLevel());
+    harpoonLevelUp(changeScaleHornSequence);
     setMainCameraHight(false);
-    if (currentRole) currentRole->showHarpoon(currentLevel());
 }
 
-void PlayerBase::HarpoonsAddFishHead(int /*number*/) {
-    // The fish heads are drawn by the harpoon gear, when the model carries one.
+void PlayerBase::HarpoonsAddFishHead(int number) {
+    showFishHeads(number);
 }
 
 void PlayerBase::ShowTrailing() {

@@ -4,6 +4,7 @@
 
 #include "battle/roles/ActionEvent.h"
 #include "battle/roles/ActorAction.h"
+#include "battle/roles/HarpoonBase.h"
 #include "battle/roles/RoleControl.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,7 @@ void RoleBase::fields(Fields& fields) {
     fields("harpoonWDeffect", harpoonWDeffect);
     fields("harpoonKnifeLight", harpoonKnifeLight);
     fields("harpoonFireEffect", harpoonFireEffect);
+    fields("myHarpoonBase", myHarpoonBase);
     fields("fishEffOne", fishEffOne);
     fields("fishEffTwo", fishEffTwo);
     fields("fishEffThree", fishEffThree);
@@ -133,9 +135,12 @@ void RoleBase::initRole(bool isPlayer, int startlevle, int harpoonsId, RoleContr
     if (adornLoad) LoadAllAdorn(*adornLoad);
     if (myHarpoonBase) {
         // The gear belongs to party-harpoon matches; it shows for a role that owns the model.
-        (void)startlevle;
-        (void)harpoonsId;
-        HideHarpoons();
+        if (GameConfig::isPartyHarpoonsModel && myControl) {
+            myHarpoonBase->init(startlevle, harpoonsId, myControl);
+            myHarpoonBase->node().setActive(true);
+        } else {
+            HideHarpoons();
+        }
     }
 }
 
@@ -311,11 +316,15 @@ void RoleBase::HideHarpoonsFireEff(bool isHide) {
     show(harpoonFireEffect, isHide);
 }
 
-void RoleBase::showHarpoon(int /*harpoonid*/) {
-    // The harpoon gear shows its harpoons itself; a model without gear has none to show.
+void RoleBase::showHarpoon(int harpoonid) {
+    if (!myHarpoonBase) return;
+    myHarpoonBase->node().setActive(true);
+    myHarpoonBase->loadAndShowHarpoons(harpoonid);
 }
 
-void RoleBase::HideHarpoons() {}
+void RoleBase::HideHarpoons() {
+    if (myHarpoonBase) myHarpoonBase->node().setActive(false);
+}
 
 void RoleBase::LoadAllAdorn(const AdornLoad& adornLoad) {
     if (MyGlobal::getPlayerStarLevel() < GameConfig::UnlcokAdornLevel) return;

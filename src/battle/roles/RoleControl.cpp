@@ -4,13 +4,16 @@
 
 #include "battle/roles/AnimationTrigger.h"
 #include "battle/roles/ArenaContacts.h"
+#include "battle/roles/HarpoonBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/Fields.h"
+#include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DBattle.h"
 #include "framework/data/rows/DCountryName.h"
@@ -274,7 +277,8 @@ void RoleControl::setRoleCapsuleColliderHeight(float height) {
 }
 
 void RoleControl::OnGameFormalStart() {
-    if (isHarpoonMode()) OpenHarpoonWd(true);
+    // A harpoon boss never shields: any harpoon kills it.
+    if (isHarpoonMode() && !isHornBoss) OpenHarpoonWd(true);
 }
 
 // The versions for a role with nothing of its own.
@@ -319,6 +323,33 @@ bool RoleControl::GetIsCanBattle() {
 }
 void RoleControl::HarpoonsModelUpLevel() {}
 void RoleControl::HarpoonsAddFishHead(int /*number*/) {}
+
+void RoleControl::harpoonLevelUp(Sequence& running) {
+    constexpr float flashSeconds = 0.9f;
+    SetMyDHarpoonBattle(currentLevel_);
+    RoleBase* model = shownModel();
+    if (model && model->upLvlEffect && GameConfig::currentFPS > GameConfig::minFPS) {
+        model->upLvlEffect->setActive(true);
+        for (ParticleSystem* flash : model->upLvlEffect->allBelow<ParticleSystem>()) flash->play();
+    }
+    after("closeUpHornType", flashSeconds, [this] {
+        RoleBase* shown = shownModel();
+        if (shown && shown->upLvlEffect) shown->upLvlEffect->setActive(false);
+    });
+    if (MyDHarpoonBattle) growthBounce(running, MyTools::getRoleScaleHornAni(MyDHarpoonBattle->id));
+    showFishHeads(0);
+    showLevelHarpoon();
+}
+
+void RoleControl::showFishHeads(int number) {
+    RoleBase* model = shownModel();
+    if (model && model->myHarpoonBase) model->myHarpoonBase->showOrHideFishHead(number, number > 0);
+}
+
+void RoleControl::showLevelHarpoon() {
+    RoleBase* model = shownModel();
+    if (model && model->myHarpoonBase) model->myHarpoonBase->showHarpoonForLevel(currentLevel_);
+}
 
 bool RoleControl::TryRoleToEvolution() {
     return GameConfig::isCanEvolutionLoad && !isUpOrEvolution && isCanEvolution &&

@@ -191,6 +191,13 @@ protected:
     /// The bounce of a growth, in place of `running`: from `steps[0]` through each later scale in turn, the last one
     /// staying, then `then`. Too few steps change nothing.
     void growthBounce(Sequence& running, const std::vector<float>& steps, std::function<void()> then = {});
+    /// A harpoon level reached: the row of the level, the level-up flash and bounce in `running`, the trophies of the
+    /// last level taken down and the harpoon of the new level shown.
+    void harpoonLevelUp(Sequence& running);
+    /// `number` trophies on the shown model's harpoon.
+    void showFishHeads(int number);
+    /// The shown model's harpoon of the current level, when the model has gear.
+    void showLevelHarpoon();
 
     void wake() override;
     void onTriggerEnter(Trigger& other) override;

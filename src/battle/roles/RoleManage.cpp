@@ -6,6 +6,7 @@
 #include "battle/arena/DiamondFish.h"
 #include "battle/roles/ArenaContacts.h"
 #include "battle/roles/EnemyBase.h"
+#include "battle/roles/HornBossBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleBase.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,7 @@ constexpr int lastRivalFace = 1200;
 /// Spreads the seeds of the rivals' looks from match to match.
 constexpr std::uint64_t lookSeedStep = 7919;
 constexpr int hornBossFirstSecond = 30;
+constexpr int hornBossSecondSecond = 60;
 
 float distanceSquared(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
@@ -126,6 +128,11 @@ void RoleManage::init() {
         if (GameConfig::gameType == MatchType::Battle) {
             initBoss();
             initDiamondFish();
+        }
+        if (GameConfig::gameType == MatchType::Party) {
+            for (RoleControl* boss : hornBossRoles) {
+                if (auto* hornBoss = dynamic_cast<HornBossBase*>(boss)) hornBoss->InitRole();
+            }
         }
         enenmyNumbers = static_cast<int>(AllAiRoles.size());
         deathEnemysCount = 0;
@@ -327,9 +334,11 @@ void RoleManage::OnAddBattleTime() {
 }
 
 void RoleManage::CreateHornBoss(int time) {
-    // The harpoon bosses release themselves when their object is switched on.
+    // The first boss of the list comes at the first release second, the second at the other, alive or not.
+    if (time != hornBossFirstSecond && time != hornBossSecondSecond) return;
     const std::size_t index = time == hornBossFirstSecond ? 0 : 1;
-    if (index < hornBossRoles.size()) hornBossRoles[index]->node().setActive(true);
+    if (index >= hornBossRoles.size()) return;
+    if (auto* boss = dynamic_cast<HornBossBase*>(hornBossRoles[index])) boss->SetBossMove(true);
 }
 
 void RoleManage::ShowAllRoleTrailing() {

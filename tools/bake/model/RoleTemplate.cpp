@@ -49,10 +49,24 @@ std::string role(const std::string& name, const std::string& modelPath, int role
         name, roleId, hasMouth ? " mouth=\"Body/Mouth\"" : "", skeletons, joints, tail, modelPath, views, gear);
 }
 
+/// Where the harpoon lies on a fish: along its back at the harpoon seat, its point forward.
+std::string seatOf(const Model& model) {
+    const auto seat = std::ranges::find(model.joints, harpoonSeat, &Joint::name);
+    return seat == model.joints.end() ? "0,0,0" : jointAt(*seat);
+}
+
 }  // namespace
 
 std::string roleTemplate(const std::string& look, int fishId, const Model& model) {
-    return role(look, "Fish/" + look, fishId, model, "", "");
+    // The harpoon gear: a mount per harpoon level, all on the seat, and five trophies strung along the shaft.
+    const std::string gear = fmt::format(
+        "<Node name=\"HarpoonGear\" at=\"{0}\" component=\"HarpoonBase\" HarpoonFirst=\"First\" "
+        "HarpoonSecond=\"Second\" HarpoonThird=\"Third\" FishHeadTs=\"FishHeads\" "
+        "FishHeadPositions=\"0,0.05,-0.95 0,0.05,-0.55 0,0.05,-0.15 0,0.05,0.25 0,0.05,0.65\" active=\"false\">\n"
+        "<Node name=\"First\"/>\n<Node name=\"Second\"/>\n<Node name=\"Third\"/>\n<Node name=\"FishHeads\"/>\n"
+        "</Node>\n",
+        seatOf(model));
+    return role(look, "Fish/" + look, fishId, model, " myHarpoonBase=\"Body/HarpoonGear\"", gear);
 }
 
 std::optional<BossRole> bossRoleOf(const std::string& recipe) {
@@ -63,11 +77,13 @@ std::optional<BossRole> bossRoleOf(const std::string& recipe) {
 
 std::string bossRoleTemplate(const BossRole& boss, const std::string& modelPath, const Model& model) {
     if (!boss.harpoon) return role(boss.name, modelPath, boss.roleId, model, "", "");
-    const auto seat = std::ranges::find(model.joints, harpoonSeat, &Joint::name);
-    const std::string at = seat == model.joints.end() ? "0,0,0" : jointAt(*seat);
+    const std::string at = seatOf(model);
+    // The boss's one harpoon is part of its template, the first child of its mount, with its hit trigger.
     const std::string gear = fmt::format(
-        "<Node name=\"HarpoonFirst\" at=\"{0}\">\n"
-        "<Node name=\"Harpoon\">\n<Add component=\"Model\" model=\"{1}\" shadow=\"1\"/>\n</Node>\n"
+        "<Node name=\"HarpoonFirst\" at=\"{0}\" component=\"HarpoonBase\" HarpoonFirst=\".\">\n"
+        "<Node name=\"Harpoon\" tag=\"Harpoon\" component=\"Harpoons\">\n"
+        "<Add component=\"CapsuleTrigger\" center=\"0,0,1\" radius=\"0.35\" height=\"2\"/>\n"
+        "<Add component=\"Model\" model=\"{1}\" shadow=\"1\"/>\n</Node>\n"
         "<Node name=\"FireEffect\" at=\"0,0,1.2\" active=\"false\">\n"
         "<Add component=\"ParticleSystem\" picture=\"Particle/Flame\" rate=\"14\" bursts=\"0:6\" lifetime=\"0.3,0.5\" "
         "speed=\"1,2\" direction=\"0,0,1\" spread=\"25\" startSize=\"0.35,0.6\" colors=\"#ff9330 #ffc933 #fa5c55\" "
@@ -75,7 +91,8 @@ std::string bossRoleTemplate(const BossRole& boss, const std::string& modelPath,
         "</Node>\n"
         "</Node>\n",
         at, *boss.harpoon);
-    return role(boss.name, modelPath, boss.roleId, model, " harpoonFireEffect=\"Body/HarpoonFirst/FireEffect\"", gear);
+    return role(boss.name, modelPath, boss.roleId, model,
+                " harpoonFireEffect=\"Body/HarpoonFirst/FireEffect\" myHarpoonBase=\"Body/HarpoonFirst\"", gear);
 }
 
 }  // namespace bake
