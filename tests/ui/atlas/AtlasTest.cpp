@@ -163,6 +163,27 @@ TEST_F(AtlasTest, CardsScrolledOutOfSightAreNotDrawnAndComeBackWhenScrolledTo) {
     EXPECT_EQ(lastSpecial.getOrAdd<Group>().opacity(), 1);
 }
 
+TEST_F(AtlasTest, EveryOpeningStartsStillAtTheTopOfTheList) {
+    setRecord(5, 3);
+    atlas->show();
+    atlas->OnClickdefaultMore();
+    ScrollView& scroll = atlas->node().child<ScrollView>("Window/Bg/AtlasContent");
+    Node& content = scroll.content();
+    // Left wheeling down towards the far end, then closed and opened again.
+    scroll.setVerticalPosition(0.5f);
+    PointerEvent wheel;
+    wheel.wheel = Vec2(0, -3);
+    static_cast<WheelHandler&>(scroll).onWheel(wheel);
+    Scene::runFrame(1.0 / 60);
+    atlas->btnCallBack_closeBtn();
+    atlas->show();
+    const float top = content.anchoredPosition().y;
+    EXPECT_EQ(scroll.verticalPosition(), 1);
+    EXPECT_NEAR(content.rect().max.y + content.localPosition().y, scroll.viewport().rect().max.y, 0.5f);
+    for (int frame = 0; frame < 30; ++frame) Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(content.anchoredPosition().y, top);
+}
+
 TEST_F(AtlasTest, RewardBandsFollowTheLevel) {
     const int levels[] = {1, 5, 6, 10, 11, 15, 16, 20, 21};
     const int bands[] = {0, 0, 1, 1, 2, 2, 3, 3, 0};
