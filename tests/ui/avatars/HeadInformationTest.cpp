@@ -150,6 +150,30 @@ TEST_F(HeadInformationTest, ADiamondFrameOneDiamondShortOpensTheShopAndWithThePr
     EXPECT_EQ(user.curHeadFrameIcon(), diamondFrame);
 }
 
+TEST_F(HeadInformationTest, TheWindowCoversTheLobbyWhileOpenAndGivesItBackOnTheWayOut) {
+    std::vector<bool> road;
+    GameEvents::OnOpenRoad.subscribe(canvas, [&road](bool open) { road.push_back(open); });
+    struct Exit {
+        const char* what;
+        std::function<void()> setUp;
+        std::string button;
+    };
+    const Exit exits[] = {
+        {"close", [] {}, "Window/Bg/Brow/closeBtn"},
+        {"buy short of diamonds", [this] { selectFrame(diamondFrame); }, std::string(info) + "NeedBuy/Btn"},
+    };
+    for (const Exit& exit : exits) {
+        road.clear();
+        head.ShowHead();
+        EXPECT_THAT(road, testing::ElementsAre(false)) << exit.what;
+        exit.setUp();
+        press(head, exit.button);
+        EXPECT_FALSE(head.IsShow()) << exit.what;
+        EXPECT_THAT(road, testing::ElementsAre(false, true)) << exit.what;
+    }
+    GameEvents::OnOpenRoad.unsubscribe(canvas);
+}
+
 TEST_F(HeadInformationTest, GettingTheRoadFrameClosesItsRoadStepAndTheTabsRedPoint) {
     setStars(38);
     head.ShowHead();
