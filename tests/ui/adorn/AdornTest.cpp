@@ -124,6 +124,16 @@ TEST_F(AdornTest, GoingToASourceLeavesTheWindowFirstAndARefusedPassDoesNothing) 
     pass.OnClickThis();  // The pass is not open to a new player.
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(adorn.IsShow());
+
+    // Still deaf to its back button, the window goes all the same when a cell leads elsewhere.
+    steps.clear();
+    Destinations::openShop = [this](int) { steps.push_back(adorn.IsShow() ? "shop over the window" : "shop"); };
+    adorn.Show(user.currentRoleId(), false);
+    ASSERT_FALSE(adorn.isCanClick());
+    cell.OnClickThis();
+    EXPECT_THAT(steps, testing::ElementsAre("shop"));
+    EXPECT_FALSE(adorn.IsShow());
+    EXPECT_TRUE(GameConfig::isMainTipsOpen);
 }
 
 TEST_F(AdornTest, TheWornHeaddressComesOffWithAClickAndBackWaitsHalfASecond) {
