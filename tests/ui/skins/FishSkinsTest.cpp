@@ -19,7 +19,7 @@ constexpr int pricedFish = 3;
 
 TEST_F(FishSkinsTest, AnUnlockPaysEveryPriceOrStopsAtTheFirstShortOne) {
     struct Case {
-        std::map<int, int> conditions;
+        DFishSkin::Conditions conditions;
         int pearls, cards;
         Outcome outcome;
         int paidPearls = 0, paidCards = 0;
@@ -28,6 +28,8 @@ TEST_F(FishSkinsTest, AnUnlockPaysEveryPriceOrStopsAtTheFirstShortOne) {
         {{{2, 120}, {3, 2}}, 120, 2, Outcome::Pay, 120, 2},
         {{{2, 120}, {3, 2}}, 119, 0, Outcome::NoPearls},
         {{{2, 120}, {3, 2}}, 500, 1, Outcome::NoCards},
+        // Walked in the order written: the first short price is the one the player hears of.
+        {{{3, 2}, {2, 120}}, 0, 0, Outcome::NoCards},
         // Holding none fails even a price of nothing.
         {{{2, 0}}, 0, 9, Outcome::NoPearls},
         {{{3, 0}}, 9, 0, Outcome::NoCards},
