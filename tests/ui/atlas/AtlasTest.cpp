@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Node.h"
@@ -141,6 +142,22 @@ TEST_F(AtlasTest, CardsShowOwnedAndLockedFishTheirLevelAndWaitingRewards) {
     EXPECT_TRUE(locked.node().child<Image>("Box/FishIcon").flat());
     EXPECT_EQ(AtlasItem::lastName(12, "Shark"), "Lv.12[Shark]");
     EXPECT_EQ(AtlasItem::lastName(9, "Eel"), "Lv.09[Eel]");
+}
+
+TEST_F(AtlasTest, TheNameOnACardFollowsAChangeOfLanguage) {
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    setRecord(5, 3);
+    own(3);
+    atlas->show();
+    const Label& shown = cardOf(3).node().child<Label>("Box/LevelBox/LastName");
+    const std::string english = shown.text();
+    LocalizationHelper::setCurrentLanguage(Language::German);
+    const std::string german = LanguageTable::Ins().text(DataManage::row<DFish>(3).name, "German");
+    ASSERT_FALSE(german.empty());
+    EXPECT_EQ(shown.text(), AtlasItem::lastName(3, german));
+    EXPECT_NE(shown.text(), english);
+    LocalizationHelper::setCurrentLanguage(Language::English);
+    EXPECT_EQ(shown.text(), english);
 }
 
 TEST_F(AtlasTest, CardsScrolledOutOfSightAreNotDrawnAndComeBackWhenScrolledTo) {
