@@ -137,6 +137,18 @@ TEST_F(RoadOfEvolutionTest, ARoadClosedBeforeItsLessonCameUpTakesTheLessonWithIt
     GuideManage::Instance().EndGuide();
 }
 
+TEST_F(RoadOfEvolutionTest, AForcedCloseShutsAnOpenRoadAndGivesTheLobbyBack) {
+    std::vector<bool> lobby;
+    GameEvents::OnOpenRoad.subscribe(canvas, [&](bool open) { lobby.push_back(open); });
+    GameEvents::OnForceCloseNoStack.raise();
+    EXPECT_TRUE(lobby.empty());
+    road.Show(false);
+    GameEvents::OnForceCloseNoStack.raise();
+    EXPECT_FALSE(road.IsShow());
+    EXPECT_THAT(lobby, testing::ElementsAre(false, true));
+    GameEvents::OnOpenRoad.unsubscribe(canvas);
+}
+
 TEST_F(RoadOfEvolutionTest, TheShopButtonWaitsForAClaimAllChainAndClosingTellsTheLobby) {
     std::vector<bool> dots;
     std::vector<bool> lobby;
