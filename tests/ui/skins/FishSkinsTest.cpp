@@ -1,11 +1,13 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "framework/data/rows/DAvatar.h"
 #include "framework/data/rows/DFish.h"
 #include "framework/data/rows/DFishSkin.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
 #include "game/record/Entries.h"
 #include "game/rules/MyGlobal.h"
+#include "ui/popups/UIGetFish.h"
 #include "ui/skins/LevelRewardBoxes.h"
 #include "ui/skins/SkinsFixture.h"
 
@@ -84,6 +86,32 @@ TEST_F(FishSkinsTest, AShortPriceShowsItsToastAndTakesNothing) {
     EXPECT_EQ(user.skinCrad(), 1);
     EXPECT_FALSE(user.curFishIsHaveSomeSkin(pricedFish, 3));
     EXPECT_FALSE(part("Bg/GetNewSkin").activeSelf());
+}
+
+TEST_F(FishSkinsTest, BuyingASkinWithoutAnAvatarLeavesTheAvatarsAsTheyWere) {
+    // The shipped looks all have an avatar; this one is made to have none.
+    for (int row = 1; row <= DataManage::count<DAvatar>(); ++row) {
+        auto& avatar = const_cast<DAvatar&>(DataManage::row<DAvatar>(row));
+        if (avatar.forFishSkin == "3_2") avatar.forFishSkin = "0";
+    }
+    ASSERT_EQ(MyGlobal::getHeadIdForFishSkinId("3_2"), 0);
+    std::vector<int> rewards;
+    UIGetFish::openAvatarReward = [&rewards](int avatar) {
+        rewards.push_back(avatar);
+        return true;
+    };
+    own(pricedFish);
+    user.setPearlNumber(200);
+    const int before = user.curHeadInfoIcon();
+    skins->Show(pricedFish);
+    GameEvents::OnShowFishSkinData.raise(1);
+    skins->OnClicjUnlock();
+    ASSERT_TRUE(user.curFishIsHaveSomeSkin(pricedFish, 2));
+    skins->OnClickGetSkin();
+    EXPECT_EQ(user.curHeadInfoIcon(), before);
+    EXPECT_FALSE(user.GetUdHeadInfo(0).isHave);
+    EXPECT_TRUE(rewards.empty());
+    UIGetFish::openAvatarReward = nullptr;
 }
 
 TEST_F(FishSkinsTest, ALookWithoutAnAvatarGrantsNone) {
