@@ -186,6 +186,15 @@ TEST_F(AdornTest, TheStickFollowsTheFingerInCanvasUnitsWithinItsRingAndTurnsTheF
     GameEvents::OnChangeAdornAngle.unsubscribe(canvas);
 }
 
+TEST_F(AdornTest, TheKindButtonsWaitHalfASecondAfterOpening) {
+    adorn.Show(user.currentRoleId(), false);
+    adorn.OnClickBtn(AdornSlot::Pendant);
+    EXPECT_EQ(adorn.BtnInfoIndex(), AdornSlot::Headdress);
+    Scene::runFor(UIAdorn::inputDelay + 0.1);
+    adorn.OnClickBtn(AdornSlot::Pendant);
+    EXPECT_EQ(adorn.BtnInfoIndex(), AdornSlot::Pendant);
+}
+
 TEST_F(AdornTest, TheFirstHeaddressBeforeTheEquipLessonLeadsToTheAdornmentsWindow) {
     UIGetAdorn& popup = window<UIGetAdorn>();
     popup.Show(1);
