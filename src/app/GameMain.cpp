@@ -83,6 +83,9 @@ void GameMain::wake() {
     };
     UIAtlas::openFishSkin = openFishSkin;
     Destinations::openFishSkin = openFishSkin;
+    // A festival skin's unlock leads to the shop's festival panel, a pass skin's to the pass window.
+    UIFishSkin::openShop = [](int panel) { UIShop::open(panel, false); };
+    UIFishSkin::openPassCheck = [] { Destinations::pass(); };
     subscribe();
     // The loading screen registers itself when it wakes; the scene may have left it switched off.
     if (!Loading::load()) node().child("MainCanvas/Loading").setActive(true);

@@ -178,10 +178,12 @@ TEST(ShippedTablesTest, EveryTableLoadsAndEveryCellOfEveryRowReads) {
 
 TEST(TableCellTest, RowsTakeTheirCellsApart) {
     DFishSkin skins;
-    skins.unlock = "1:5#2:3,4:1";
+    skins.unlock = "1:5#2:3,4:1,3:2#2:1,2:1#2:2";
     skins.festivalUnlock = "1:a,3:c";
     EXPECT_THAT(skins.getUnlock(0), Optional(ElementsAre(Pair(1, 5), Pair(2, 3))));
-    EXPECT_FALSE(skins.getUnlock(2));
+    EXPECT_THAT(skins.getUnlock(2), Optional(ElementsAre(Pair(3, 2), Pair(2, 1))));
+    EXPECT_THROW(skins.getUnlock(3), Fault);
+    EXPECT_FALSE(skins.getUnlock(4));
     EXPECT_EQ(skins.getFestivalDes(2), "c");
     EXPECT_EQ(skins.getFestivalDes(1), "0");
 

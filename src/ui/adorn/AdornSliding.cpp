@@ -19,13 +19,14 @@ void AdornSliding::fields(Fields& fields) {
 }
 
 void AdornSliding::onPointerDown(const PointerEvent& event) {
-    if (trochalDisk) trochalDisk->setLocalPosition(Vec3(Canvas::screenToLocal(node(), event.position), 0));
-    lastPosition_ = Vec3(event.position, 0);
+    // In the stick's own units, not the screen's pixels, so that the ring is as wide on every screen.
+    lastPosition_ = Vec3(Canvas::screenToLocal(node(), event.position), 0);
+    if (trochalDisk) trochalDisk->setLocalPosition(lastPosition_);
 }
 
 void AdornSliding::onDrag(const PointerEvent& event) {
     if (!rocker) return;
-    Vec3 offset = Vec3(event.position, 0) - lastPosition_;
+    Vec3 offset = Vec3(Canvas::screenToLocal(node(), event.position), 0) - lastPosition_;
     const float squared = sqrLength(offset);
     if (squared < MinDiameter) return;
     if (squared >= TempSqrDiameter) offset = normalized(offset) * Diameter;

@@ -25,5 +25,6 @@ protected:
     void update() override;
 
 private:
+    /// Where the finger came down, in the stick's rectangle.
     Vec3 lastPosition_{0};
 };

@@ -183,7 +183,12 @@ void UIAdorn::OnCloseCost() {
 }
 
 void UIAdorn::OnClickBack() {
-    if (!isCanClick_ || !IsShow()) return;
+    if (!isCanClick_) return;
+    leave();
+}
+
+void UIAdorn::leave() {
+    if (!IsShow()) return;
     if (FishModel* showcase = FishModel::Instance()) showcase->OnUIAdornToMain(true);
     GameEvents::OnChoiceGameBg.raise(UserAdorn::Manage().curUseBgAdornId());
     close();

@@ -20,7 +20,8 @@ public:
     void OnClickCost();
     void OnCloseCost();
     void OnClickBack();
-    void AdornCallClose() { OnClickBack(); }
+    /// A cell leading elsewhere: the window goes whatever the half second says, since the destination opens next.
+    void AdornCallClose() { leave(); }
 
     int BtnInfoIndex() const { return BtnInfoIndex_; }
     bool isCanClick() const { return isCanClick_; }
@@ -34,6 +35,7 @@ private:
     void OnShowBuyAdorn(const DAdorn& row);
     void showMoney();
     void redrawIfShown(int kind);
+    void leave();
 
     int BtnInfoIndex_ = 1;
     bool isCanClick_ = false;

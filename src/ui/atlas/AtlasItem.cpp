@@ -10,6 +10,7 @@
 #include "framework/data/rows/DFish.h"
 #include "framework/data/rows/DFishSkin.h"
 #include "framework/localization/LocalizationConfig.h"
+#include "framework/localization/LocalizationHelper.h"
 #include "framework/resources/Res.h"
 #include "game/record/Entries.h"
 #include "game/record/UserData.h"
@@ -66,6 +67,17 @@ void AtlasItem::bind() {
     lastNameText = &node().child<Label>("Box/LevelBox/LastName");
     fishIcon = &node().child<Image>("Box/FishIcon");
     redPoint = &node().child("RedPoint");
+    // The name the player sees is a copy; it follows a change of language as the hidden original does.
+    LocalizationHelper::OnLanguage.subscribe(this, [this](Language, std::string_view language) {
+        if (fishId != 0) showLastName(language);
+    });
+}
+
+void AtlasItem::showLastName(std::string_view language) {
+    const auto& lookup = LocalizationHelper::GetLocalizationText();
+    std::string shown = lookup ? lookup(DataManage::row<DFish>(fishId).name, language) : std::string();
+    if (shown.empty()) shown = node().child<Label>("Box/LevelBox/Name").text();
+    lastNameText->setText(lastName(fishId, shown));
 }
 
 void AtlasItem::InitAtlas(int id) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 struct DFish;
@@ -32,6 +35,7 @@ public:
 
 private:
     void bind();
+    void showLastName(std::string_view language);
 
     Image* barExp = nullptr;
     Label* expText = nullptr;

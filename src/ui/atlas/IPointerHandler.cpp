@@ -25,6 +25,8 @@ void IPointerHandler::onDrag(const PointerEvent& event) {
 void IPointerHandler::onPointerUp(const PointerEvent& event) {
     if (_isHaveDrag) return;
     const Camera* camera = Camera::main();
-    const Vec3 screen(event.position, 0);
-    GameEvents::OnHandbookClick.raise(camera ? camera->screenToWorld(screen) : screen);
+    // Any point along the finger's ray will do, as long as it lies in front of the lens: at depth 0 a perspective
+    // camera folds every finger position into its own eye, and every tap would land on the middle of the screen.
+    const Vec3 screen(event.position, tapDepth);
+    GameEvents::OnHandbookClick.raise(camera ? camera->screenToWorld(screen) : Vec3(event.position, 0));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/scene/Node.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFish.h"
@@ -47,10 +48,13 @@ void UIAtlas::init() {
 }
 
 void UIAtlas::show() {
-    AllContent->setLocalPosition(Vec3(0));
     GameEvents::OnOpenRoad.raise(false);
     initCreateDefaultFishGrid(true);
     initCreateSpecialFishGrid(true);
+    // Every opening starts still, at the top of the list as it is now folded, whatever the last one was doing.
+    ScrollView& scroll = node().child<ScrollView>("Window/Bg/AtlasContent");
+    scroll.stop();
+    scroll.setVerticalPosition(1);
     UIWindow::show();
 }
 

@@ -67,10 +67,7 @@ void UIHeadInformation::init() {
     hint_ = Handle<Node>(&node().child(at(info, "Des")));
     for (const char* part : offerParts) offers_.emplace_back(&node().child(at(info, part)));
     price_ = Handle<Label>(&node().child<Label>(at(info, "NeedBuy/Btn/Price")));
-    onClick("Window/Bg/Brow/closeBtn", [this] {
-        GameEvents::OnOpenRoad.raise(true);
-        close();
-    });
+    onClick("Window/Bg/Brow/closeBtn", [this] { leave(); });
     onClick(at(info, "Choice/Btn"), [this] { onChoose(); });
     onClick(at(info, "UnlockNotGet/NotGet"), [this] { onGoToSource(); });
     onClick(at(info, "Get/Btn"), [this] { onGet(); });
@@ -92,6 +89,8 @@ void UIHeadInformation::ShowHead() {
     node().child<Toggle>("Window/Bg/TypeOps/RightBtn").setOnSilently(false);
     avatarView_->setActive(true);
     frameView_->setActive(false);
+    // The window covers the lobby: its effects, touches and offers wait until it closes.
+    GameEvents::OnOpenRoad.raise(false);
     show();
     // The frame list first, so that the avatar in use is the selection the window opens on.
     fillFrames();
@@ -169,8 +168,14 @@ void UIHeadInformation::selectTab(bool avatars) {
     }
 }
 
-void UIHeadInformation::onChoose() {
+void UIHeadInformation::leave() {
+    // Whatever comes next covers the lobby again itself; going nowhere must not leave it covered.
+    GameEvents::OnOpenRoad.raise(true);
     close();
+}
+
+void UIHeadInformation::onChoose() {
+    leave();
     UserData& user = UserData::Manage();
     if (curUdHeadInfo_) {
         user.setCurHeadInfoIcon(curUdHeadInfo_->toDataId);
@@ -181,7 +186,7 @@ void UIHeadInformation::onChoose() {
 }
 
 void UIHeadInformation::onGet() {
-    close();
+    leave();
     UserData& user = UserData::Manage();
     if (curUdHeadInfo_) {
         const int avatar = curUdHeadInfo_->toDataId;
@@ -214,7 +219,7 @@ void UIHeadInformation::getFrame(const UDHeadFrame& frame) {
 void UIHeadInformation::onBuy() {
     if (!curUDHeadFrame_) return;
     const DFrame* row = DataManage::Instance().getData<DFrame>(curUDHeadFrame_->toDataId);
-    close();
+    leave();
     if (!row) return;
     UserData& user = UserData::Manage();
     if (user.diamonds() < row->avatarConsume) {
@@ -237,7 +242,7 @@ void UIHeadInformation::onGoToSource() {
         if (const DFrame* row = DataManage::Instance().getData<DFrame>(curUDHeadFrame_->toDataId))
             source = HeadRules::frameSource(*row);
     }
-    close();
+    leave();
     using Kind = HeadRules::Source::Kind;
     switch (source.kind) {
         case Kind::Pass: Destinations::pass(); break;

@@ -33,6 +33,8 @@ private:
     void showHint(const std::string& key);
     void hideHint();
     void selectTab(bool avatars);
+    /// Closes the window and gives the lobby back; every way out goes through here.
+    void leave();
     void onChoose();
     void onGet();
     void onBuy();

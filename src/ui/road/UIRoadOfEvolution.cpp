@@ -28,6 +28,7 @@ constexpr const char* content = "Bg/Content/Scroll View/Viewport/Content";
 constexpr int tutorialRowIndex = 6;
 constexpr int tutorialLesson = 26;
 constexpr float tutorialDelay = 0.5f;
+constexpr const char* tutorialTimer = "lesson";
 constexpr int roadShopPanel = 10;
 
 }  // namespace
@@ -51,6 +52,8 @@ void UIRoadOfEvolution::Show(bool haveGuide) {
     node().child<ScrollView>(scrollView).setVertical(canScroll_);
     CanClickShop->setActive(haveGuide);
     GameConfig::pushPassCheckBuy = true;
+    // The road covers the lobby: its effects and touches wait until it closes.
+    GameEvents::OnOpenRoad.raise(false);
     showHeader();
     show();
     if (roadItems_.empty()) createRows();
@@ -59,7 +62,7 @@ void UIRoadOfEvolution::Show(bool haveGuide) {
         Vec3 at = roadContentParent->localPosition();
         at.y = GuideUseId * rowSpacing - rowSpacing / 2;
         roadContentParent->setLocalPosition(at);
-        after(tutorialDelay, [] {
+        after(tutorialTimer, tutorialDelay, [] {
             if (MyGlobal::getPlayerStarLevel() >= GameConfig::UnlcokAdornLevel)
                 GuideManage::Instance().TryDoGuide(tutorialLesson);
         });
@@ -125,6 +128,8 @@ void UIRoadOfEvolution::onShopButton() {
 }
 
 void UIRoadOfEvolution::closeRoad() {
+    // A road closed before its lesson came up takes the lesson with it.
+    cancel(tutorialTimer);
     close();
     GameEvents::OnOpenRoad.raise(true);
     RefreshRedDot.raise(false);

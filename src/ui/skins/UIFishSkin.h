@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "framework/data/rows/DFishSkin.h"
 #include "framework/windows/UIWindow.h"
 #include "ui/skins/LevelRewardBoxes.h"
 
-struct DFishSkin;
 class ShowSkinLock;
 class SkinSlidingArea;
 
@@ -39,7 +38,7 @@ public:
         /// For `Pass`: the pass track the condition names.
         int passTrack = 0;
     };
-    static UnlockPlan planUnlock(const std::map<int, int>& conditions, int pearlsHeld, int cardsHeld);
+    static UnlockPlan planUnlock(const DFishSkin::Conditions& conditions, int pearlsHeld, int cardsHeld);
     /// Owns and puts on the avatar bound to a look ("fish_skin"); the avatar, or 0 when the look has none.
     static int grantSkinAvatar(const std::string& look);
 
@@ -76,7 +75,7 @@ private:
     void showNeighbour(std::string_view side, int fishId);
     void ShowFishData(int index);
     void showOwned(bool owned);
-    void showConditions(const std::map<int, int>& conditions);
+    void showConditions(const DFishSkin::Conditions& conditions);
     bool isOwned(int index) const;
     void unlockPaid(const UnlockPlan& plan);
     void goToPass(int passTrack);

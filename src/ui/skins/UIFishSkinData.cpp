@@ -29,7 +29,7 @@ std::string at(std::string_view child) {
 
 }  // namespace
 
-UIFishSkin::UnlockPlan UIFishSkin::planUnlock(const std::map<int, int>& conditions, int pearlsHeld, int cardsHeld) {
+UIFishSkin::UnlockPlan UIFishSkin::planUnlock(const DFishSkin::Conditions& conditions, int pearlsHeld, int cardsHeld) {
     UnlockPlan plan;
     bool priced = false;
     for (const auto& [kind, value] : conditions) {
@@ -96,7 +96,7 @@ void UIFishSkin::showOwned(bool owned) {
     child(at("UnlockBtn")).setActive(false);
 }
 
-void UIFishSkin::showConditions(const std::map<int, int>& conditions) {
+void UIFishSkin::showConditions(const DFishSkin::Conditions& conditions) {
     Node& rows = child(at("Unlcok"));
     rows.setActive(true);
     auto price = [this](std::string_view row, int value) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <glm/geometric.hpp>
+
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/PointerEvent.h"
 #include "engine/scene/Scene.h"
 #include "framework/data/rows/DAdorn.h"
 #include "framework/widgets/UITips.h"
@@ -9,6 +13,7 @@
 #include "game/rules/MyGlobal.h"
 #include "ui/adorn/AdornItem.h"
 #include "ui/adorn/AdornRules.h"
+#include "ui/adorn/AdornSliding.h"
 #include "ui/adorn/UIAdorn.h"
 #include "ui/adorn/UIGetAdorn.h"
 #include "ui/avatars/Destinations.h"
@@ -124,6 +129,16 @@ TEST_F(AdornTest, GoingToASourceLeavesTheWindowFirstAndARefusedPassDoesNothing) 
     pass.OnClickThis();  // The pass is not open to a new player.
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(adorn.IsShow());
+
+    // Still deaf to its back button, the window goes all the same when a cell leads elsewhere.
+    steps.clear();
+    Destinations::openShop = [this](int) { steps.push_back(adorn.IsShow() ? "shop over the window" : "shop"); };
+    adorn.Show(user.currentRoleId(), false);
+    ASSERT_FALSE(adorn.isCanClick());
+    cell.OnClickThis();
+    EXPECT_THAT(steps, testing::ElementsAre("shop"));
+    EXPECT_FALSE(adorn.IsShow());
+    EXPECT_TRUE(GameConfig::isMainTipsOpen);
 }
 
 TEST_F(AdornTest, TheWornHeaddressComesOffWithAClickAndBackWaitsHalfASecond) {
@@ -142,6 +157,42 @@ TEST_F(AdornTest, TheWornHeaddressComesOffWithAClickAndBackWaitsHalfASecond) {
     press(adorn, "Bg/ShowMain/backBtn");
     EXPECT_FALSE(adorn.IsShow());
     EXPECT_TRUE(GameConfig::isMainTipsOpen);
+}
+
+TEST_F(AdornTest, TheStickFollowsTheFingerInCanvasUnitsWithinItsRingAndTurnsTheFish) {
+    open();
+    AdornSliding& stick = adorn.node().child<AdornSliding>("Bg/ShowMain/Sliding");
+    const Node& area = stick.node();
+    std::vector<Vec3> turns;
+    GameEvents::OnChangeAdornAngle.subscribe(canvas, [&turns](Vec3 direction) { turns.push_back(direction); });
+    PointerEvent finger;
+    finger.position = Canvas::localToScreen(area);
+    stick.onPointerDown(finger);
+    const auto slideBy = [&](Vec2 units) {
+        finger.position = Canvas::localToScreen(area, Canvas::screenToLocal(area, finger.position) + units);
+        stick.onDrag(finger);
+        return stick.rocker->localPosition();
+    };
+    const Vec3 near = slideBy(Vec2(30, 0));
+    EXPECT_NEAR(near.x, 30, 0.5f);
+    EXPECT_NEAR(near.y, 0, 0.5f);
+    const Vec3 far = slideBy(Vec2(0, 300));
+    EXPECT_NEAR(glm::length(far), stick.Diameter, 0.5f);
+    Scene::runFrame(1.0 / 60);
+    ASSERT_FALSE(turns.empty());
+    EXPECT_NEAR(glm::length(turns.back()), 1, 1e-4f);
+    stick.onPointerUp(finger);
+    EXPECT_EQ(stick.rocker->localPosition(), Vec3(0));
+    GameEvents::OnChangeAdornAngle.unsubscribe(canvas);
+}
+
+TEST_F(AdornTest, TheKindButtonsWaitHalfASecondAfterOpening) {
+    adorn.Show(user.currentRoleId(), false);
+    adorn.OnClickBtn(AdornSlot::Pendant);
+    EXPECT_EQ(adorn.BtnInfoIndex(), AdornSlot::Headdress);
+    Scene::runFor(UIAdorn::inputDelay + 0.1);
+    adorn.OnClickBtn(AdornSlot::Pendant);
+    EXPECT_EQ(adorn.BtnInfoIndex(), AdornSlot::Pendant);
 }
 
 TEST_F(AdornTest, TheFirstHeaddressBeforeTheEquipLessonLeadsToTheAdornmentsWindow) {

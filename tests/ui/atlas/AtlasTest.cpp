@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Node.h"
@@ -143,6 +144,22 @@ TEST_F(AtlasTest, CardsShowOwnedAndLockedFishTheirLevelAndWaitingRewards) {
     EXPECT_EQ(AtlasItem::lastName(9, "Eel"), "Lv.09[Eel]");
 }
 
+TEST_F(AtlasTest, TheNameOnACardFollowsAChangeOfLanguage) {
+    DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+    setRecord(5, 3);
+    own(3);
+    atlas->show();
+    const Label& shown = cardOf(3).node().child<Label>("Box/LevelBox/LastName");
+    const std::string english = shown.text();
+    LocalizationHelper::setCurrentLanguage(Language::German);
+    const std::string german = LanguageTable::Ins().text(DataManage::row<DFish>(3).name, "German");
+    ASSERT_FALSE(german.empty());
+    EXPECT_EQ(shown.text(), AtlasItem::lastName(3, german));
+    EXPECT_NE(shown.text(), english);
+    LocalizationHelper::setCurrentLanguage(Language::English);
+    EXPECT_EQ(shown.text(), english);
+}
+
 TEST_F(AtlasTest, CardsScrolledOutOfSightAreNotDrawnAndComeBackWhenScrolledTo) {
     setRecord(5, 3);
     atlas->show();
@@ -161,6 +178,27 @@ TEST_F(AtlasTest, CardsScrolledOutOfSightAreNotDrawnAndComeBackWhenScrolledTo) {
     Scene::runFrame(1.0 / 60);
     EXPECT_EQ(cardOf(1).node().getOrAdd<Group>().opacity(), 0);
     EXPECT_EQ(lastSpecial.getOrAdd<Group>().opacity(), 1);
+}
+
+TEST_F(AtlasTest, EveryOpeningStartsStillAtTheTopOfTheList) {
+    setRecord(5, 3);
+    atlas->show();
+    atlas->OnClickdefaultMore();
+    ScrollView& scroll = atlas->node().child<ScrollView>("Window/Bg/AtlasContent");
+    Node& content = scroll.content();
+    // Left wheeling down towards the far end, then closed and opened again.
+    scroll.setVerticalPosition(0.5f);
+    PointerEvent wheel;
+    wheel.wheel = Vec2(0, -3);
+    static_cast<WheelHandler&>(scroll).onWheel(wheel);
+    Scene::runFrame(1.0 / 60);
+    atlas->btnCallBack_closeBtn();
+    atlas->show();
+    const float top = content.anchoredPosition().y;
+    EXPECT_EQ(scroll.verticalPosition(), 1);
+    EXPECT_NEAR(content.rect().max.y + content.localPosition().y, scroll.viewport().rect().max.y, 0.5f);
+    for (int frame = 0; frame < 30; ++frame) Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(content.anchoredPosition().y, top);
 }
 
 TEST_F(AtlasTest, RewardBandsFollowTheLevel) {

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerEvent.h"
+#include "engine/core/Device.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/core/MyTools.h"
 #include "framework/data/DataManage.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
@@ -17,6 +23,7 @@
 #include "support/TempFolder.h"
 #include "ui/atlas/HandbookCameraControl.h"
 #include "ui/atlas/HandbookFish.h"
+#include "ui/atlas/IPointerHandler.h"
 #include "ui/atlas/ShowHandbook.h"
 #include "ui/atlas/UIAtlas.h"
 #include "ui/atlas/UIHandbook.h"
@@ -93,6 +100,35 @@ TEST_F(UIHandbookTest, ATapOnAnExhibitOpensItsSkinsAndClosesTheHandbook) {
     GameEvents::OnHandbookClick.raise(third + Vec3(0.15f, 0, 0));
     EXPECT_THAT(opened, ElementsAre(3));
     EXPECT_TRUE(handbook->node().activeSelf());
+}
+
+TEST_F(UIHandbookTest, AFingerOnAnExhibitOpensThatFishAndAFingerOnOpenWaterNothing) {
+    // The game's own way from the set to the canvas, through the interface's camera.
+    MyTools::MainCanvas = &canvas->get<Canvas>();
+    Node& interfaceCamera = Template::parse(R"(<Node name="UICamera" component="Camera"/>)").instantiate();
+    MyTools::UICamera = &interfaceCamera.get<Camera>();
+    user.setCurrentRoleId(1);
+    handbook->show();
+    const Camera* lens = Camera::main();
+    ASSERT_NE(lens, nullptr);
+    IPointerHandler& touch = handbook->node().child<IPointerHandler>("Touch");
+    const auto tapAt = [&touch](Vec2 screen) {
+        PointerEvent event;
+        event.position = screen;
+        touch.onPointerDown(event);
+        touch.onPointerUp(event);
+    };
+    // Away from the middle of the screen, where every exhibit's finger lands only when the tap is read right.
+    const Vec3 second = ShowHandbook::Instance()->handbookFishes.at(1)->GetClickPosition();
+    const Vec2 onSecond(lens->worldToScreen(second));
+    const Vec2 middle = Vec2(Device::current().screenSize) / 2.0f;
+    ASSERT_GT(glm::distance(onSecond, middle), 10.0f);
+    tapAt(Vec2(onSecond.x > middle.x ? 2.0f : static_cast<float>(Device::current().screenSize.x) - 2.0f, middle.y));
+    EXPECT_TRUE(opened.empty());
+    tapAt(onSecond);
+    EXPECT_THAT(opened, ElementsAre(2));
+    MyTools::MainCanvas = {};
+    MyTools::UICamera = {};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "framework/data/rows/DAvatar.h"
+#include "framework/data/rows/DFestival.h"
 #include "framework/data/rows/DFrame.h"
 #include "framework/resources/Res.h"
 #include "framework/widgets/ShowHeadFrame.h"
@@ -148,6 +149,87 @@ TEST_F(HeadInformationTest, ADiamondFrameOneDiamondShortOpensTheShopAndWithThePr
     EXPECT_EQ(user.diamonds(), 0);
     EXPECT_TRUE(user.GetUdHeadFrame(diamondFrame).isHave);
     EXPECT_EQ(user.curHeadFrameIcon(), diamondFrame);
+}
+
+TEST_F(HeadInformationTest, TheWindowCoversTheLobbyWhileOpenAndGivesItBackOnTheWayOut) {
+    std::vector<bool> road;
+    GameEvents::OnOpenRoad.subscribe(canvas, [&road](bool open) { road.push_back(open); });
+    struct Exit {
+        const char* what;
+        std::function<void()> setUp;
+        std::string button;
+    };
+    const Exit exits[] = {
+        {"close", [] {}, "Window/Bg/Brow/closeBtn"},
+        {"buy short of diamonds", [this] { selectFrame(diamondFrame); }, std::string(info) + "NeedBuy/Btn"},
+    };
+    for (const Exit& exit : exits) {
+        road.clear();
+        head.ShowHead();
+        EXPECT_THAT(road, testing::ElementsAre(false)) << exit.what;
+        exit.setUp();
+        press(head, exit.button);
+        EXPECT_FALSE(head.IsShow()) << exit.what;
+        EXPECT_THAT(road, testing::ElementsAre(false, true)) << exit.what;
+    }
+    GameEvents::OnOpenRoad.unsubscribe(canvas);
+}
+
+TEST_F(HeadInformationTest, GettingAFishAvatarOrAFestivalFrameOwnsAndWearsItAndAFrameCostsItsPoints) {
+    user.addFishData(UserData::fishKey(fishAvatar), fishAvatar, true);
+    user.setFishRewardIsGet(fishAvatar, 0, "0");
+    head.ShowHead();
+    selectAvatar(fishAvatar);
+    ASSERT_EQ(offerShown(), "Get");
+    press(head, std::string(info) + "Get/Btn");
+    EXPECT_FALSE(head.IsShow());
+    EXPECT_TRUE(user.GetUdHeadInfo(fishAvatar).isHave);
+    EXPECT_EQ(user.curHeadInfoIcon(), fishAvatar);
+    EXPECT_EQ(user.getFishRewardIsGet(fishAvatar, 0), 1);
+
+    const DFrame& frame = DataManage::row<DFrame>(festivalFrame);
+    const int festival = frame.festivalId;
+    const int price = DataManage::row<DFestival>(festival).use;
+    GameConfig::IsHaveFestival = true;
+    user.setCurrentFestivalNumber(frame.avatarConsume + 50);
+    const int bought = user.getBuyNumberForFestival(festival);
+    head.ShowHead();
+    selectFrame(festivalFrame);
+    ASSERT_EQ(offerShown(), "Get");
+    press(head, std::string(info) + "Get/Btn");
+    EXPECT_TRUE(user.GetUdHeadFrame(festivalFrame).isHave);
+    EXPECT_EQ(user.curHeadFrameIcon(), festivalFrame);
+    EXPECT_EQ(user.getCurrentFestivalNumber(), frame.avatarConsume + 50 - price);
+    EXPECT_EQ(user.getBuyNumberForFestival(festival), bought + 1);
+}
+
+TEST(HeadSourcesTest, EachFrameAndAvatarLeadsWhereItIsWon) {
+    using Kind = HeadRules::Source::Kind;
+    const auto frameTo = [](int isTurn) {
+        DFrame row;
+        row.isTurn = isTurn;
+        const HeadRules::Source source = HeadRules::frameSource(row);
+        return std::pair(source.kind, source.value);
+    };
+    EXPECT_EQ(frameTo(2).first, Kind::Road);
+    EXPECT_EQ(frameTo(4), std::pair(Kind::Shop, 0));
+    EXPECT_EQ(frameTo(5), std::pair(Kind::Shop, 1));
+    EXPECT_EQ(frameTo(7), std::pair(Kind::Shop, 10));
+    EXPECT_EQ(frameTo(9), std::pair(Kind::Shop, 3));
+    for (int nowhere : {0, 1, 3, 8}) EXPECT_EQ(frameTo(nowhere).first, Kind::Nothing) << nowhere;
+
+    DAvatar skin;
+    skin.isTurn = 1;
+    skin.getType = 8;
+    skin.avatarConsume = 14;
+    skin.avatarId = 30;
+    EXPECT_EQ(HeadRules::avatarSource(skin).kind, Kind::FishSkin);
+    EXPECT_EQ(HeadRules::avatarSource(skin).value, 14);
+    DAvatar fish = skin;
+    fish.getType = 5;
+    EXPECT_EQ(HeadRules::avatarSource(fish).value, 30);
+    fish.isTurn = 0;
+    EXPECT_EQ(HeadRules::avatarSource(fish).kind, Kind::Nothing);
 }
 
 TEST_F(HeadInformationTest, GettingTheRoadFrameClosesItsRoadStepAndTheTabsRedPoint) {

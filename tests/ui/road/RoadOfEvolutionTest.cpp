@@ -3,8 +3,11 @@
 #include <set>
 
 #include "engine/canvas/Label.h"
+#include "engine/scene/Scene.h"
 #include "framework/data/rows/DStarLevel.h"
+#include "game/GameConfig.h"
 #include "game/record/UserAdorn.h"
+#include "game/tutorial/GuideManage.h"
 #include "ui/adorn/UIGetAdorn.h"
 #include "ui/avatars/Destinations.h"
 #include "ui/avatars/UIHeadReward.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr int firstStep = 1;     // star 1, 30 diamonds
 constexpr int carnivalStep = 2;  // star 2, opens a system
 constexpr int tutorialStep = 7;  // star 9, the first headdress
+constexpr int roadLesson = 26;
 
 class RoadOfEvolutionTest : public PopupFixture {
 protected:
@@ -121,10 +125,37 @@ TEST_F(RoadOfEvolutionTest, TheTutorialLocksTheListUntilTheFirstHeaddressIsClaim
     EXPECT_TRUE(UserAdorn::Manage().getUdAdornInfo(1).isUnlock);
 }
 
+TEST_F(RoadOfEvolutionTest, ARoadClosedBeforeItsLessonCameUpTakesTheLessonWithIt) {
+    setStars(GameConfig::UnlcokAdornLevel);
+    for (bool closedAtOnce : {true, false}) {
+        GuideManage::Instance().EndGuide();
+        road.Show(true);
+        if (closedAtOnce) press(road, "Bg/closeBtn");
+        for (int frame = 0; frame < 40; ++frame) Scene::runFrame(1.0 / 60);
+        EXPECT_EQ(GuideManage::Instance().isAtStep(roadLesson), !closedAtOnce) << closedAtOnce;
+    }
+    GuideManage::Instance().EndGuide();
+}
+
+TEST_F(RoadOfEvolutionTest, AForcedCloseShutsAnOpenRoadAndGivesTheLobbyBack) {
+    std::vector<bool> lobby;
+    GameEvents::OnOpenRoad.subscribe(canvas, [&](bool open) { lobby.push_back(open); });
+    GameEvents::OnForceCloseNoStack.raise();
+    EXPECT_TRUE(lobby.empty());
+    road.Show(false);
+    GameEvents::OnForceCloseNoStack.raise();
+    EXPECT_FALSE(road.IsShow());
+    EXPECT_THAT(lobby, testing::ElementsAre(false, true));
+    GameEvents::OnOpenRoad.unsubscribe(canvas);
+}
+
 TEST_F(RoadOfEvolutionTest, TheShopButtonWaitsForAClaimAllChainAndClosingTellsTheLobby) {
     std::vector<bool> dots;
+    std::vector<bool> lobby;
     UIRoadOfEvolution::RefreshRedDot.subscribe(canvas, [&](bool on) { dots.push_back(on); });
+    GameEvents::OnOpenRoad.subscribe(canvas, [&](bool open) { lobby.push_back(open); });
     road.Show(false);
+    EXPECT_THAT(lobby, testing::ElementsAre(false));
     GameConfig::OpenOneKeyRewarding = true;
     press(road, "Bg/ShopBtn");
     EXPECT_TRUE(road.IsShow());
@@ -133,6 +164,8 @@ TEST_F(RoadOfEvolutionTest, TheShopButtonWaitsForAClaimAllChainAndClosingTellsTh
     EXPECT_FALSE(road.IsShow());
     EXPECT_THAT(shopPanels, testing::ElementsAre(10));
     EXPECT_THAT(dots, testing::ElementsAre(false));
+    EXPECT_THAT(lobby, testing::ElementsAre(false, true));
+    GameEvents::OnOpenRoad.unsubscribe(canvas);
 }
 
 }  // namespace

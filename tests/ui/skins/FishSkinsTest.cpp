@@ -1,11 +1,13 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "framework/data/rows/DAvatar.h"
 #include "framework/data/rows/DFish.h"
 #include "framework/data/rows/DFishSkin.h"
 #include "framework/events/GameEvents.h"
 #include "game/GameConfig.h"
 #include "game/record/Entries.h"
 #include "game/rules/MyGlobal.h"
+#include "ui/popups/UIGetFish.h"
 #include "ui/skins/LevelRewardBoxes.h"
 #include "ui/skins/SkinsFixture.h"
 
@@ -19,7 +21,7 @@ constexpr int pricedFish = 3;
 
 TEST_F(FishSkinsTest, AnUnlockPaysEveryPriceOrStopsAtTheFirstShortOne) {
     struct Case {
-        std::map<int, int> conditions;
+        DFishSkin::Conditions conditions;
         int pearls, cards;
         Outcome outcome;
         int paidPearls = 0, paidCards = 0;
@@ -28,6 +30,8 @@ TEST_F(FishSkinsTest, AnUnlockPaysEveryPriceOrStopsAtTheFirstShortOne) {
         {{{2, 120}, {3, 2}}, 120, 2, Outcome::Pay, 120, 2},
         {{{2, 120}, {3, 2}}, 119, 0, Outcome::NoPearls},
         {{{2, 120}, {3, 2}}, 500, 1, Outcome::NoCards},
+        // Walked in the order written: the first short price is the one the player hears of.
+        {{{3, 2}, {2, 120}}, 0, 0, Outcome::NoCards},
         // Holding none fails even a price of nothing.
         {{{2, 0}}, 0, 9, Outcome::NoPearls},
         {{{3, 0}}, 9, 0, Outcome::NoCards},
@@ -82,6 +86,32 @@ TEST_F(FishSkinsTest, AShortPriceShowsItsToastAndTakesNothing) {
     EXPECT_EQ(user.skinCrad(), 1);
     EXPECT_FALSE(user.curFishIsHaveSomeSkin(pricedFish, 3));
     EXPECT_FALSE(part("Bg/GetNewSkin").activeSelf());
+}
+
+TEST_F(FishSkinsTest, BuyingASkinWithoutAnAvatarLeavesTheAvatarsAsTheyWere) {
+    // The shipped looks all have an avatar; this one is made to have none.
+    for (int row = 1; row <= DataManage::count<DAvatar>(); ++row) {
+        auto& avatar = const_cast<DAvatar&>(DataManage::row<DAvatar>(row));
+        if (avatar.forFishSkin == "3_2") avatar.forFishSkin = "0";
+    }
+    ASSERT_EQ(MyGlobal::getHeadIdForFishSkinId("3_2"), 0);
+    std::vector<int> rewards;
+    UIGetFish::openAvatarReward = [&rewards](int avatar) {
+        rewards.push_back(avatar);
+        return true;
+    };
+    own(pricedFish);
+    user.setPearlNumber(200);
+    const int before = user.curHeadInfoIcon();
+    skins->Show(pricedFish);
+    GameEvents::OnShowFishSkinData.raise(1);
+    skins->OnClicjUnlock();
+    ASSERT_TRUE(user.curFishIsHaveSomeSkin(pricedFish, 2));
+    skins->OnClickGetSkin();
+    EXPECT_EQ(user.curHeadInfoIcon(), before);
+    EXPECT_FALSE(user.GetUdHeadInfo(0).isHave);
+    EXPECT_TRUE(rewards.empty());
+    UIGetFish::openAvatarReward = nullptr;
 }
 
 TEST_F(FishSkinsTest, ALookWithoutAnAvatarGrantsNone) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/data/Data.h"
 #include "framework/data/SheetGenCommonFunc.h"
@@ -9,6 +10,8 @@
 /// The skins of one fish. Skin indexes count from 0.
 struct DFishSkin : Data {
     static constexpr std::string_view TableName = "DFishSkin";
+    /// A skin's conditions as (type, value) in the order the cell writes them: the skins window walks them in turn.
+    using Conditions = std::vector<std::pair<int, int>>;
 
     COLUMN(int, fishid);
     COLUMN(int, haveSkin);
@@ -26,8 +29,8 @@ struct DFishSkin : Data {
     COLUMN(std::string, showDes);
 
     int getSkinNumber() const;
-    /// Condition to value; nothing when there is no such skin.
-    std::optional<std::map<int, int>> getUnlock(int index) const;
+    /// Nothing when there is no such skin; a type written twice in one skin is a fault of the table.
+    std::optional<Conditions> getUnlock(int index) const;
     /// "0" when the skin has no entry.
     std::string getFestivalDes(int index) const;
     Vec3 getSkinPos() const { return SheetGenCommonFunc::GetVector3(skinPos, ','); }
