@@ -66,21 +66,21 @@ TEST_F(PartyRankTest, RowsRunBestFirstWithMedalsForThreeAndThePlayersRowPinned) 
     EXPECT_EQ(cell(pinned, "Name"), "Finn");
     EXPECT_EQ(cell(pinned, "Score"), "250");
     EXPECT_EQ(pinned.node().child<Image>("Country").picture(), Res::getCountryIcon(5));
-}
-
-TEST_F(PartyRankTest, TheTimeLeftFollowsThePartyLobbyInTheLanguageShown) {
-    league(11, 50);
-    table().show();
     GameEvents::OnPartyShowTime.raise("1d 02:03:04");
     EXPECT_EQ(text<UIPartyRank>("Window/Bg/Counttime"), "Ends in 1d 02:03:04");
     shot("rank-english", 0.6);
+}
+
+TEST_F(PartyRankTest, TheGroupAndTheTimeLeftFromThePartyLobbyShowInThePlayersLanguage) {
+    // The window is made in the language of the run, as the game makes it once.
     LocalizationHelper::setCurrentLanguage(Language::German);
-    table().close();
+    league(11, 50);
     table().show();
-    GameEvents::OnPartyShowTime.raise("1d 02:03:03");
-    EXPECT_THAT(text<UIPartyRank>("Window/Bg/Counttime"), HasSubstr("02:03:03"));
-    EXPECT_NE(text<UIPartyRank>("Window/Bg/Counttime"), "Ends in 1d 02:03:03");
+    GameEvents::OnPartyShowTime.raise("1d 02:03:04");
+    EXPECT_EQ(text<UIPartyRank>("Window/Bg/GameGroup"), "Gruppe " + std::to_string(user.GameGroup()));
+    EXPECT_EQ(text<UIPartyRank>("Window/Bg/Counttime"), "Endet in 1d 02:03:04");
     shot("rank-german", 0.6);
+    EXPECT_EQ(text<UIPartyRank>("Window/Title/Text"), "Liga");
 }
 
 }  // namespace
