@@ -29,6 +29,8 @@
 #include "ui/offers/UINewSVIP.h"
 #include "ui/offers/UINewVIP.h"
 #include "ui/offers/UIPassCheckChange.h"
+#include "ui/partyresult/UIPartyOver.h"
+#include "ui/partyresult/UIPartyRevive.h"
 #include "ui/pass/UIPassCheck.h"
 #include "ui/popups/UICompensate.h"
 #include "ui/popups/UIGetFish.h"
@@ -37,22 +39,6 @@
 #include "ui/showcase/FishModel.h"
 #include "ui/store/UIFishStore.h"
 #include "ui/tasks/UISign.h"
-
-namespace {
-
-/// The map number that takes the player home, as the settlement's claim does.
-constexpr int lobbyMap = 0;
-
-/// A match result whose window is not in the game yet ends the match and goes home, as the settlement's claim does,
-/// rather than leaving the player on a stopped arena.
-void endMatchAtHome() {
-    GameConfig::GameOngoing = false;
-    GameConfig::battleIsOver = true;
-    GameEvents::OnGameOver.raise();
-    Loading::load()->loadMap(lobbyMap);
-}
-
-}  // namespace
 
 void AppScreens::showLobby() {
     LobbyFlow::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
@@ -189,9 +175,8 @@ void AppScreens::showOvertime() {
     if (UIContinue* offer = WindowManage::Instance().getWindow<UIContinue>()) offer->Show();
 }
 
-void AppScreens::showPartyRevive(int /*revivesLeft*/) {
-    // Waits for its window: until then the offer counts as declined, and the match ends as without revives.
-    if (RoleManage* roles = RoleManage::Instance()) roles->OnPlayerDie(false);
+void AppScreens::showPartyRevive(int revivesLeft) {
+    if (UIPartyRevive* offer = WindowManage::Instance().getWindow<UIPartyRevive>()) offer->Show(revivesLeft);
 }
 
 void AppScreens::showSettlement(int type, int rank, int extra) {
@@ -206,7 +191,9 @@ void AppScreens::showSurvivalResult() {
 }
 
 void AppScreens::showPartyResult() {
-    endMatchAtHome();  // waits for its window
+    // Its way home is the battle screen's, set here too so that the result never depends on how the match began.
+    UIBattle::loadMap = [](int mapId) { Loading::load()->loadMap(mapId); };
+    if (UIPartyOver* result = WindowManage::Instance().getWindow<UIPartyOver>()) result->show();
 }
 
 void AppScreens::showCarnivalResult() {

@@ -26,6 +26,7 @@
 #include "game/rules/MyGlobal.h"
 #include "services/web/UIrenzhen.h"
 #include "support/TempFolder.h"
+#include "ui/partyresult/UIPartyOver.h"
 
 namespace {
 
@@ -130,14 +131,19 @@ TEST_F(AppBoot, EachMatchResultComesHomeOrBackToTheSettlement) {
     Scene::runFor(untilTheLobby);
     int overs = 0;
     GameEvents::OnGameOver.subscribeForever([&overs] { ++overs; });
+    // A party match has its own result, which goes home from its back button.
     GameConfig::GameOngoing = true;
-    GameConfig::battleIsOver = false;
+    GameConfig::OnGameOver = false;
     Screens::current().showPartyResult();
+    UIPartyOver* party = WindowManage::Instance().getWindow<UIPartyOver>();
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(party->IsShow());
     EXPECT_FALSE(GameConfig::GameOngoing);
-    EXPECT_TRUE(GameConfig::battleIsOver);
+    EXPECT_EQ(overs, 0);
+    party->OnClickGoon();
+    EXPECT_EQ(overs, 1);
     EXPECT_EQ(Loading::load()->requestedMap(), 0);
     Scene::runFor(untilTheLobby);
-    EXPECT_EQ(overs, 1);
     EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
     EXPECT_FALSE(Loading::load()->node().active());
 
