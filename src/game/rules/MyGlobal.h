@@ -137,6 +137,10 @@ public:
 
     /// The fish of a track in the current season, or 0.
     static int GetPassCheckBuyFish(int shopId);
+    /// The fish of a track in a season, or 0 outside seasons 1 to 4 and tracks 1 to 3.
+    static int GetSeasonTrackFish(int season, int track);
+    /// The text key naming a track in a season (its offer and the track chooser say the same), or "".
+    static std::string GetSeasonTrackName(int season, int track);
     /// Opens the premium rewards of one track, or of all three.
     static void GrantShopPassCheckOneReward(int shopId);
     static void GrantShopPassCheckReward();

@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/canvas/PointerEvent.h"
+#include "engine/core/Device.h"
+#include "engine/render/Picture.h"
 #include "framework/events/GameEvents.h"
 #include "ui/offers/Grid.h"
 #include "ui/offers/PassCheckSlidingArea.h"
@@ -61,19 +69,43 @@ TEST_F(OffersTest, EachPerkWindowShowsItsOwnFlagAsOwnedAndHidesTheTakeButton) {
 }
 
 TEST_F(OffersTest, TakingAPerkFromTheQueueGrantsItAndLetsTheQueueGoOn) {
-    for (const bool queued : {false, true}) {
+    struct Case {
+        bool serving;
+        bool queued;
+    };
+    // Serving but not queued: the shop, opened from a queued promotion, leads to the offer while the queue already
+    // shows its next pop-up, which will tell the queue itself.
+    for (const Case c : {Case{false, false}, Case{true, true}, Case{true, false}}) {
         user.setIsBuySvip(false);
-        GameConfig::pushServiceing = queued;
+        GameConfig::pushServiceing = c.serving;
         queueRuns = 0;
         UINewSVIP& offer = window<UINewSVIP>();
-        offer.Show(queued);
+        offer.Show(c.queued);
         offer.OnClickBuy();
         EXPECT_FALSE(offer.IsShow());
         EXPECT_TRUE(user.isBuySvip());
-        EXPECT_EQ(queueRuns, queued ? 1 : 0) << "queued " << queued;
+        EXPECT_EQ(queueRuns, c.queued ? 1 : 0) << "serving " << c.serving << " queued " << c.queued;
         offer.OnClickBuy();
-        EXPECT_EQ(queueRuns, queued ? 1 : 0) << "a closed window takes nothing";
+        EXPECT_EQ(queueRuns, c.queued ? 1 : 0) << "a closed window takes nothing";
     }
+}
+
+TEST_F(OffersTest, TheTermsAndPrivacyLinksOpenOnlyTheConfiguredPages) {
+    std::vector<std::string> opened;
+    const auto before = Device::current().openUrl;
+    Device::current().openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+    UINewVIP& offer = window<UINewVIP>();
+    offer.Show(false);
+    Config::overlayText(R"({"pages":{"subscriptionTerms":"","privacy":""}})");
+    offer.child<Button>("Window/TermsOfUse").onClick.raise();
+    offer.child<Button>("Window/PrivacyPolicy").onClick.raise();
+    EXPECT_TRUE(opened.empty()) << "no page configured";
+    Config::overlayText(R"({"pages":{"subscriptionTerms":"https://terms.test/a","privacy":"https://privacy.test/b"}})");
+    offer.child<Button>("Window/TermsOfUse").onClick.raise();
+    offer.child<Button>("Window/PrivacyPolicy").onClick.raise();
+    EXPECT_THAT(opened, testing::ElementsAre("https://terms.test/a", "https://privacy.test/b"));
+    Config::overlayText(R"({"pages":{"subscriptionTerms":"","privacy":""}})");
+    Device::current().openUrl = before;
 }
 
 TEST_F(OffersTest, ClosingAPerkWindowAlwaysLetsTheQueueGoOnAndGrantsNothing) {
@@ -88,12 +120,20 @@ TEST_F(OffersTest, TakingAllTracksFromAQueuedChooserUnlocksThemAndLetsTheQueueGo
     GameConfig::pushServiceing = true;
     UIBuyAllPass& offer = window<UIBuyAllPass>();
     user.setCurPassCheckSeason(2);
-    offer.Show(false);
+    window<UIPassCheckChange>().Show(true);
+    window<UIPassCheckChange>().OnClickBuyAll();
+    ASSERT_TRUE(offer.IsShow());
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(shown(offer, "Window/bg" + std::to_string(s)), s == 2) << s;
     offer.OnClickBuy();
     EXPECT_FALSE(offer.IsShow());
     EXPECT_TRUE(user.isHavePaaCheckUnlock());
     EXPECT_EQ(queueRuns, 1);
+
+    // The same offer from the shop while the queue serves another pop-up leaves the queue to that pop-up.
+    queueRuns = 0;
+    offer.Show(true);
+    offer.OnClickBuy();
+    EXPECT_EQ(queueRuns, 0);
 }
 
 TEST_F(OffersTest, AOneTrackOfferShowsOnlyItsTrackAndUnlocksIt) {
@@ -149,6 +189,37 @@ TEST_F(OffersTest, TheChooserSeatsTheCardsAroundTheCurrentTrackAndTurnsThemBySwi
     EXPECT_EQ(chooser.curUiPassCheckId, 3);
     EXPECT_FALSE(shown(chooser, "Window/StartBtn")) << "back on the current track";
     EXPECT_EQ(user.currentUsePassCheckId(), 3) << "a turn alone changes nothing";
+}
+
+TEST_F(OffersTest, TheChooserCardsLeaveTheirPressToTheSwipeAndShowTheSeasonsTracks) {
+    user.setCurrentUsePassCheckId(1);
+    UIPassCheckChange& chooser = window<UIPassCheckChange>();
+    struct Season {
+        int season;
+        std::string firstName;
+        std::string firstFish;
+    };
+    for (const Season& s : {Season{1, "Corsair", "FishIcons/Fish_-5_1"}, Season{3, "Ice", "FishIcons/Fish_-13_1"},
+                            Season{4, "Comet", "FishIcons/Fish_-17_1"}}) {
+        user.setCurPassCheckSeason(s.season);
+        chooser.show();
+        Scene::runFor(0.1f);
+        Node& first = chooser.card(0).node();
+        EXPECT_EQ(first.child<Label>("Name").text(), s.firstName) << "season " << s.season;
+        EXPECT_EQ(first.child<Image>("Art").picture()->path, s.firstFish) << "season " << s.season;
+        chooser.close();
+    }
+    chooser.show();
+    Scene::runFor(0.1f);
+    const Node& area = chooser.node().child("Window/Scroll View/SwipeArea");
+    for (int i = 0; i < 3; ++i) {
+        for (const char* part : {"Card", "Art", "Name"}) {
+            const Node& piece = chooser.card(i).node().child(part);
+            const Node* target = Pointer::pressTarget(Canvas::localToScreen(piece, piece.rect().center()));
+            ASSERT_NE(target, nullptr) << part;
+            EXPECT_TRUE(target->isWithin(area)) << "card " << i + 1 << " " << part << " takes the press";
+        }
+    }
 }
 
 TEST_F(OffersTest, AClaimedRegionalGiftIsMarkedAndLastAndAReachedOnePaysOnce) {
