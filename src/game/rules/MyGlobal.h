@@ -126,6 +126,10 @@ public:
     /// Announces an adornment, at once with `isOpen` and otherwise through the queue.
     static void GetAdornReward(int adornId, bool isOpen, bool isEquip);
     static void grantGiftReward(int shopId);
+    /// What `grantShopReward` queues for a gift, and what `grantGiftReward` shows for a regional gift, less the
+    /// frame: the windows that offer them show these goods.
+    static PropInfo GetShopGoods(int shopId);
+    static PropInfo GetGiftGoods(int giftId);
     /// Grants queued entries without their windows. The caller empties the queue.
     static void savePushReward(const std::vector<PushData>& pushDatas);
     /// Reads a reward text. An amount "a,b" is drawn from a to b, or with `propEff` appended as two amounts.

@@ -16,6 +16,7 @@
 #include "ui/offers/PassCheckSlidingArea.h"
 #include "ui/offers/UIBuyAllPass.h"
 #include "ui/offers/UIBuyPassCheck3.h"
+#include "ui/offers/UIFestivalPush.h"
 #include "ui/offers/UINewSVIP.h"
 #include "ui/offers/UINewVIP.h"
 #include "ui/offers/UIPassCheckChange.h"
@@ -25,6 +26,8 @@
 #include "ui/shop/ShopFixture.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 /// The offer windows over the shop's player, counting how often the pop-up queue is told to go on.
 class OffersTest : public ShopFixture {
@@ -220,6 +223,37 @@ TEST_F(OffersTest, TheChooserCardsLeaveTheirPressToTheSwipeAndShowTheSeasonsTrac
             EXPECT_TRUE(target->isWithin(area)) << "card " << i + 1 << " " << part << " takes the press";
         }
     }
+}
+
+/// The cards of a goods row as "icon" or "icon amount", in order.
+std::vector<std::string> cardsOf(const Node& row) {
+    std::vector<std::string> cards;
+    for (const Node* card : row.children()) {
+        if (!card->activeSelf()) continue;
+        std::string shows = card->child<Image>("Icon").picture()->path;
+        if (card->child("Text").activeSelf()) shows += " " + card->child<Label>("Text").text();
+        cards.push_back(shows);
+    }
+    return cards;
+}
+
+TEST_F(OffersTest, TheFestivalPromotionAndTheRegionalGiftsPictureWhatTheyGrant) {
+    GameConfig::IsHaveFestival = true;
+    UIFestivalPush& promotion = window<UIFestivalPush>();
+    promotion.show();
+    EXPECT_THAT(cardsOf(promotion.node().child("Window/Cards")),
+                ElementsAre("Item/2 300", "Item/6 30m", "FishIcons/Fish_-9_1", "Item/16 1", "Item/17 1", "Frame/4"));
+
+    UIShopcn& gifts = window<UIShopcn>();
+    gifts.show();
+    EXPECT_THAT(cardsOf(gifts.node().child("Window/giftContent/One/Rewards")),
+                ElementsAre("Item/2 200", "Item/6 20m", "FishIcons/Fish_-2_1", "Item/15 2", "Item/16 1"));
+    EXPECT_THAT(cardsOf(gifts.node().child("Window/giftContent/Three/Rewards")),
+                ElementsAre("Item/2 150", "Item/1 60", "Item/5 100", "Item/15 1", "Item/16 1"));
+    user.setCumulativeAtLineGift(3600);
+    screens.take();
+    gifts.OnClickGift(3);
+    EXPECT_THAT(screens.take(), ElementsAre("items 2x150 1x60 5x100 15x1 16x1")) << "what the cards showed";
 }
 
 TEST_F(OffersTest, AClaimedRegionalGiftIsMarkedAndLastAndAReachedOnePaysOnce) {
