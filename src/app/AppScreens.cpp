@@ -91,12 +91,12 @@ void AppScreens::showSignIn() {
     if (UISign* window = WindowManage::Instance().getWindow<UISign>()) window->show();
 }
 
-void AppScreens::showVipOffer() {
-    if (UINewVIP* offer = WindowManage::Instance().getWindow<UINewVIP>()) offer->Show(false);
+void AppScreens::showVipOffer(bool isPush) {
+    if (UINewVIP* offer = WindowManage::Instance().getWindow<UINewVIP>()) offer->Show(isPush);
 }
 
-void AppScreens::showSvipOffer() {
-    if (UINewSVIP* offer = WindowManage::Instance().getWindow<UINewSVIP>()) offer->Show(true);
+void AppScreens::showSvipOffer(bool isPush) {
+    if (UINewSVIP* offer = WindowManage::Instance().getWindow<UINewSVIP>()) offer->Show(isPush);
 }
 
 void AppScreens::showFestivalOffer() {
@@ -107,8 +107,8 @@ void AppScreens::showTalentStore() {
     if (UIFishStore* store = WindowManage::Instance().getWindow<UIFishStore>()) store->Show(0, 0, true);
 }
 
-void AppScreens::showPassTrackChooser() {
-    if (UIPassCheckChange* chooser = WindowManage::Instance().getWindow<UIPassCheckChange>()) chooser->show();
+void AppScreens::showPassTrackChooser(bool isPush) {
+    if (UIPassCheckChange* chooser = WindowManage::Instance().getWindow<UIPassCheckChange>()) chooser->Show(isPush);
 }
 
 // Every opener of a one-track offer comes from the shop or the lobby, never from the pass window.

@@ -17,11 +17,11 @@ public:
     void showCompensation() override;
     void showOfflineIncome() override;
     void showSignIn() override;
-    void showVipOffer() override;
-    void showSvipOffer() override;
+    void showVipOffer(bool isPush) override;
+    void showSvipOffer(bool isPush) override;
     void showFestivalOffer() override;
     void showTalentStore() override;
-    void showPassTrackChooser() override;
+    void showPassTrackChooser(bool isPush) override;
     void showPassOffer(int season, int track) override;
     void showGuide(const DGuide& step, bool tapAnywhere) override;
     void closeGuide() override;

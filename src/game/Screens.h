@@ -39,11 +39,11 @@ public:
     virtual void showCompensation() = 0;
     virtual void showOfflineIncome() = 0;
     virtual void showSignIn() = 0;
-    virtual void showVipOffer() = 0;
-    virtual void showSvipOffer() = 0;
+    virtual void showVipOffer(bool isPush) = 0;
+    virtual void showSvipOffer(bool isPush) = 0;
     virtual void showFestivalOffer() = 0;
     virtual void showTalentStore() = 0;
-    virtual void showPassTrackChooser() = 0;
+    virtual void showPassTrackChooser(bool isPush) = 0;
 
     /// The premium offer for one track of a season from 1 to 4.
     virtual void showPassOffer(int season, int track) = 0;

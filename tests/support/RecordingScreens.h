@@ -46,11 +46,11 @@ public:
     void showCompensation() override { note("compensation"); }
     void showOfflineIncome() override { note("offline"); }
     void showSignIn() override { note("sign-in"); }
-    void showVipOffer() override { note("vip"); }
-    void showSvipOffer() override { note("svip"); }
+    void showVipOffer(bool /*isPush*/) override { note("vip"); }
+    void showSvipOffer(bool /*isPush*/) override { note("svip"); }
     void showFestivalOffer() override { note("festival"); }
     void showTalentStore() override { note("talents"); }
-    void showPassTrackChooser() override { note("tracks"); }
+    void showPassTrackChooser(bool /*isPush*/) override { note("tracks"); }
     void showPassOffer(int season, int track) override { note("pass offer", season, track); }
     void showGuide(const DGuide& step, bool tapAnywhere) override { note("guide", step.id, tapAnywhere); }
     void closeGuide() override { note("close guide"); }

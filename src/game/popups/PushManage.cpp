@@ -34,10 +34,10 @@ bool show(const PushData& entry) {
             return true;
         case PushId::VipOffer:
             if (entry.otherData <= 0) {
-                screens.showVipOffer();
+                screens.showVipOffer(true);
             } else {
                 user.setDailyPushSVip(user.dailyPushSVip() - 1);
-                screens.showSvipOffer();
+                screens.showSvipOffer(true);
             }
             return true;
         case PushId::TalentStore:
@@ -62,7 +62,7 @@ bool show(const PushData& entry) {
         }
         case PushId::PassTrackChooser:
             user.setPushPassCheckSwitch(true);
-            screens.showPassTrackChooser();
+            screens.showPassTrackChooser(true);
             return true;
         case PushId::HeadFrame:
         case PushId::PerkHeadFrame:

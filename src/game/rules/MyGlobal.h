@@ -126,6 +126,10 @@ public:
     /// Announces an adornment, at once with `isOpen` and otherwise through the queue.
     static void GetAdornReward(int adornId, bool isOpen, bool isEquip);
     static void grantGiftReward(int shopId);
+    /// What `grantShopReward` queues for a gift, and what `grantGiftReward` shows for a regional gift, less the
+    /// frame: the windows that offer them show these goods.
+    static PropInfo GetShopGoods(int shopId);
+    static PropInfo GetGiftGoods(int giftId);
     /// Grants queued entries without their windows. The caller empties the queue.
     static void savePushReward(const std::vector<PushData>& pushDatas);
     /// Reads a reward text. An amount "a,b" is drawn from a to b, or with `propEff` appended as two amounts.
@@ -137,6 +141,10 @@ public:
 
     /// The fish of a track in the current season, or 0.
     static int GetPassCheckBuyFish(int shopId);
+    /// The fish of a track in a season, or 0 outside seasons 1 to 4 and tracks 1 to 3.
+    static int GetSeasonTrackFish(int season, int track);
+    /// The text key naming a track in a season (its offer and the track chooser say the same), or "".
+    static std::string GetSeasonTrackName(int season, int track);
     /// Opens the premium rewards of one track, or of all three.
     static void GrantShopPassCheckOneReward(int shopId);
     static void GrantShopPassCheckReward();

@@ -22,7 +22,13 @@ constexpr std::array<std::array<int, 3>, DPassCheck::Seasons> seasonFish{{
     {-13, -14, -15},
     {-17, -18, -19},
 }};
+/// Where each season's three track names start among the pass texts.
+constexpr std::array<int, DPassCheck::Seasons> seasonTrackNames{16, 62, 78, 98};
 constexpr int noticeDays = 15;
+
+bool isSeasonTrack(int season, int track) {
+    return season >= 1 && season <= DPassCheck::Seasons && track >= 1 && track <= DPassCheck::Tracks;
+}
 
 void unlockPremium(int pass, int fish, int pushId) {
     UserData& user = UserData::Manage();
@@ -35,9 +41,16 @@ void unlockPremium(int pass, int fish, int pushId) {
 }  // namespace
 
 int MyGlobal::GetPassCheckBuyFish(int shopId) {
-    const int season = UserData::Manage().curPassCheckSeason();
-    if (season < 1 || season > DPassCheck::Seasons || shopId < 1 || shopId > DPassCheck::Tracks) return 0;
-    return seasonFish[season - 1][shopId - 1];
+    return GetSeasonTrackFish(UserData::Manage().curPassCheckSeason(), shopId);
+}
+
+int MyGlobal::GetSeasonTrackFish(int season, int track) {
+    return isSeasonTrack(season, track) ? seasonFish[season - 1][track - 1] : 0;
+}
+
+std::string MyGlobal::GetSeasonTrackName(int season, int track) {
+    if (!isSeasonTrack(season, track)) return {};
+    return "ui_battlepass_" + std::to_string(seasonTrackNames[season - 1] + track);
 }
 
 void MyGlobal::GrantShopPassCheckOneReward(int shopId) {

@@ -71,6 +71,14 @@ PropInfo toPropInfo(const std::vector<std::pair<int, int>>& pairs) {
 
 }  // namespace
 
+PropInfo MyGlobal::GetShopGoods(int shopId) {
+    return offerGoods(GetRewardData(shopId));
+}
+
+PropInfo MyGlobal::GetGiftGoods(int giftId) {
+    return offerGoods(DataManage::row<DGift>(giftId));
+}
+
 void MyGlobal::grantShopReward(int shopId) {
     const DShop row = GetRewardData(shopId);
     const PropInfo items = offerGoods(row);

@@ -1,10 +1,17 @@
 #include "services/adverts/AfterVideo.h"
 
+#include <utility>
+
 #include "engine/core/Object.h"
 #include "services/GameLink.h"
 #include "services/adverts/OvraGlogbal.h"
 
 void afterVideo(Object* owner, const std::string& placement, std::function<void()> onGranted,
+                std::function<void()> onRefused) {
+    afterVideo(owner, placement, VideoSound::Keep, std::move(onGranted), std::move(onRefused));
+}
+
+void afterVideo(Object* owner, const std::string& placement, VideoSound sound, std::function<void()> onGranted,
                 std::function<void()> onRefused) {
     if (isVideoPending()) return;
     GameLink& game = GameLink::current();
@@ -15,11 +22,12 @@ void afterVideo(Object* owner, const std::string& placement, std::function<void(
         return;
     }
     Handle<Object> caller(owner);
-    OvraGlogbal::Instance()->ShowReward(placement, false, [caller, onGranted, onRefused](bool watched) {
-        if (!caller.get()) return;
-        const auto& answer = watched ? onGranted : onRefused;
-        if (answer) answer();
-    });
+    OvraGlogbal::Instance()->ShowReward(placement, sound == VideoSound::Close,
+                                        [caller, onGranted, onRefused](bool watched) {
+                                            if (!caller.get()) return;
+                                            const auto& answer = watched ? onGranted : onRefused;
+                                            if (answer) answer();
+                                        });
 }
 
 bool videoReadyOrToast() {

@@ -14,6 +14,13 @@ class Object;
 void afterVideo(Object* owner, const std::string& placement, std::function<void()> onGranted,
                 std::function<void()> onRefused = {});
 
+/// Whether the video asks that the game's own sound be closed while it plays.
+enum class VideoSound { Keep, Close };
+
+/// The same, for the windows whose videos close the game's sound.
+void afterVideo(Object* owner, const std::string& placement, VideoSound sound, std::function<void()> onGranted,
+                std::function<void()> onRefused = {});
+
 /// For buttons that must change nothing unless there is a video: true when one is loaded or the player is an SVIP,
 /// else false after showing the "no video" toast.
 bool videoReadyOrToast();

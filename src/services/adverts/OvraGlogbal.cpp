@@ -59,8 +59,9 @@ void OvraGlogbal::startDesignEvents() {
     designEventsBuild_ = AppInfo::version();
 }
 
-bool OvraGlogbal::ShowReward(const std::string& eventName, bool /*isCloseSound*/, std::function<void(bool)> callBack) {
+bool OvraGlogbal::ShowReward(const std::string& eventName, bool isCloseSound, std::function<void(bool)> callBack) {
     const bool loaded = ZelAdsPlugin::IsRewardLoad();
+    rewardCloseSound_ = isCloseSound;
     videoCallBack = std::move(callBack);
     rewardEventName = eventName;
     if (loaded) {

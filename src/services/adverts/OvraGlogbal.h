@@ -21,6 +21,9 @@ public:
     bool IsRewardLoad() const;
     /// From a video being shown until its answer, whoever asked for it.
     bool isRewardPending() const { return rewardPending_; }
+    /// Whether the latest video asked to close the game's sound. The advert library mutes the game by itself while a
+    /// video plays, so nothing acts on it; it is kept so that each window's request can be checked.
+    bool rewardClosesSound() const { return rewardCloseSound_; }
     bool IsInterLoad() const;
     /// Players at the top of the ladder see none.
     void ShowInter();
@@ -57,4 +60,5 @@ private:
     std::function<void(bool)> videoCallBack;
     std::string designEventsBuild_;
     bool rewardPending_ = false;
+    bool rewardCloseSound_ = false;
 };

@@ -105,7 +105,7 @@ void UIGuess::onNewDay() {
 
 void UIGuess::BtnCallBack_Start() {
     if (!IsShow() || play_ != Play::Idle || FreeNumber() <= 0 || isVideoPending()) return;
-    afterVideo(this, "guessbox", [this] {
+    afterVideo(this, "guessbox", VideoSound::Close, [this] {
         if (!IsShow() || play_ != Play::Idle || FreeNumber() <= 0) return;
         startPlay();
     });
@@ -174,7 +174,7 @@ void UIGuess::BtnCallBack_Receive() {
 
 void UIGuess::BtnCallBack_Receive2() {
     if (!IsShow() || play_ != Play::Picked || isVideoPending()) return;
-    afterVideo(this, "guessbox_double", [this] {
+    afterVideo(this, "guessbox_double", VideoSound::Close, [this] {
         if (IsShow() && play_ == Play::Picked) grant(doubled);
     });
 }

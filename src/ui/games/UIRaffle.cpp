@@ -92,7 +92,7 @@ void UIRaffle::onNewDay() {
 
 void UIRaffle::OnClickFree() {
     if (!IsShow() || isTurn_ || FreeNumber() <= 0 || isVideoPending()) return;
-    afterVideo(this, "turntable", [this] {
+    afterVideo(this, "turntable", VideoSound::Close, [this] {
         // The answer comes a frame later: the window may have gone, or a spin begun, meanwhile.
         if (!IsShow() || isTurn_ || FreeNumber() <= 0) return;
         setFreeNumber(FreeNumber() - 1);

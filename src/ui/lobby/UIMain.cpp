@@ -154,12 +154,12 @@ void UIMain::bindButtons() {
     onClick(at(data, "PassCheck"), [] {
         const UserData& user = UserData::Manage();
         if (user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel && !user.isOpenPassCheckGuide()) {
-            Screens::current().showPassTrackChooser();
+            Screens::current().showPassTrackChooser(false);
         } else {
             open("UIPassCheck");
         }
     });
-    onClick(at(right, "VIPBtn"), [] { Screens::current().showVipOffer(); });
+    onClick(at(right, "VIPBtn"), [] { Screens::current().showVipOffer(false); });
     onClick(at(data, "HaveRank"), [] {
         if (auto* road = WindowManage::Instance().getWindow<UIRoadOfEvolution>()) road->Show(false);
     });

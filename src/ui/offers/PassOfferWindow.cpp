@@ -1,8 +1,9 @@
 #include "ui/offers/PassOfferWindow.h"
 
+#include <utility>
+
 #include "framework/events/GameEvents.h"
 #include "framework/windows/WindowManage.h"
-#include "game/GameConfig.h"
 #include "game/offers/GameOffers.h"
 #include "game/rules/MyGlobal.h"
 
@@ -11,9 +12,10 @@ void PassOfferWindow::bindButtons(const char* takePath) {
     onClick(takePath, [this] { OnClickBuy(); });
 }
 
-void PassOfferWindow::showFrom(bool shopOpen) {
+void PassOfferWindow::showFrom(bool shopOpen, bool isPush) {
     GameEvents::OnOpenRoad.raise(false);
     isOnShopOpen = shopOpen;
+    openedByQueue_ = isPush;
     show();
 }
 
@@ -33,5 +35,5 @@ void PassOfferWindow::OnClickBuy() {
     MyGlobal::BuyBeforeCheckPushOpen();
     GameOffers::MGameOffers()->OnOfferTaken(offerId());
     // Reached from a queued track chooser, the queue waits on this window; its pass fish comes only if it goes on.
-    if (GameConfig::pushServiceing) GameEvents::OnPushRun.raise();
+    if (std::exchange(openedByQueue_, false)) GameEvents::OnPushRun.raise();
 }

@@ -15,6 +15,10 @@ public:
 protected:
     /// The path of the take button below the window.
     void bindButtons(const char* takePath);
-    void showFrom(bool shopOpen);
+    /// `isPush` when the window stands for the pop-up queue's entry, as the buy-all offer of a queued chooser does.
+    void showFrom(bool shopOpen, bool isPush = false);
     virtual int offerId() const = 0;
+
+private:
+    bool openedByQueue_ = false;
 };

@@ -15,12 +15,12 @@ void UIBuyAllPass::init() {
     bindButtons("Window/GotoBuy");
 }
 
-void UIBuyAllPass::Show(bool shopOpen) {
+void UIBuyAllPass::Show(bool shopOpen, bool isPush) {
     if (!isInit()) init();
     const int season = UserData::Manage().curPassCheckSeason();
     for (int s = 1; s <= DPassCheck::Seasons; ++s) node().child("Window/bg" + std::to_string(s)).setActive(s == season);
     node().child<VeyImageState>("Window/costCardImage").setStateIndex(season - 1);
-    showFrom(shopOpen);
+    showFrom(shopOpen, isPush);
 }
 
 int UIBuyAllPass::offerId() const {

@@ -6,7 +6,8 @@
 class UIBuyAllPass : public PassOfferWindow {
 public:
     /// True from the shop and the lobby's timed offer; false from the track chooser, whose way back is the pass.
-    void Show(bool shopOpen);
+    /// `isPush` when a chooser that the pop-up queue opened leads here.
+    void Show(bool shopOpen, bool isPush = false);
 
 protected:
     void init() override;

@@ -9,6 +9,8 @@ public:
     /// The shop's gift panel, its carousel on the festival page.
     static constexpr int giftPanel = 3;
 
+    /// Shows the festival gift's goods.
+    void show() override;
     void OnClickClose();
     void OnClickGoto();
 

@@ -5,8 +5,8 @@
 
 REGISTER_COMPONENT(UINewSVIP);
 
-void UINewSVIP::Show(bool /*isPush*/) {
-    show();
+void UINewSVIP::Show(bool isPush) {
+    showFor(isPush);
 }
 
 int UINewSVIP::offerId() const {

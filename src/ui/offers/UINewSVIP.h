@@ -5,6 +5,7 @@
 /// The SVIP perk offered by the shop and the pop-up queue.
 class UINewSVIP : public VipOfferWindow {
 public:
+    /// `isPush` when the pop-up queue opens it.
     void Show(bool isPush);
 
 private:

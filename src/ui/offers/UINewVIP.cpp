@@ -5,8 +5,8 @@
 
 REGISTER_COMPONENT(UINewVIP);
 
-void UINewVIP::Show(bool /*isPush*/) {
-    show();
+void UINewVIP::Show(bool isPush) {
+    showFor(isPush);
 }
 
 int UINewVIP::offerId() const {

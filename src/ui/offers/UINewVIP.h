@@ -5,6 +5,7 @@
 /// The VIP perk offered by the lobby, the shop and the pop-up queue.
 class UINewVIP : public VipOfferWindow {
 public:
+    /// `isPush` when the pop-up queue opens it.
     void Show(bool isPush);
 
 private:

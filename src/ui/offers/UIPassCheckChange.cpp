@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "engine/canvas/Image.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/data/rows/DPassCheck.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
+#include "framework/resources/Res.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
@@ -21,6 +26,7 @@ REGISTER_COMPONENT(UIPassCheckChange);
 namespace {
 constexpr const char* cardsPath = "Window/Scroll View/Content/";
 constexpr const char* startButton = "Window/StartBtn";
+constexpr const char* turnSound = "TrackTurn";
 constexpr std::array<const char*, DPassCheck::Seasons> seasonTitles{"ui_battlepass_21", "ui_battlepass_96",
                                                                     "ui_battlepass_77", "ui_battlepass_98"};
 constexpr std::array<const char*, 3> backgroundLists{"Window/passCheckBg1", "Window/passCheckBg2",
@@ -61,7 +67,13 @@ void UIPassCheckChange::show() {
     showSeasonLook(user.curPassCheckSeason());
     node().child("Window/GotoBuy").setActive(!user.isHavePaaCheckUnlock());
     setSeat(user.currentUsePassCheckId());
+    openedByQueue_ = false;
     UIWindow::show();
+}
+
+void UIPassCheckChange::Show(bool isPush) {
+    show();
+    openedByQueue_ = isPush;
 }
 
 void UIPassCheckChange::showSeasonLook(int season) {
@@ -72,6 +84,13 @@ void UIPassCheckChange::showSeasonLook(int season) {
         for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setActive(static_cast<int>(i) == season - 1);
     }
     node().child<VeyImageState>("Window/costCardImage").setStateIndex(season - 1);
+    // Each card names its track and pictures the track's fish as this season's own offer does.
+    for (int i = 0; i < 3; ++i) {
+        const int track = card(i).getPassCheckId();
+        card(i).node().child<LocalizationConfig>("Name").SetKey(MyGlobal::GetSeasonTrackName(season, track));
+        card(i).node().child<Image>("Art").setPicture(
+            Res::getFishIcon(fmt::format("{}_1", MyGlobal::GetSeasonTrackFish(season, track))));
+    }
 }
 
 void UIPassCheckChange::place(Grid& grid, int seat, Vec3 position) {
@@ -108,6 +127,7 @@ void UIPassCheckChange::OnChangePassCheck(int direction) {
     if (direction != PassCheckSlidingArea::swipeLeft && direction != PassCheckSlidingArea::swipeRight) return;
     node().child(startButton).setActive(false);
     isComeBack = true;
+    SoundManager::Manage().playEffect(turnSound);
     const bool toLeft = direction == PassCheckSlidingArea::swipeLeft;
     // Going left, the centre card leaves left, the right one comes in, and the left one flips round to the right.
     Grid& incoming = toLeft ? *right : *left;
@@ -174,5 +194,5 @@ void UIPassCheckChange::OnClickStart() {
 void UIPassCheckChange::OnClickBuyAll() {
     if (!IsShow()) return;
     close();
-    if (UIBuyAllPass* offer = WindowManage::Instance().getWindow<UIBuyAllPass>()) offer->Show(false);
+    if (UIBuyAllPass* offer = WindowManage::Instance().getWindow<UIBuyAllPass>()) offer->Show(false, openedByQueue_);
 }

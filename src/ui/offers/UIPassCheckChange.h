@@ -20,6 +20,8 @@ public:
 
     void fields(Fields& fields) override;
     void show() override;
+    /// `isPush` when the pop-up queue opens it; its buy-all offer then stands for the queue's entry.
+    void Show(bool isPush);
     void close() override;
 
     /// Seats the cards for a current track of 1 to 3.
@@ -50,6 +52,7 @@ private:
     void endTurn(Grid& centre, Grid& left, Grid& right, int direction);
 
     std::array<Handle<Grid>, 3> cards_;
+    bool openedByQueue_ = false;
     Sequence leftSequence;
     Sequence rightSequence;
 };

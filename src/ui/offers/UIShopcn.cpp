@@ -12,6 +12,7 @@
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/OvraGlogbal.h"
+#include "ui/offers/GoodsCards.h"
 
 REGISTER_COMPONENT(UIShopcn);
 
@@ -36,8 +37,11 @@ void UIShopcn::init() {
     for (int gift = 1; gift <= gifts; ++gift) {
         onClick(fmt::format("{}/Btn", row(gift)), [this, gift] { OnClickGift(gift); });
     }
-    for (const DGift& gift : DataManage::rows<DGift>())
-        if (gift.id >= 1 && gift.id <= gifts) conditions_[gift.id - 1] = condition(gift.limit);
+    for (const DGift& gift : DataManage::rows<DGift>()) {
+        if (gift.id < 1 || gift.id > gifts) continue;
+        conditions_[gift.id - 1] = condition(gift.limit);
+        node().child<GoodsCards>(fmt::format("{}/Rewards", row(gift.id))).show(MyGlobal::GetGiftGoods(gift.id));
+    }
     GameEvents::OnRefreshCNAtLintTime.subscribe(this, [this] { refreshGift(onlineGift); });
 }
 

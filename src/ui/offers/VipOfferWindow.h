@@ -9,19 +9,26 @@
 /// offer to the goods grant. Offers are free, so no price is ever shown.
 class VipOfferWindow : public UIWindow {
 public:
-    static constexpr const char* termsPage = "https://gulpmaw.example/subscriptionterms.html";
-    static constexpr const char* privacyPage = "https://gulpmaw.example/privacy.html";
+    /// The configuration keys of the pages behind the two links; a link with no page configured does nothing.
+    static constexpr const char* termsPage = "pages.subscriptionTerms";
+    static constexpr const char* privacyPage = "pages.privacy";
 
-    /// Refreshes the owned state each time: while the window stays open it does not follow the flag.
+    /// Refreshes the owned state each time: while the window stays open it does not follow the flag. A plain show
+    /// is never the pop-up queue's.
     void show() override;
     void OnClickClose();
     void OnClickBuy();
 
 protected:
     void init() override;
+    /// Shows the window, noting whether the pop-up queue opened it: only then does its take let the queue go on.
+    void showFor(bool isPush);
 
     virtual int offerId() const = 0;
     virtual bool owned() const = 0;
     /// Empty keeps the template's own text.
     virtual std::string explainKey() const { return {}; }
+
+private:
+    bool openedByQueue_ = false;
 };

@@ -57,7 +57,7 @@ void UIPassCheck::init() {
     onClick("Window/Bg/CloseBtn", [this] { closeWindow(true); });
     onClick("Window/Bg/Top/SwitchBtn", [this] {
         closeQuietly();
-        Screens::current().showPassTrackChooser();
+        Screens::current().showPassTrackChooser(false);
     });
     onClick("Window/Bg/Top/Ceiling/PayBtn", [this] {
         closeWindow(true);
@@ -276,12 +276,11 @@ void UIPassCheck::followScroll() {
 }
 
 void UIPassCheck::cullRows() {
-    // The rows' places on the list, measured from the viewport's top: well off either end they are not drawn.
-    const float scrolled = content_->anchoredPosition().y;
-    const float view = content_->parent()->size().y;
+    // A row's height in the canvas's world: the screen spans a band around the camera, and a row well above or below
+    // that band is not drawn.
     for (PassCheckItem* row : passcheckItems_) {
-        const float top = row->node().anchoredPosition().y + scrolled;
-        const bool seen = top < itemHight * maxHight / minHight && top > -view - itemHight * maxHight / minHight;
+        const float height = row->node().position().y;
+        const bool seen = height < maxHight && height > minHight;
         if (row->node().activeSelf() != seen) row->node().setActive(seen);
     }
 }

@@ -57,7 +57,7 @@ public:
     Node& pointer() const { return *pointer_; }
 
     float itemHight = 354;
-    /// Rows farther than this above or below the viewport are hidden.
+    /// The world heights outside which rows are hidden: at least `maxHight` or at most `minHight`.
     float maxHight = 23;
     float minHight = 8;
     /// Triples: level to point at, lower scroll bound (excluded), upper bound (included).

@@ -56,8 +56,8 @@ void NoSubscribeCarousel::openSubscribePanel() {
 
 void NoSubscribeCarousel::openOffer(bool vip) {
     if (vip) {
-        Screens::current().showVipOffer();
+        Screens::current().showVipOffer(false);
     } else {
-        Screens::current().showSvipOffer();
+        Screens::current().showSvipOffer(false);
     }
 }

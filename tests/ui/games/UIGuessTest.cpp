@@ -94,6 +94,7 @@ TEST_F(UIGuessTest, TheDoubleGrantsTwiceTheAmountAndAnUnwatchedOneLeavesThePlain
     runSeconds(2.2);
     const int amount = box(0).Amount();
     press(window, doubleButton);
+    EXPECT_TRUE(OvraGlogbal::Instance()->rewardClosesSound());
     answerVideo(false);
     EXPECT_TRUE(window.IsShow());
     EXPECT_TRUE(screens.take().empty());
@@ -105,6 +106,7 @@ TEST_F(UIGuessTest, TheDoubleGrantsTwiceTheAmountAndAnUnwatchedOneLeavesThePlain
 
 TEST_F(UIGuessTest, AnUnwatchedStartUsesNoPlayAndTheLastPlayMasksTheButton) {
     press(window, startButton);
+    EXPECT_TRUE(OvraGlogbal::Instance()->rewardClosesSound());
     answerVideo(false);
     EXPECT_EQ(UIGuess::FreeNumber(), 3);
     EXPECT_TRUE(shown(startButton));

@@ -85,6 +85,7 @@ TEST_F(UIRaffleTest, FreeSpinsCostAWatchedVideoEachAndThePaidSpinOutlastsThem) {
     EXPECT_FALSE(window.isTurn());
     EXPECT_EQ(UIRaffle::FreeNumber(), 3);
 
+    EXPECT_TRUE(OvraGlogbal::Instance()->rewardClosesSound());
     for (int left = 2; left >= 0; --left) {
         press(window, freeButton);
         answerVideo(true);

@@ -120,6 +120,23 @@ TEST_F(UIPassCheckTest, SeniorPointerFindsTheNextMarkedLevelHidesNearTheEndAndSt
     pass.show();
     EXPECT_FLOAT_EQ(pass.pointer().anchoredPosition().y, 0);
     EXPECT_FALSE(pass.isReplaceing());
+
+    // Closed halfway through a swap: the slide stops, and a later swap still starts.
+    Node& list = pass.node().child("Window/Bg/Content/Scroll View/Viewport/Content");
+    list.setAnchoredPosition(Vec2(list.anchoredPosition().x, 20000));
+    Scene::runFor(0.2);
+    ASSERT_TRUE(pass.isReplaceing());
+    pass.close();
+    list.setAnchoredPosition(Vec2(list.anchoredPosition().x, 0));
+    pass.show();
+    Scene::runFor(1.2);
+    EXPECT_FLOAT_EQ(pass.pointer().anchoredPosition().y, 0);
+    EXPECT_FALSE(pass.isReplaceing());
+    list.setAnchoredPosition(Vec2(list.anchoredPosition().x, 20000));
+    Scene::runFor(0.2);
+    EXPECT_TRUE(pass.isReplaceing()) << "a swap starts again";
+    Scene::runFor(1.2);
+    EXPECT_FLOAT_EQ(pass.pointer().anchoredPosition().y, UIPassCheck::parkedY);
 }
 
 TEST_F(UIPassCheckTest, ScrollSectionsPickTheLevelAndParkBeyondTheLast) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
+#include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
@@ -42,6 +43,14 @@ protected:
         GameConfig::IsHaveFestival = false;
         GameConfig::pushServiceing = false;
         shop = WindowManage::Instance().getWindow<UIShop>();
+    }
+    ~ShopFixture() override {
+        // The tests listen in the shop's name, and the shop may outlive them: a listener left behind would count
+        // the next test's events twice.
+        GameEvents::OnPushRun.unsubscribe(shop);
+        GameConfig::pushServiceing = false;
+        GameConfig::IsHaveFestival = false;
+        ShippedGame::closePlayer();
     }
 
     /// A player past the pass's first fish, with the adornments open.
