@@ -57,7 +57,8 @@ void UICarnivalOver::show() {
     node().child(videoButton).setActive(false);
     const int kills = GameConfig::thisGameKillEnemyNumber;
     const int meals = GameConfig::thisGameEatFoodNumber;
-    node().child<Label>("Window/Content/LiveTime/OverNumber")
+    node()
+        .child<Label>("Window/Content/LiveTime/OverNumber")
         .setText(MyTools::getFenMiaoLi(static_cast<float>(GameConfig::battleThisGameTime)));
     node().child<Label>("Window/Content/Kills/OverNumber").setText(std::to_string(kills));
     node().child<Label>("Window/Content/EatFishs/OverNumber").setText(std::to_string(meals));
