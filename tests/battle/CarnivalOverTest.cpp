@@ -152,6 +152,17 @@ TEST_F(CarnivalOverTest, EveryWayPaysOnceDoubledOnlyForAWatchedVideoThenHandsBac
     }
 }
 
+TEST_F(CarnivalOverTest, ASecondOpeningOfTheSameResultOffersNothingAgain) {
+    const int ended = user.carnivalEndNumber();
+    UICarnivalOver& window = open();
+    window.btnCallBack_one();
+    window.show();
+    EXPECT_TRUE(window.rewardShown()) << "the paid result stays paid";
+    window.btnCallBack_one();
+    EXPECT_EQ(user.diamonds(), 40 + 30);
+    EXPECT_EQ(user.carnivalEndNumber(), ended + 1);
+}
+
 TEST_F(CarnivalOverTest, TheRewardButtonWaitsForThePayment) {
     UICarnivalOver& window = open();
     const int opened = overOpens;

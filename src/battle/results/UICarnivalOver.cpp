@@ -40,6 +40,8 @@ void UICarnivalOver::init() {
 }
 
 void UICarnivalOver::show() {
+    // Two endings of one carnival open one result: a second opening would offer the reward again.
+    if (IsShow() && !handedBack_) return;
     JoyStick::setIsActive(false);
     GameConfig::GameOngoing = false;
     GameEvents::OnOverOpen.raise();
