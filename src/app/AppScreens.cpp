@@ -4,6 +4,7 @@
 
 #include "app/Loading.h"
 #include "battle/UIBattle.h"
+#include "battle/results/UICarnivalOver.h"
 #include "battle/results/UIContinue.h"
 #include "battle/results/UILiveOver.h"
 #include "battle/results/UIRevive.h"
@@ -197,8 +198,5 @@ void AppScreens::showPartyResult() {
 }
 
 void AppScreens::showCarnivalResult() {
-    // Waits for its window. Until then the carnival pays nothing of its own, but hands back to the settlement of the
-    // battle it interrupted, so that battle's income is still collected.
-    GameConfig::GameOngoing = false;
-    showSettlement(0, 0, 1);
+    if (UICarnivalOver* result = WindowManage::Instance().getWindow<UICarnivalOver>()) result->show();
 }

@@ -9,6 +9,7 @@
 #include "battle/arena/JoyStick.h"
 #include "battle/arena/MonsterManage.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/hud/EnergyStrip.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Image.h"
@@ -76,6 +77,18 @@ void UIBattle::init() {
     GameEvents::OnAddBattleTime.subscribe(this, [this] { OnAddBattleTime(); });
     GameEvents::OnGameOver.subscribe(this, [this] { onGameOver(); });
     GameEvents::OnGuideOverStartGame.subscribe(this, [this] { OnGuideOverStartGame(); });
+    GameEvents::OnSprintUpOrDown.subscribe(this, [this](bool down) { showOrHideDownType(down); });
+}
+
+void UIBattle::showOrHideDownType(bool show) {
+    setShown("EnergyTank/EnergyRelease/DownType", show);
+    setShown("EnergyTank/EnergyRelease/DefaultType", !show);
+}
+
+void UIBattle::refillEnergy() {
+    if (!GameConfig::isPartyHarpoonsModel) return;
+    child<EnergyStrip>("EnergyTank/EnergyStrip").initStrip();
+    showOrHideDownType(false);
 }
 
 void UIBattle::setShown(std::string_view path, bool shown) {
@@ -191,6 +204,7 @@ void UIBattle::initBattle() {
     clockTween_.kill();
     clockText_->node().setLocalScale(1);
     clock_.start(MatchClock::propBag(unlocks), true, GameConfig::isPartyHarpoonsModel);
+    refillEnergy();
     UserData::Manage().setPlayGameNumber(user.playGameNumber() + 1);
     clearTips();
     Timer::cancel(this, liveTimer);
@@ -366,6 +380,7 @@ void UIBattle::OnGamePauseRecovery(int timer) {
     }
     if (timer > 0) clock_.setTime(timer);
     HideMode(true);
+    refillEnergy();
     RoleManage::Instance()->onGamePause(false);
     GameConfig::GameOngoing = true;
 }

@@ -41,6 +41,8 @@ public:
     void onGameOver();
     void OnGuideOverStartGame();
     void btnCallBack_back();
+    /// The sprint button's pressed look while it is held, its normal look otherwise.
+    void showOrHideDownType(bool show);
 
     const MatchClock& clock() const { return clock_; }
     /// The countdown's picture, 0 to 3, or -1 while it is hidden.
@@ -50,6 +52,8 @@ public:
     int liveObIndex() const { return liveObIndex_; }
 
 private:
+    /// A party harpoon match starts and resumes with a full energy reserve and the sprint button let go.
+    void refillEnergy();
     void showMode(int type);
     void initBattle();
     void initLive();

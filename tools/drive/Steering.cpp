@@ -3,6 +3,7 @@
 #include "battle/arena/Monster.h"
 #include "battle/arena/MonsterManage.h"
 #include "battle/arena/Obstacle.h"
+#include "battle/hud/EnergyRelease.h"
 #include "battle/live/ElementsManage.h"
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
@@ -11,6 +12,7 @@
 #include "drive/Shown.h"
 #include "drive/Touch.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/windows/UIWindow.h"
@@ -27,6 +29,16 @@ constexpr float dangerShare = 0.25f;
 /// A running match that stands still this long waits for the player.
 constexpr double stillness = 1;
 constexpr const char* battleScreen = "UIBattle";
+/// The carnival boss runs down a rival this close on screen.
+constexpr float chaseShare = 0.3f;
+/// Where the harpoon bosses swim; they are the run's, not the map's.
+constexpr const char* hornBosses = "GameScenes/HornBoss";
+/// A harpoon boss's nose: this far ahead of it on screen, and within this cosine of its heading.
+constexpr float noseShare = 0.3f;
+constexpr float noseCosine = 0.6f;
+/// A rival this close on screen and within this cosine of the fish's heading is worth a sprint.
+constexpr float sprintShare = 0.22f;
+constexpr float aheadCosine = 0.8f;
 
 std::optional<Vec2> onScreen(const Camera& camera, Vec3 world) {
     const Vec3 at = camera.worldToViewport(world);
@@ -42,6 +54,35 @@ bool onlyTheMatch() {
         if (node != battle && node->tryGet<UIWindow>()) return false;
     }
     return true;
+}
+
+/// The nearest of the living rivals in view, on screen.
+std::optional<Vec2> nearestRival(const Camera& camera, Vec2 me) {
+    std::optional<Vec2> nearest;
+    for (const EnemyBase* rival : RoleManage::Instance()->AllAiRoles) {
+        if (!rival->node().active() || rival->life() <= 0) continue;
+        const auto at = onScreen(camera, rival->node().position());
+        if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
+    }
+    return nearest;
+}
+
+std::optional<Vec2> nearestPrey(const Camera& camera, Vec2 me) {
+    std::optional<Vec2> nearest;
+    for (const Handle<Monster>& prey : MonsterManage::Instance()->monsters()) {
+        if (!prey || !prey->node().active()) continue;
+        const auto at = onScreen(camera, prey->node().position());
+        if (at && (!nearest || glm::distance(*at, me) < glm::distance(*nearest, me))) nearest = at;
+    }
+    return nearest;
+}
+
+/// A heading in the world as a direction on screen.
+Vec2 screenHeading(const Camera& camera, Vec3 from, Vec3 heading) {
+    const auto a = onScreen(camera, from);
+    const auto b = onScreen(camera, from + heading);
+    if (!a || !b || glm::distance(*a, *b) <= 0) return Vec2(0);
+    return glm::normalize(*b - *a);
 }
 
 }  // namespace
@@ -118,7 +159,68 @@ Vec2 Steering::chooseRecklessly() const {
     return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
 }
 
+Vec2 Steering::hunt() const {
+    const Camera* camera = Camera::main();
+    const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
+    if (!camera || !player) return Vec2(0);
+    const Vec2 me = onScreen(*camera, player->node().position()).value_or(Vec2(0.5f));
+    // The rivals flee the boss and outswim it from afar: a rival close by is run down, else the boss grows on prey.
+    if (const auto rival = nearestRival(*camera, me); rival && glm::distance(*rival, me) < chaseShare)
+        return *rival - me;
+    if (const auto prey = nearestPrey(*camera, me)) return *prey - me;
+    if (const auto rival = nearestRival(*camera, me)) return *rival - me;
+    return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
+}
+
+Vec2 Steering::huntWithHarpoon() const {
+    const Camera* camera = Camera::main();
+    const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
+    if (!camera || !player) return Vec2(0);
+    const Vec2 me = onScreen(*camera, player->node().position()).value_or(Vec2(0.5f));
+    if (const Node* bosses = Shown::find(hornBosses)) {
+        for (const Node* boss : bosses->children()) {
+            if (!boss->active()) continue;
+            const auto at = onScreen(*camera, boss->position());
+            if (!at || glm::distance(*at, me) > noseShare) continue;
+            const Vec2 toMe = me - *at;
+            const Vec2 facing = screenHeading(*camera, boss->position(), boss->forward());
+            // In front of its nose: out sideways, the shorter way; beside or behind it the hunt goes on.
+            if (glm::length(toMe) > 0 && glm::dot(glm::normalize(toMe), facing) > noseCosine) {
+                const Vec2 side(-facing.y, facing.x);
+                return glm::dot(side, toMe) >= 0 ? side : -side;
+            }
+        }
+    }
+    if (const auto rival = nearestRival(*camera, me)) return *rival - me;
+    if (const auto prey = nearestPrey(*camera, me)) return *prey - me;
+    return onScreen(*camera, Vec3(0)).value_or(Vec2(0.5f)) - me;
+}
+
+bool Steering::rivalCloseAhead() const {
+    const Camera* camera = Camera::main();
+    const PlayerBase* player = RoleManage::Instance()->MyControlPlayer.get();
+    if (!camera || !player || player->life() <= 0) return false;
+    const Vec3 from = player->node().position();
+    const auto me = onScreen(*camera, from);
+    const Vec2 heading = screenHeading(*camera, from, player->node().forward());
+    if (!me || glm::length(heading) <= 0) return false;
+    for (const EnemyBase* rival : RoleManage::Instance()->AllAiRoles) {
+        if (!rival->node().active() || rival->life() <= 0) continue;
+        const auto at = onScreen(*camera, rival->node().position());
+        if (!at || glm::distance(*at, *me) > sprintShare || glm::distance(*at, *me) <= 0) continue;
+        if (glm::dot(glm::normalize(*at - *me), heading) > aheadCosine) return true;
+    }
+    return false;
+}
+
+void Steering::sprint(bool held) {
+    if (held == sprinting_) return;
+    sprinting_ = held;
+    Input::push({.kind = held ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = Key::Space});
+}
+
 void Steering::letGo() {
+    sprint(false);
     if (finger_.isDown()) finger_.release();
     origin_.reset();
 }
@@ -132,7 +234,16 @@ bool Steering::play(double seconds, Style style) {
             letGo();
             return true;
         }
-        steer(style == Style::Reckless ? chooseRecklessly() : choose());
+        if (style == Style::Reckless) {
+            steer(chooseRecklessly());
+        } else if (GameConfig::isBossMode) {
+            steer(hunt());
+        } else if (GameConfig::isPartyHarpoonsModel) {
+            steer(huntWithHarpoon());
+            sprint(rivalCloseAhead() && EnergyRelease::sprintAllowed());
+        } else {
+            steer(choose());
+        }
         Frames::pass(glance);
     }
     return false;

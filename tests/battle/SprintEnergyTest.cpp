@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "battle/UIBattle.h"
+#include "battle/arena/ArenaContactRules.h"
+#include "battle/arena/Food.h"
+#include "battle/arena/MeatChunks.h"
+#include "battle/hud/EnergyRelease.h"
+#include "battle/hud/EnergyStrip.h"
+#include "battle/roles/ArenaContacts.h"
+#include "battle/roles/PlayerBase.h"
+#include "battle/roles/RoleManage.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/core/Input.h"
+#include "engine/physics/Trigger.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/data/DataManage.h"
+#include "framework/events/GameEvents.h"
+#include "game/GameConfig.h"
+#include "support/RecordProfile.h"
+#include "support/RecordingScreens.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr double frame = 1.0 / 60;
+
+/// The shipped battle screen running a party harpoon match, its sprint button at hand, with the player's fish.
+class SprintEnergyTest : public RecordProfile {
+protected:
+    SprintEnergyTest() {
+        GameWindow::requireContext();
+        DataManage::Instance().loadShippedTables();
+        user.Init();
+        user.setPlayGameNumber(5);
+        GameConfig::gameType = MatchType::Party;
+        GameConfig::isBossMode = false;
+        GameConfig::isPartyHarpoonsModel = true;
+        player = &Node::create("Player").add<PlayerBase>();
+        player->isPlayer = true;
+        player->InitControl(nullptr);
+        player->setLife(100);
+        RoleManage::Instance()->MyControlPlayer = player;
+        RoleManage::Instance()->AllAiRoles.clear();
+        UIBattle::loadMap = [](int) {};
+        GameEvents::OnEnergyChange.subscribe(&canvas, [this](float change) { changes.push_back(change); });
+        battle.Show(MatchType::Party);
+        Scene::runFor(4.5);
+        screens.take();
+    }
+    ~SprintEnergyTest() override { UIBattle::loadMap = nullptr; }
+
+    Node& tank() const { return battle.node().child("EnergyTank"); }
+    Node& button() const { return tank().child("EnergyRelease"); }
+    EnergyStrip& strip() const { return tank().child<EnergyStrip>("EnergyStrip"); }
+    float barFill() const { return tank().child<Image>("EnergyStrip/Bar/Fill").fillAmount(); }
+    static void space(bool down) {
+        Input::push({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = Key::Space});
+        Scene::runFrame(frame);
+    }
+    /// Holds the button with the given reserve for `seconds`, by the key that stands for a finger.
+    void holdFor(float reserve, double seconds) {
+        GameConfig::EnergyTotalTimeValue = reserve;
+        changes.clear();
+        space(true);
+        Scene::runFor(seconds);
+    }
+    static void shot(const char* name) {
+        if (const char* folder = std::getenv("GULPMAW_SHOTS"))
+            Renderer::screenshot(std::filesystem::path(folder) / (std::string("sprint-") + name + ".png"));
+    }
+
+    Node& canvas = Template::parse(R"(<Node name="Canvas" component="Canvas"/>)").instantiate();
+    UIBattle& battle = Template::require("UIWindow/UIBattle").instantiate(&canvas).get<UIBattle>();
+    RecordingScreens screens;
+    PlayerBase* player = nullptr;
+    std::vector<float> changes;
+};
+
+TEST_F(SprintEnergyTest, APartyMatchStartsWithAFullBarAndTheButtonLetGo) {
+    ASSERT_TRUE(tank().active());
+    EXPECT_FLOAT_EQ(GameConfig::EnergyTotalTimeValue, EnergyStrip::fullReserve);
+    EXPECT_FLOAT_EQ(barFill(), 1);
+    EXPECT_TRUE(button().child("DefaultType").activeSelf());
+    EXPECT_FALSE(button().child("DownType").activeSelf());
+    EXPECT_TRUE(button().child("Key").activeSelf()) << "the key that holds it is on show";
+    shot("idle");
+}
+
+TEST_F(SprintEnergyTest, HoldingDrainsATenthATenthAndClampsTheLastStepThenTheSoundStops) {
+    holdFor(0.25f, 0.5);
+    ASSERT_THAT(changes, ElementsAre(-0.1f, -0.1f, -0.1f)) << "the step that finds too little still spends";
+    EXPECT_FLOAT_EQ(GameConfig::EnergyTotalTimeValue, 0);
+    EXPECT_FALSE(GameConfig::isSprintTouch);
+    EXPECT_FALSE(GameConfig::StripAudioSource) << "the sprint sound stops with the reserve";
+    EXPECT_FLOAT_EQ(barFill(), 0);
+    EXPECT_TRUE(button().child("DownType").activeSelf()) << "the pressed look stays until the release";
+    space(false);
+    EXPECT_TRUE(button().child("DefaultType").activeSelf());
+    EXPECT_FALSE(button().child("DownType").activeSelf());
+}
+
+TEST_F(SprintEnergyTest, TheKeyHoldsTheButtonSpendingATenthEveryTenthOfASecond) {
+    holdFor(EnergyStrip::fullReserve, 0.35);
+    EXPECT_TRUE(GameConfig::isSprintTouch);
+    EXPECT_TRUE(GameConfig::StripAudioSource);
+    EXPECT_TRUE(button().child("DownType").activeSelf());
+    ASSERT_GE(changes.size(), 3u);
+    EXPECT_NEAR(GameConfig::EnergyTotalTimeValue, EnergyStrip::fullReserve - 0.1f * changes.size(), 1e-4);
+    EXPECT_NEAR(barFill(), GameConfig::EnergyTotalTimeValue / EnergyStrip::fullReserve, 1e-4);
+    shot("held");
+    space(false);
+    EXPECT_FALSE(GameConfig::isSprintTouch);
+    EXPECT_FALSE(GameConfig::StripAudioSource);
+    const std::size_t drained = changes.size();
+    Scene::runFor(0.5);
+    EXPECT_EQ(changes.size(), drained) << "nothing drains once let go";
+}
+
+TEST_F(SprintEnergyTest, NoSprintStartsOnAnAlmostEmptyReserveOrForADeadFish) {
+    struct Case {
+        float reserve;
+        float life;
+    };
+    for (const Case c : {Case{0.05f, 100}, Case{EnergyStrip::fullReserve, 0}}) {
+        player->setLife(c.life);
+        GameConfig::isSprintTouch = true;
+        holdFor(c.reserve, 0.4);
+        EXPECT_THAT(changes, IsEmpty()) << c.reserve << " " << c.life;
+        EXPECT_EQ(GameConfig::isSprintTouch, c.reserve >= EnergyRelease::drainStep)
+            << "too little energy clears the flag";
+        EXPECT_TRUE(button().child("DefaultType").activeSelf());
+        EXPECT_FALSE(GameConfig::StripAudioSource);
+        space(false);
+    }
+}
+
+TEST_F(SprintEnergyTest, MeatFillsTheReserveUpToItsCapAndNoFurther) {
+    const std::pair<float, float> cases[] = {{3.2f, 3.5f}, {3.5f, 3.5f}, {1.f, 1.7f}};
+    for (const auto& [before, after] : cases) {
+        GameConfig::EnergyTotalTimeValue = before;
+        Node* made = ArenaContacts::makeFood("Food", 12);
+        ASSERT_NE(made, nullptr);
+        Scene::runFor(1.1);
+        ArenaContactRules::stay(*player, made->get<Food>().meatChunks()[0]->node().get<Trigger>());
+        EXPECT_FLOAT_EQ(GameConfig::EnergyTotalTimeValue, after) << before;
+        EXPECT_NEAR(barFill(), after / EnergyStrip::fullReserve, 1e-4);
+    }
+}
+
+TEST_F(SprintEnergyTest, AMatchThatEndsWithTheButtonHeldLetsItGoAndTheNextStartsClean) {
+    holdFor(EnergyStrip::fullReserve, 0.3);
+    ASSERT_TRUE(GameConfig::isSprintTouch);
+    battle.HideMode(false);  // the whistle, a result or an offer takes the layer away
+    EXPECT_FALSE(GameConfig::isSprintTouch);
+    EXPECT_FALSE(GameConfig::StripAudioSource);
+    const std::size_t drained = changes.size();
+    Scene::runFor(0.5);
+    EXPECT_EQ(changes.size(), drained);
+    space(false);
+
+    battle.onGameOver();
+    battle.Show(MatchType::Party);
+    Scene::runFor(4.5);
+    changes.clear();
+    Scene::runFor(0.5);
+    EXPECT_THAT(changes, IsEmpty()) << "the next match does not sprint unpressed";
+    EXPECT_FALSE(GameConfig::isSprintTouch);
+    EXPECT_TRUE(button().child("DefaultType").activeSelf());
+    EXPECT_FLOAT_EQ(GameConfig::EnergyTotalTimeValue, EnergyStrip::fullReserve);
+}
+
+TEST_F(SprintEnergyTest, AResumedMatchRefillsTheReserve) {
+    GameConfig::EnergyTotalTimeValue = 0.4f;
+    GameEvents::OnGamePauseRecovery.raise(-1);
+    GameEvents::OnGamePauseRecovery.raise(0);
+    EXPECT_FLOAT_EQ(GameConfig::EnergyTotalTimeValue, EnergyStrip::fullReserve);
+    EXPECT_TRUE(tank().active());
+}
+
+}  // namespace
