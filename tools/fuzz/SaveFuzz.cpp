@@ -29,8 +29,8 @@ void readAndRoundTrip(std::string_view text) {
         std::abort();
     }
     // The same record, encrypted as the game stores it, must read back too.
-    const auto stored = DataStorageHelper::DecryptData<Record>(DataStorageHelper::EncryptionData(fuzzKey, *record),
-                                                               fuzzKey);
+    const auto stored =
+        DataStorageHelper::DecryptData<Record>(DataStorageHelper::EncryptionData(fuzzKey, *record), fuzzKey);
     if (!stored || StoredJson::toJson(*stored) != saved) {
         Log::report("an encrypted record did not read back");
         std::abort();
