@@ -63,6 +63,22 @@ TEST_F(DismissTest, TapsTheWayOutOfTheWindowInFrontUntilOnlyTheLobbyIsLeft) {
     EXPECT_TRUE(windows->child("UIMain").active());
 }
 
+TEST_F(DismissTest, APanelOverTheWindowsWayOutIsClosedFirst) {
+    Node& shop = window("UIShop", {{"closeBtn", true}});
+    Node& panel = Template::parse(R"(<Node name="CostPanel" anchor="fill">
+        <Node name="Mask" component="Button" anchor="fill"/>
+        <Node name="NoBtn" component="Button" size="300,120" at="0,-300"/>
+      </Node>)")
+                      .instantiate(&shop);
+    panel.setName("CostPanel");
+    panel.child<Button>("NoBtn").onClick.subscribe(&panel, [this, &panel] {
+        tapped.push_back("CostPanel/NoBtn");
+        panel.setActive(false);
+    });
+    dismiss();
+    EXPECT_THAT(tapped, ElementsAre("CostPanel/NoBtn", "UIShop/closeBtn"));
+}
+
 TEST_F(DismissTest, AWindowThatWillNotGoOrHasNoWayOutIsNamed) {
     window("UIStuck", {{"CloseBtn", false}});
     EXPECT_THAT([this] { dismiss(); }, testing::ThrowsMessage<Fault>(HasSubstr("UIStuck/CloseBtn would not go")));

@@ -11,7 +11,7 @@
 namespace bake {
 
 /// Stages run in this order; each sees what the earlier ones generated.
-enum class StageOrder { Fish, Props, Scenery, Faces, Sounds, Texts, Pictures, Tables, Templates, Copies };
+enum class StageOrder { Fish, Props, Scenery, Faces, Sounds, Texts, Pictures, Tables, Templates, Copies, Desktop };
 
 /// One kind of content being planned: the stage lists its sources and adds a job for each piece of work.
 /// Jobs run side by side, and only when their inputs or the stage's own code changed.

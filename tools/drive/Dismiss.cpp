@@ -90,8 +90,9 @@ Node* tutorialTarget() {
 
 Node* wayOut(const Node& window) {
     std::vector<Node*> buttons;
+    // A button that a panel of the window covers is no way out while the panel is up: the panel's own is.
     for (Control* control : window.allBelow<Control>()) {
-        if (usableButton(control->node())) buttons.push_back(&control->node());
+        if (usableButton(control->node()) && Touch::canTouch(control->node())) buttons.push_back(&control->node());
     }
     for (Node* button : buttons) {
         if (button->tag() == Dismiss::tag) return button;
@@ -108,8 +109,10 @@ Node* wayOut(const Node& window) {
 }  // namespace
 
 Dismiss::Next Dismiss::next() {
-    if (Node* target = tutorialTarget()) return {target, nullptr};
     const std::vector<Node*> windows = windowsInFront();
+    // A window opened over the step's button goes first, as a player would close it to get back to the lesson.
+    Node* target = tutorialTarget();
+    if (target && (windows.empty() || Touch::canTouch(*target))) return {target, nullptr};
     if (windows.empty()) return {};
     return {wayOut(*windows.back()), windows.back()};
 }

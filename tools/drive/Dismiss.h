@@ -9,10 +9,11 @@ class Touch;
 /// screen points at, or else the way out of the window in front, until only the lobby is left. It only ever taps,
 /// through the same hit testing as `tap`, so a window goes only if its own button takes it away.
 ///
-/// A window is one of the stack, or the advert card, which lies over them all. The way out of a window is, in this
-/// order: a shown button tagged "Dismiss" in the window's template, or else a shown button whose name has one of the
-/// words of `exitWords` (camel case and digits split words: "BtnClose", "closeBtn" and "NoBtn" all count,
-/// "NoviceGiftBtn" does not), the earlier word preferred.
+/// A window is one of the stack, or the advert card, which lies over them all; one in front of the tutorial step's
+/// button goes before the step is followed. The way out of a window is, in this order, among the buttons that a
+/// touch can reach (not those under a panel of the window): one tagged "Dismiss" in the window's template, or else one
+/// whose name has one of the words of `exitWords` (camel case and digits split words: "BtnClose", "closeBtn" and
+/// "NoBtn" all count, "NoviceGiftBtn" does not), the earlier word preferred.
 class Dismiss {
 public:
     static constexpr const char* tag = "Dismiss";

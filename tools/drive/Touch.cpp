@@ -46,8 +46,8 @@ bool takesAt(const Node& node, Vec2 point) {
 
 }  // namespace
 
-Vec2 Touch::aimAt(const Node& node) {
-    if (!Shown::isShown(node)) fail("{} is hidden", node.path());
+std::optional<Vec2> Touch::reachablePoint(const Node& node) {
+    if (!Shown::isShown(node)) return std::nullopt;
     const Vec2 middle = screenPoint(node, Vec2(0.5f));
     if (takesAt(node, middle)) return middle;
     for (int row = 0; row < aimGrid; ++row) {
@@ -56,6 +56,13 @@ Vec2 Touch::aimAt(const Node& node) {
             if (takesAt(node, point)) return point;
         }
     }
+    return std::nullopt;
+}
+
+Vec2 Touch::aimAt(const Node& node) {
+    if (!Shown::isShown(node)) fail("{} is hidden", node.path());
+    if (const std::optional<Vec2> point = reachablePoint(node)) return *point;
+    const Vec2 middle = screenPoint(node, Vec2(0.5f));
     const Node* hit = onScreen(middle) ? Pointer::hitTest(middle) : nullptr;
     if (!onScreen(middle)) fail("{} is off the screen", node.path());
     if (!hit) fail("{} takes no touch", node.path());

@@ -14,6 +14,8 @@ public:
     /// A screen point where the node, or the button it lies on, takes the touch. Throws a Fault when it is hidden
     /// or another node would take the touch everywhere on it.
     static Vec2 aimAt(const Node& node);
+    /// Whether `aimAt` would find such a point.
+    static bool canTouch(const Node& node) { return reachablePoint(node).has_value(); }
     /// A random such point, or nothing.
     static std::optional<Vec2> aimSomewhere(const Node& node, RandomStream& random);
     /// The screen point this far from `point` in the units of the node's canvas, y up.
@@ -31,6 +33,7 @@ public:
     void drag(Vec2 from, Vec2 to);
 
 private:
+    static std::optional<Vec2> reachablePoint(const Node& node);
     void push(InputEvent::Kind kind, Vec2 point);
 
     Vec2 position_{0};
