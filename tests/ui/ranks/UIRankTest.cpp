@@ -207,4 +207,22 @@ TEST_F(UIRankTest, ClosingStopsTheCountdown) {
     EXPECT_LT(UIRank::secondsToSettlement(), 50);
 }
 
+TEST_F(UIRankTest, ACoveredBoardStopsItsCountdownAndComesBackUpToDate) {
+    user.setPartySettlementTime(WallClock::unixSeconds() + 100);
+    ranks.show();
+    const std::string before = text("Window/Bg/Counttime");
+    // A window opened over this one that only hides it, as the show stack does.
+    ranks.setIsShow(false);
+    WallClock::setUnixSeconds(WallClock::unixSeconds() + 50);
+    Scene::runFor(2.1);
+    EXPECT_EQ(text("Window/Bg/Counttime"), before) << "nothing ticks while covered";
+    const auto countdown = [] { return "Ends in " + MyTools::showHourFenSec(UIRank::secondsToSettlement(), true); };
+    ranks.setIsShow(true);
+    EXPECT_EQ(text("Window/Bg/Counttime"), countdown()) << "up to date at once";
+    WallClock::setUnixSeconds(WallClock::unixSeconds() + 10);
+    Scene::runFor(1.1);
+    EXPECT_EQ(text("Window/Bg/Counttime"), countdown()) << "and ticking again";
+    EXPECT_LT(UIRank::secondsToSettlement(), 40);
+}
+
 }  // namespace
