@@ -5,7 +5,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Picture.h"
+#include "framework/data/DataManage.h"
 #include "framework/data/rows/DSegment.h"
+#include "framework/data/rows/DStarLevel.h"
 #include "framework/widgets/ScrollRectHelper.h"
 #include "framework/windows/WindowManage.h"
 #include "ui/popups/PopupFixture.h"
@@ -121,6 +124,25 @@ TEST_F(UILadderTest, PagesFollowTheTiersAndTheWindowOpensOnTheFirstOneNotTopped)
     EXPECT_EQ(page(), 0);
     EXPECT_FALSE(arrow("BtnLeft"));
     EXPECT_TRUE(arrow("BtnRight"));
+}
+
+TEST_F(UILadderTest, EachTierShowsWhatTheRoadBringsAtItsFirstStar) {
+    ladder.show();
+    for (int i = 1; i <= ladder.maxLeft(); ++i) {
+        const int start = ladder.ladderItems()[i]->MinReuire;
+        // Of equal steps, the last is the one that announces a feature.
+        const DStarLevel* step = nullptr;
+        for (int id = 1; id <= DataManage::count<DStarLevel>(); ++id) {
+            const DStarLevel& row = DataManage::row<DStarLevel>(id);
+            if (row.star == start) step = &row;
+        }
+        ASSERT_NE(step, nullptr) << "a road step at star " << start;
+        Node& unlock = entity(i).child("Content/IconContainer");
+        ASSERT_EQ(unlock.childCount(), 1);
+        const Picture* shown = unlock.children()[0]->child<Image>("Icon").picture();
+        EXPECT_EQ(shown, Picture::load("Grade/Reward/" + std::to_string(step->rewardIconID))) << "page " << i;
+        EXPECT_NE(shown, entity(i).child<Image>("Title").picture()) << "not the badge again";
+    }
 }
 
 TEST_F(UILadderTest, ATopPlayerStaysOnTheFirstPageWithEveryBarFull) {
