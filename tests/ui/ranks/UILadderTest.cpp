@@ -203,6 +203,19 @@ TEST_F(UILadderTest, AStoppedSlideOutStillCloses) {
     EXPECT_TRUE(ladder.IsShow());
     EXPECT_TRUE(ladder.IsOpen());
     EXPECT_FLOAT_EQ(panel.anchoredPosition().y, 0);
+
+    // Covered by a window that only hides it on the way out: it leaves the stack and does not come back off screen.
+    UIWindow& cover =
+        Template::parse(R"(<Node name="Cover"><Add component="UIWindow" CloseLastWindow="false"/></Node>)")
+            .instantiate(canvas)
+            .get<UIWindow>();
+    ladder.BtnCallBack_Close();
+    Scene::runFor(0.3);
+    cover.show();
+    Scene::runFor(1);
+    cover.close();
+    EXPECT_FALSE(ladder.IsShow());
+    EXPECT_TRUE(WindowManage::Instance().showStack().empty());
 }
 
 }  // namespace
