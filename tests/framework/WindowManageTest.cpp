@@ -179,6 +179,9 @@ TEST(WindowClasses, AreTheTemplatedAndTheRegisteredWindowsEachOnceInOrder) {
     EXPECT_THAT(classes, testing::Not(testing::Contains("NotAWindow")));
     EXPECT_THAT(classes, testing::Not(testing::Contains("Label")));
     EXPECT_THAT(classes, testing::Not(testing::Contains("UIWindow")));
+    // A page that a window makes from the same folder is no window: opening it by name could only fail.
+    EXPECT_THAT(classes, testing::Contains("UILadder"));
+    EXPECT_THAT(classes, testing::Not(testing::Contains("UILadderItem")));
     EXPECT_TRUE(std::ranges::is_sorted(classes));
     EXPECT_EQ(std::ranges::adjacent_find(classes), classes.end());
 }

@@ -30,8 +30,10 @@ public:
     void setRich(bool rich) { rich_ = rich; }
 
     // These are shares of the font size, so they shrink with the text.
+    float outline() const { return outline_; }
     void setOutline(float width) { outline_ = width; }
     /// How far the outline is drawn out below the letters.
+    float lip() const { return lip_; }
     void setLip(float depth) { lip_ = depth; }
     void setCharacterSpacing(float extra) { characterSpacing_ = extra; }
     void setWordSpacing(float extra) { wordSpacing_ = extra; }

@@ -151,6 +151,14 @@ Node& Template::instantiate(Node* parent) const {
     return instance;
 }
 
+std::vector<std::string> Template::rootComponents() const {
+    std::vector<std::string> types;
+    for (const Element& component : root_->components) {
+        if (!component.component.empty()) types.push_back(component.component);
+    }
+    return types;
+}
+
 void Template::instantiateAsScene() const {
     const std::vector<Node*> roots = std::exchange(Builder().build(*root_)->children_, {});
     // All roots are in the scene before any wakes, so they can look each other up.

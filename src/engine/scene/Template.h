@@ -21,6 +21,8 @@ public:
     /// A new instance named "<name>(Clone)", placed as authored below `parent`. Its components have all their fields
     /// before the first of them wakes.
     Node& instantiate(Node* parent = nullptr) const;
+    /// The component types added on the root node, in order, without making anything.
+    std::vector<std::string> rootComponents() const;
 
     struct Element;
 

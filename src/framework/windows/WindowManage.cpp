@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Resources.h"
+#include "engine/scene/Template.h"
 
 namespace {
 
@@ -14,6 +15,20 @@ constexpr std::string_view windowTemplates = "Templates/UIWindow";
 bool isWindowClass(const std::string& name) {
     const std::unique_ptr<Component> made(ComponentTypes::find(name)());
     return dynamic_cast<UIWindow*>(made.get()) && typeid(*made) != typeid(UIWindow);
+}
+
+/// A template makes a window class when its root carries a window, or a component of the class's own name (a card
+/// that opens itself some other way); the folder also holds pages and rows that windows make, which are neither.
+bool isWindowTemplate(const std::string& windowClass) {
+    const Template* made = Template::load("UIWindow/" + windowClass);
+    if (!made) return false;
+    return std::ranges::any_of(made->rootComponents(), [&windowClass](const std::string& type) {
+        if (type == windowClass) return true;
+        const auto create = ComponentTypes::find(type);
+        if (!create) return false;
+        const std::unique_ptr<Component> component(create());
+        return dynamic_cast<UIWindow*>(component.get()) != nullptr;
+    });
 }
 
 }  // namespace
@@ -29,8 +44,10 @@ UIWindow* WindowManage::getWindow(const std::string& windowClass) {
 
 std::vector<std::string> WindowManage::windowClasses() {
     std::vector<std::string> classes;
-    for (const std::string& path : Resources::list(windowTemplates, ".xml"))
-        classes.push_back(path.substr(windowTemplates.size() + 1));
+    for (const std::string& path : Resources::list(windowTemplates, ".xml")) {
+        std::string windowClass = path.substr(windowTemplates.size() + 1);
+        if (isWindowTemplate(windowClass)) classes.push_back(std::move(windowClass));
+    }
     for (const std::string& name : ComponentTypes::names()) {
         if (isWindowClass(name)) classes.push_back(name);
     }

@@ -15,6 +15,7 @@
 #include "framework/data/rows/DSegment.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/widgets/ScrollRectHelper.h"
+#include "framework/windows/WindowManage.h"
 #include "game/rules/MyGlobal.h"
 #include "ui/ranks/UILadderItem.h"
 
@@ -115,16 +116,19 @@ void UILadder::ResetDisplay(LadderItem& page) {
     Node& ranks = entity.child("Ranks");
     Node& markTemplate = *ranks.children().front();
     const std::size_t count = page.dSegments.size();
+    // The last page ends on its own top segment, which is no next tier's and keeps its full size.
+    const bool endsOnNextTier = page.dSegments.back()->iconID != first.iconID;
     for (std::size_t i = 0; i < count; ++i) {
         Node& mark = i == 0 ? markTemplate : markTemplate.clone(&ranks);
-        ResetRankItem(mark, *page.dSegments[i], i == 0, i + 1 == count && count > 1);
+        const bool last = i + 1 == count && count > 1;
+        ResetRankItem(mark, *page.dSegments[i], i == 0, last, last && endsOnNextTier);
     }
     if (count > 1) {
         ranks.get<Layout>().setSpacing(Vec2(ranks.size().x / static_cast<float>(count - 1), 0));
     }
 }
 
-void UILadder::ResetRankItem(Node& mark, const DSegment& segment, bool first, bool last) {
+void UILadder::ResetRankItem(Node& mark, const DSegment& segment, bool first, bool last, bool nextTier) {
     Image& icon = mark.child<Image>("Icon");
     showBadge(icon, badge(segment.iconID));
     Node& numeral = mark.child("Icon/LV");
@@ -132,11 +136,13 @@ void UILadder::ResetRankItem(Node& mark, const DSegment& segment, bool first, bo
     if (segment.Romanicon > 0) showBadge(numeral.get<Image>(), Picture::load("Grade/" + segment.RomanLevel));
     mark.child("Line").setActive(!first && !last);
     mark.child<Label>("Star/TxtStar").setText(std::to_string(segment.showStar));
-    icon.node().setLocalScale(last ? nextTierScale : 1.f);
+    icon.node().setLocalScale(nextTier ? nextTierScale : 1.f);
 }
 
 void UILadder::show() {
     if (!isInit()) init();
+    // Shown again on the way out: the slide-out is stopped, so the window closes first and opens anew.
+    if (leaving_) finishLeaving();
     UIWindow::show();
     if (!std::exchange(pagesCounted_, true)) scrollRectHelper_->CalcListPageValue();
     const int stars = MyGlobal::getPlayerStarLevel();
@@ -160,8 +166,26 @@ void UILadder::show() {
 void UILadder::BtnCallBack_Close() {
     if (!isOpen_) return;
     isOpen_ = false;
+    leaving_ = true;
     slide_.kill();
-    slide_ = Tween::anchoredMove(*rectContainer_, Axis::Y, targetY, leaveSeconds).onComplete([this] { close(); });
+    slide_ =
+        Tween::anchoredMove(*rectContainer_, Axis::Y, targetY, leaveSeconds).onComplete([this] { finishLeaving(); });
+}
+
+void UILadder::update() {
+    // Whatever stopped the slide-out before its end, the window was on its way out.
+    if (leaving_ && !slide_.playing()) finishLeaving();
+}
+
+void UILadder::finishLeaving() {
+    leaving_ = false;
+    slide_.kill();
+    // Hidden under another window on the way out, it must not come back off screen with close ignored.
+    if (IsShow()) {
+        close();
+    } else {
+        WindowManage::Instance().popWindow(*this);
+    }
 }
 
 void UILadder::BtnCallBack_Left() {

@@ -15,7 +15,8 @@ struct DSegment;
 /// The segment ladder: a panel that slides up from below with one horizontal page per tier of segments, built from
 /// the segment table alone. Each page shows its tier's badge, name and description, one mark per segment plus the
 /// first segment of the next tier, and a bar filled to the player's star level; the window opens on the first page
-/// the player has not topped. Close does nothing until the slide-in has ended, and only once on the way out.
+/// the player has not topped. Close does nothing until the slide-in has ended, and only once on the way out; the
+/// window closes when the slide-out ends or is stopped.
 class UILadder : public UIWindow {
 public:
     class LadderItem;
@@ -51,7 +52,10 @@ private:
     void init() override;
     void CreateLadders();
     void ResetDisplay(LadderItem& page);
-    void ResetRankItem(Node& mark, const DSegment& segment, bool first, bool last);
+    /// The next tier's mark at a page's end is drawn small; the first and last marks have no join.
+    void ResetRankItem(Node& mark, const DSegment& segment, bool first, bool last, bool nextTier);
+    void update() override;
+    void finishLeaving();
     float pageWidth() const;
 
     Handle<Node> rectContainer_;
@@ -62,6 +66,7 @@ private:
     std::vector<std::unique_ptr<LadderItem>> ladderItems_;
     int maxLeft_ = 0;
     bool isOpen_ = false;
+    bool leaving_ = false;
     bool pagesCounted_ = false;
     Tween slide_;
 };

@@ -50,14 +50,28 @@ void UIRank::show() {
     UIWindow::show();
     if (curRankChoice_ == Party && partyIsEmpty()) curRankChoice_ = Level;
     OnTypeOpsChange(curRankChoice_);
-    drawCountdown();
-    every(countdownTimer, 1, 1, [this] { drawCountdown(); });
+    startCountdown();
 }
 
 void UIRank::close() {
     if (!IsShow()) return;
     cancel(countdownTimer);
     UIWindow::close();
+}
+
+void UIRank::startCountdown() {
+    cancel(countdownTimer);
+    drawCountdown();
+    every(countdownTimer, 1, 1, [this] { drawCountdown(); });
+}
+
+// A window opened over this one may only hide it; the countdown waits for it to come back.
+void UIRank::onEnable() {
+    if (IsShow() && countTime_) startCountdown();
+}
+
+void UIRank::onDisable() {
+    cancel(countdownTimer);
 }
 
 void UIRank::OnClickCloseButton() {

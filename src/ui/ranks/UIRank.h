@@ -15,7 +15,8 @@ struct UDPartyRank;
 /// brings the player's own ladder entry up to date, sorts the board in place (equal values in no set order) and
 /// draws it, with a pinned row below the list that repeats the player's place. The tab chosen is kept for the run;
 /// an empty league sends a reopening back to the level tab. While shown, the league's countdown ticks once a second,
-/// and stands at zero once the league has ended.
+/// and stands at zero once the league has ended; it stops while another window hides this one, and picks up again,
+/// up to date, when this one comes back.
 class UIRank : public UIWindow {
 public:
     class Item;
@@ -45,6 +46,9 @@ private:
     void UpdateRank();
     void showPartyRank();
     void drawCountdown();
+    void startCountdown();
+    void onEnable() override;
+    void onDisable() override;
     static bool partyIsEmpty();
 
     int curRankChoice_ = Level;

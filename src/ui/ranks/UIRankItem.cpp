@@ -20,6 +20,9 @@ constexpr int millisecondsAHundredth = 10;
 constexpr int millisecondsASecond = 1000;
 constexpr int secondsAMinute = 60;
 constexpr int minutesAnHour = 60;
+/// Outlined heading letters run two dashes into one blob, so "--" is drawn plain in the outline's colour, the dashes
+/// set apart by this share of the font size.
+constexpr float noTimeSpacing = 0.12f;
 
 }  // namespace
 
@@ -45,6 +48,9 @@ void UIRank::Item::findParts() {
     partyUnit_ = &child("Party");
     score_ = &child<Label>("Party/StarNum");
     survivalTime_ = &child<Label>("SurvivalTime");
+    timeColor_ = survivalTime_->color();
+    timeOutline_ = survivalTime_->outline();
+    timeLip_ = survivalTime_->lip();
 }
 
 void UIRank::Item::SetData(int index, const RankData* rankData, bool isGrade, const UDPartyRank* partyData) {
@@ -59,7 +65,7 @@ void UIRank::Item::SetData(int index, const RankData* rankData, bool isGrade, co
     } else if (isGrade) {
         drawGrade(rankData->grade);
     } else {
-        survivalTime_->setText(survivalText(rankData->survivalTime));
+        drawSurvivalTime(rankData->survivalTime);
     }
 }
 
@@ -85,6 +91,15 @@ void UIRank::Item::drawWho(int playerId) {
     const DCountryName& rival = DataManage::row<DCountryName>(playerId);
     playerName_->setText(rival.Name);
     country_->setPicture(Res::getCountryIcon(rival.Country));
+}
+
+void UIRank::Item::drawSurvivalTime(int hundredths) {
+    const bool none = hundredths <= 0;
+    survivalTime_->setText(survivalText(hundredths));
+    survivalTime_->setColor(none ? survivalTime_->outlineColor() : timeColor_);
+    survivalTime_->setCharacterSpacing(none ? noTimeSpacing : 0);
+    survivalTime_->setOutline(none ? 0 : timeOutline_);
+    survivalTime_->setLip(none ? 0 : timeLip_);
 }
 
 void UIRank::Item::drawGrade(int grade) {

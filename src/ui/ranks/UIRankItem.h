@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "ui/ranks/UIRank.h"
@@ -28,6 +29,7 @@ private:
     void drawPlace(int index);
     void drawWho(int playerId);
     void drawGrade(int grade);
+    void drawSurvivalTime(int hundredths);
 
     bool isInit_ = false;
     Handle<Node> firstLight_;
@@ -42,4 +44,7 @@ private:
     Handle<Node> partyUnit_;
     Handle<Label> score_;
     Handle<Label> survivalTime_;
+    Color timeColor_;
+    float timeOutline_ = 0;
+    float timeLip_ = 0;
 };

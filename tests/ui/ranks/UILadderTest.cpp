@@ -4,8 +4,13 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Picture.h"
+#include "framework/data/DataManage.h"
 #include "framework/data/rows/DSegment.h"
+#include "framework/data/rows/DStarLevel.h"
 #include "framework/widgets/ScrollRectHelper.h"
+#include "framework/windows/WindowManage.h"
 #include "ui/popups/PopupFixture.h"
 #include "ui/ranks/UILadder.h"
 #include "ui/ranks/UILadderItem.h"
@@ -109,10 +114,35 @@ TEST_F(UILadderTest, PagesFollowTheTiersAndTheWindowOpensOnTheFirstOneNotTopped)
     EXPECT_EQ(entity(1).child<Label>("TxtLV").text(), "Silver") << "the tier's name is a text key";
     EXPECT_EQ(entity(1).child<Label>("Content/Txt").text(), "The talk of the shallows");
 
+    // The last page ends on its own top segment: drawn full size, no next tier's mark.
+    Node& legend = entity(ladder.maxLeft()).child("Ranks");
+    ASSERT_EQ(legend.childCount(), 3);
+    EXPECT_FLOAT_EQ(legend.children()[2]->child("Icon").localScale().x, 1) << "the top rank is not shrunk";
+    EXPECT_TRUE(legend.children()[1]->child("Line").activeSelf());
+
     ladder.BtnCallBack_Left();
     EXPECT_EQ(page(), 0);
     EXPECT_FALSE(arrow("BtnLeft"));
     EXPECT_TRUE(arrow("BtnRight"));
+}
+
+TEST_F(UILadderTest, EachTierShowsWhatTheRoadBringsAtItsFirstStar) {
+    ladder.show();
+    for (int i = 1; i <= ladder.maxLeft(); ++i) {
+        const int start = ladder.ladderItems()[i]->MinReuire;
+        // Of equal steps, the last is the one that announces a feature.
+        const DStarLevel* step = nullptr;
+        for (int id = 1; id <= DataManage::count<DStarLevel>(); ++id) {
+            const DStarLevel& row = DataManage::row<DStarLevel>(id);
+            if (row.star == start) step = &row;
+        }
+        ASSERT_NE(step, nullptr) << "a road step at star " << start;
+        Node& unlock = entity(i).child("Content/IconContainer");
+        ASSERT_EQ(unlock.childCount(), 1);
+        const Picture* shown = unlock.children()[0]->child<Image>("Icon").picture();
+        EXPECT_EQ(shown, Picture::load("Grade/Reward/" + std::to_string(step->rewardIconID))) << "page " << i;
+        EXPECT_NE(shown, entity(i).child<Image>("Title").picture()) << "not the badge again";
+    }
 }
 
 TEST_F(UILadderTest, ATopPlayerStaysOnTheFirstPageWithEveryBarFull) {
@@ -148,6 +178,44 @@ TEST_F(UILadderTest, CloseWaitsForTheSlideInAndCountsOnceOnTheWayOut) {
     ladder.show();
     EXPECT_FLOAT_EQ(ladder.child("Scroll View").anchoredPosition().y, UILadder::targetY);
     EXPECT_FALSE(ladder.IsOpen());
+}
+
+TEST_F(UILadderTest, AStoppedSlideOutStillCloses) {
+    Node& panel = ladder.child("Scroll View");
+    ladder.show();
+    Scene::runFor(1.1);
+    ladder.BtnCallBack_Close();
+    Scene::runFor(0.3);
+    Tween::killAll(panel);
+    Scene::runFor(0.1);
+    EXPECT_FALSE(ladder.IsShow()) << "stopped half way down";
+    EXPECT_TRUE(WindowManage::Instance().showStack().empty());
+
+    // Shown again on the way out: it closes, then opens afresh on the stack, once.
+    ladder.show();
+    Scene::runFor(1.1);
+    ladder.BtnCallBack_Close();
+    Scene::runFor(0.3);
+    ladder.show();
+    EXPECT_TRUE(ladder.IsShow());
+    EXPECT_EQ(WindowManage::Instance().showStack().size(), 1u);
+    Scene::runFor(1.1);
+    EXPECT_TRUE(ladder.IsShow());
+    EXPECT_TRUE(ladder.IsOpen());
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().y, 0);
+
+    // Covered by a window that only hides it on the way out: it leaves the stack and does not come back off screen.
+    UIWindow& cover =
+        Template::parse(R"(<Node name="Cover"><Add component="UIWindow" CloseLastWindow="false"/></Node>)")
+            .instantiate(canvas)
+            .get<UIWindow>();
+    ladder.BtnCallBack_Close();
+    Scene::runFor(0.3);
+    cover.show();
+    Scene::runFor(1);
+    cover.close();
+    EXPECT_FALSE(ladder.IsShow());
+    EXPECT_TRUE(WindowManage::Instance().showStack().empty());
 }
 
 }  // namespace

@@ -115,6 +115,12 @@ TEST_F(UIRankTest, TheSurvivalBoardRanksByBestTimeAndAPlayerWithoutOneShowsDashe
     EXPECT_FALSE(rowPart(0, "Party"));
     EXPECT_EQ(pinned("SurvivalTime"), "00:53:43");
     EXPECT_EQ(pinnedMedal(), 0);
+    const auto look = [this](const char* path) {
+        const Label& time = ranks.child<Label>(path);
+        return std::pair(time.outline(), time.color());
+    };
+    const auto timeLook = look("Window/Bg/UserItem/SurvivalTime");
+    EXPECT_GT(timeLook.first, 0) << "a time keeps the heading's outline";
 
     // A new week cleared the record: the player sinks among the rivals without a time, and the pin follows.
     ranks.close();
@@ -126,11 +132,19 @@ TEST_F(UIRankTest, TheSurvivalBoardRanksByBestTimeAndAPlayerWithoutOneShowsDashe
     EXPECT_GE(place, 2);
     EXPECT_EQ(pinned("SurvivalTime"), "--");
     EXPECT_EQ(rowText(place, "SurvivalTime"), "--");
+    // Outlined, two dashes run into one blob: "--" is drawn plain.
+    EXPECT_EQ(look("Window/Bg/UserItem/SurvivalTime").first, 0);
     if (place >= UIRank::Item::medals) {
         EXPECT_EQ(pinned("Rank"), std::to_string(place + 1));
     } else {
         EXPECT_EQ(pinnedMedal(), place);
     }
+
+    // A row that showed "--" shows the next time as any other.
+    ranks.close();
+    user.setMaxSurvivalTime(5343);
+    ranks.show();
+    EXPECT_EQ(look("Window/Bg/UserItem/SurvivalTime"), timeLook);
 }
 
 TEST_F(UIRankTest, ThePartyBoardRanksByScoreShowsTheCountdownAndFallsBackWhenTheLeagueEnds) {
@@ -205,6 +219,24 @@ TEST_F(UIRankTest, ClosingStopsTheCountdown) {
     ranks.show();
     EXPECT_EQ(text("Window/Bg/Counttime"), "Ends in " + MyTools::showHourFenSec(UIRank::secondsToSettlement(), true));
     EXPECT_LT(UIRank::secondsToSettlement(), 50);
+}
+
+TEST_F(UIRankTest, ACoveredBoardStopsItsCountdownAndComesBackUpToDate) {
+    user.setPartySettlementTime(WallClock::unixSeconds() + 100);
+    ranks.show();
+    const std::string before = text("Window/Bg/Counttime");
+    // A window opened over this one that only hides it, as the show stack does.
+    ranks.setIsShow(false);
+    WallClock::setUnixSeconds(WallClock::unixSeconds() + 50);
+    Scene::runFor(2.1);
+    EXPECT_EQ(text("Window/Bg/Counttime"), before) << "nothing ticks while covered";
+    const auto countdown = [] { return "Ends in " + MyTools::showHourFenSec(UIRank::secondsToSettlement(), true); };
+    ranks.setIsShow(true);
+    EXPECT_EQ(text("Window/Bg/Counttime"), countdown()) << "up to date at once";
+    WallClock::setUnixSeconds(WallClock::unixSeconds() + 10);
+    Scene::runFor(1.1);
+    EXPECT_EQ(text("Window/Bg/Counttime"), countdown()) << "and ticking again";
+    EXPECT_LT(UIRank::secondsToSettlement(), 40);
 }
 
 }  // namespace
