@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/scene/Node.h"
 #include "framework/data/rows/DGuide.h"
 #include "framework/widgets/ClickThrough.h"
@@ -51,6 +53,9 @@ void UIGuide::init() {
     nextPanelBtn_ = node().child("NextPanelBtn");
     // A press anywhere ends the step, except in the hole, where the button to learn is pressed for real.
     clickBtn_->get<ClickThrough>().onThroughRect = hole_;
+    // Behind the mask the background takes what misses the button itself: the mask's opening starts out wide and
+    // shrinks onto the button, and a touch on something else in it must not reach the game.
+    if (!bgMask_->tryGet<ClickThrough>()) bgMask_->add<ClickThrough>();
     onClick("ContinueBtn", [this] { OnClickContinue(); });
     onClick("ClickBtn", [this] { OnClickEmpty(); });
     onClick("NextPanelBtn", [this] { OnClickEmpty(); });
@@ -67,6 +72,9 @@ void UIGuide::Show(const DGuide& guide, bool isOpen) {
     frame.setOpacity(isAdornStep(guide.id) ? 0.f : 1.f);
     showPage(guide);
     if (guide.type == Talk) {
+        // A page of text goes on only by its own button. Taps that went through to the game under it would open
+        // windows behind the tutorial's back, and the next step's mask would then lie over them and their way out.
+        setBackgroundCatches(true);
         mask_->setActive(false);
         const bool merge = guide.id == mergeStep;
         continueButton_->setActive(!merge);
@@ -75,6 +83,7 @@ void UIGuide::Show(const DGuide& guide, bool isOpen) {
         showHighlight(guide, isOpen);
     } else {
         // A kind of step this window does not know still lets the player go on.
+        setBackgroundCatches(true);
         mask_->setActive(false);
         continueButton_->setActive(true);
     }
@@ -117,21 +126,27 @@ bool UIGuide::SetHolePosition(const std::string& path, bool isShowFinger) {
     Node* parent = node().parent();
     Node* target = parent ? parent->find(path) : nullptr;
     if (!target || !target->active()) {
-        // Nothing to point at: the mask would hold the player, so it goes and only the delayed button is left.
         std::fputs(fmt::format("tutorial step {}: nothing shown at {}\n", step_, path).c_str(), stderr);
-        mask_->setActive(false);
-        setBackgroundCatches(true);
+        leaveTheWayOpen();
         return false;
     }
     // A window opened in this same frame, as the store is by the step before, has not been laid out yet: its rows
     // still stand where the template put them, and the hole would miss the button.
     const std::string windowName = path.substr(0, path.find('/'));
-    if (Node* window = parent->find(windowName)) Layout::rebuild(*window);
+    Node* window = parent->find(windowName);
+    if (window) Layout::rebuild(*window);
     const Rect rect = target->rect();
     const Vec3 scale = target->worldScale() / hole_->parent()->worldScale();
     hole_->setPosition(target->toWorld(Vec3((rect.min + rect.max) * 0.5f, 0)));
     hole_->setSize(Vec2(rect.max - rect.min) * Vec2(scale) + tipsBoxPadding);
     hole_->setLocalScale(startSize);
+    if (coveredByAnotherWindow(*target, window ? *window : *target)) {
+        // A window the player opened in between lies over the button: the hole would show it and the mask would hide
+        // that window's own way out. The player closes it as usual, once the step has let them on.
+        std::fputs(fmt::format("tutorial step {}: {} is covered\n", step_, path).c_str(), stderr);
+        leaveTheWayOpen();
+        return false;
+    }
     holeTween_ = Tween::scale(*hole_, 1, holeSeconds).onComplete([this, isShowFinger] {
         if (isShowFinger) {
             after(std::string(fingerTimer), fingerDelaySeconds, [this] { showFinger(); });
@@ -139,6 +154,8 @@ bool UIGuide::SetHolePosition(const std::string& path, bool isShowFinger) {
             maskFinger_->setActive(false);
         }
     });
+    bgMask_->get<ClickThrough>().onThroughRect = target;
+    setBackgroundCatches(true);
     // A highlighted card that is no button is left to the delayed button to end.
     Button* button = target->tryGet<Button>();
     if (!button) return false;
@@ -146,6 +163,20 @@ bool UIGuide::SetHolePosition(const std::string& path, bool isShowFinger) {
     // The button's own action runs first: it subscribed before this step did.
     targetListener_ = button->onClick.subscribe(this, [this] { OnClickCopyButton(); });
     return true;
+}
+
+void UIGuide::leaveTheWayOpen() {
+    // Nothing to point at: the mask would hold the player, so it goes and only the delayed button is left.
+    mask_->setActive(false);
+    setBackgroundCatches(true);
+}
+
+bool UIGuide::coveredByAnotherWindow(const Node& target, const Node& window) const {
+    // What a press in the middle of the hole reaches; the hole lets it through the tutorial to what lies below.
+    Layout::rebuild(node());
+    const Rect rect = target.rect();
+    const Node* hit = Pointer::hitTest(Canvas::localToScreen(target, (rect.min + rect.max) * 0.5f));
+    return hit && !hit->isWithin(window) && !hit->isWithin(node());
 }
 
 void UIGuide::showFinger() {
@@ -183,6 +214,7 @@ void UIGuide::clearStep() {
     targetButton_ = nullptr;
     holeTween_.kill();
     if (hole_) hole_->setLocalScale(1);
+    if (bgMask_) bgMask_->get<ClickThrough>().onThroughRect = nullptr;
     cancel(panelTimer);
     cancel(fingerTimer);
     if (lesson_) lesson_->stop();

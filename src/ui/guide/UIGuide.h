@@ -17,7 +17,8 @@ struct DGuide;
 ///
 /// A step leaves nothing behind, however it ends: its listener on the target button, the hole's animation and its
 /// delayed calls all go with it, so a later press of that button or a late finger cannot reach another step. When the
-/// target cannot be found the delayed button still comes, so the tutorial never holds the player.
+/// target cannot be found, or another window lies over it, the delayed button still comes, so the tutorial never holds
+/// the player. A page of text takes every touch but its own button's, so that no window opens behind its back.
 class UIGuide : public UIWindow {
 public:
     static constexpr int mergeStep = 5;
@@ -56,6 +57,10 @@ private:
     void showPage(const DGuide& guide);
     void showHighlight(const DGuide& guide, bool isOpen);
     void delayPanelButton();
+    /// Takes the mask away and leaves the delayed button as the way on.
+    void leaveTheWayOpen();
+    /// Whether a press on the target would land in a window other than the target's own.
+    bool coveredByAnotherWindow(const Node& target, const Node& window) const;
     void showFinger();
     void setBackgroundCatches(bool catches);
 

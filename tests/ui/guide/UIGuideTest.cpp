@@ -119,6 +119,61 @@ TEST_F(UIGuideTest, PressingTheTargetButtonRunsItsActionAndEndsTheStepOnce) {
     EXPECT_THAT(done(), ElementsAre(6)) << "the step's listener left with it";
 }
 
+TEST_F(UIGuideTest, APageOfTextTakesTheTapsThatAreNotItsButtons) {
+    // The welcome page in the lobby and the merge lesson's page: a tap on the battle button beneath starts nothing.
+    for (const int talk : {3, 5}) {
+        SCOPED_TRACE(talk);
+        ASSERT_TRUE(manager.TryDoGuide(talk, false));
+        frames(0.1);
+        tap(middle(fight().node()));
+        EXPECT_EQ(fightActions, 0);
+        EXPECT_EQ(guide().step(), talk);
+        guide().OnClickContinue();
+    }
+}
+
+TEST_F(UIGuideTest, AWindowOverTheTargetLeavesTheWayOnAndItsOwnWayOutOpen) {
+    // A window the player opened before the step came, with a backdrop over the battle button and a close button.
+    Node& cover = Template::parse(R"(
+        <Node name="UICover" anchor="fill">
+          <Node name="Backdrop" component="RaycastTarget" anchor="fill"/>
+          <Node name="Close" component="Button" size="120,120" at="300,700"/>
+        </Node>)")
+                      .instantiate(canvas->children().back());
+    cover.moveToFront();
+    Scene::runFrame(1.0 / 60);
+    ASSERT_TRUE(manager.TryDoGuide(6, false));
+    frames(UIGuide::panelDelaySeconds + 0.1);
+    EXPECT_FALSE(shown("Mask"));
+    EXPECT_EQ(guide().targetButton(), nullptr);
+    ASSERT_TRUE(shown("NextPanelBtn"));
+    tap(middle(guide().node().child("NextPanelBtn")));
+    EXPECT_THAT(done(), ElementsAre(6));
+    EXPECT_FALSE(guide().IsShow());
+    const Node& close = cover.child("Close");
+    EXPECT_EQ(Pointer::hitTest(middle(close)), &close);
+    EXPECT_EQ(fightActions, 0);
+}
+
+TEST_F(UIGuideTest, WhileTheHoleShrinksOntoItsButtonNothingElseInItTakesATap) {
+    Button& pass = canvas->children().back()->child<Button>("UIMain/Group/DataPanel/PassCheck");
+    int passActions = 0;
+    pass.onClick.subscribe(board, [&passActions] { ++passActions; });
+    ASSERT_TRUE(manager.TryDoGuide(6, false));
+    frames(0.05);
+    ASSERT_GT(guide().hole().localScale().x, 2) << "the opening is still wide over the pass button";
+    tap(middle(pass.node()));
+    EXPECT_EQ(passActions, 0);
+    EXPECT_EQ(guide().step(), 6);
+    tap(middle(fight().node()));
+    EXPECT_EQ(fightActions, 1);
+    EXPECT_THAT(done(), ElementsAre(6));
+    // The step gone, its button's rectangle lets nothing through the next page.
+    ASSERT_TRUE(manager.TryDoGuide(3, false));
+    tap(middle(fight().node()));
+    EXPECT_EQ(fightActions, 1);
+}
+
 TEST_F(UIGuideTest, AStepEndedAnotherWayTakesItsListenerHoleAndDelayedCallsAlong) {
     // Step 6 waits on the battle button with its hole still growing and its finger not yet due; step 23 has its panel
     // button due. Each is ended another way before then, and the next step, a talk page, comes.
