@@ -17,6 +17,7 @@
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
+#include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -105,6 +106,7 @@ TEST_F(CarnivalOverTest, OpeningEndsTheMatchShowsWhatItEarnedAndCountsItOnce) {
     EXPECT_EQ(text(window, "Window/Content/EatFishs/OverNumber"), "38");
     EXPECT_EQ(text(window, "Window/Gem/GemNumber"), "30");
     EXPECT_EQ(window.gold(), BigInt(45600));
+    EXPECT_EQ(text(window, "Window/Gold/goldNumber"), "456");
     EXPECT_EQ(user.carnivalEndNumber(), ended + 1);
     EXPECT_EQ(user.money(), BigInt(10000)) << "nothing is paid before a button";
     EXPECT_EQ(user.diamonds(), 40);
@@ -169,6 +171,16 @@ TEST_F(CarnivalOverTest, TheRewardButtonWaitsForThePayment) {
     window.btnCallBack_reward();
     EXPECT_TRUE(window.IsShow());
     EXPECT_EQ(overOpens, opened) << "no settlement before the reward is paid";
+}
+
+TEST_F(CarnivalOverTest, WhileAnotherVideoIsUnansweredTheVideoButtonWaitsAndSkipStillPays) {
+    OvraGlogbal::Instance()->ShowReward("elsewhere", false, [](bool) {});
+    ASSERT_TRUE(isVideoPending());
+    UICarnivalOver& window = open();
+    window.btnCallBack_two();
+    window.btnCallBack_one();
+    EXPECT_TRUE(window.rewardShown()) << "the window does not lock";
+    EXPECT_EQ(user.diamonds(), 40 + 30);
 }
 
 }  // namespace

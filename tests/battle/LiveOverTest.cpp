@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppGameLink.h"
 #include "battle/BattleProfile.h"
 #include "battle/UIBattle.h"
 #include "engine/canvas/Label.h"
@@ -18,6 +19,7 @@
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
+#include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -158,6 +160,46 @@ TEST_F(LiveOverTest, AWatchedVideoTriplesTheGemsAndEveryWayHomeLeavesOnce) {
         EXPECT_THAT(maps, ElementsAre(0));
         EXPECT_FALSE(window.IsShow());
     }
+}
+
+TEST_F(LiveOverTest, TwelveGemsThirtyMealsAndFortyFiveSecondsScore465AndAnEqualledRecordStands) {
+    GameConfig::liveThisGameTime = 45.8f;
+    GameConfig::liveThisGameGetGem = 12;
+    GameConfig::thisGameEatFoodNumber = 30;
+    user.setHistoryLiveRecord(45.8f);
+    user.setThisweekLiveRecord(45.8f);
+    user.setMaxSurvivalTime(1234);
+    UILiveOver& window = open();
+    EXPECT_EQ(text(window, "Score/Totalscore"), "Score: 465");
+    EXPECT_EQ(window.node().child<VeyImageState>("Window/Grade").stateIndex(), 6);
+    Scene::runFor(2);
+    EXPECT_FALSE(window.node().child("Window/Content/LiveTime/NewRecord").active()) << "equal is no new record";
+    EXPECT_EQ(user.MaxSurvivalTime(), 1234) << "nor a new week's best";
+}
+
+TEST_F(LiveOverTest, WithoutAdvertsTheButtonIsMarkedFreeAndTriplesAtOnce) {
+    AppGameLink link;
+    GameLink::install(&link);
+    user.setIsBuySvip(true);
+    UILiveOver& window = open();
+    EXPECT_TRUE(window.node().child("Window/ADButton/icon_2").activeSelf());
+    EXPECT_FALSE(window.node().child("Window/ADButton/icon_1").activeSelf());
+    window.btnCallBack_three();
+    Scene::runFor(0.5);
+    EXPECT_EQ(GameConfig::liveThisGameGetGem, 21);
+    EXPECT_EQ(gameOvers, 1);
+    GameLink::install(nullptr);
+}
+
+TEST_F(LiveOverTest, WhileAnotherVideoIsUnansweredTheVideoButtonWaitsAndSkipStillLeaves) {
+    OvraGlogbal::Instance()->ShowReward("elsewhere", false, [](bool) {});
+    ASSERT_TRUE(isVideoPending());
+    UILiveOver& window = open();
+    window.btnCallBack_three();
+    window.btnCallBack_one();
+    EXPECT_FALSE(window.IsShow()) << "the window does not lock";
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(GameConfig::liveThisGameGetGem, 7);
 }
 
 }  // namespace
