@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <map>
 #include "app/AppGameLink.h"
 #include "battle/BattleProfile.h"
 #include "battle/UIBattle.h"
@@ -14,11 +15,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/data/rows/DTask.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "framework/resources/Res.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
+#include "game/rules/MyGlobal.h"
+#include "game/rules/TaskType.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
@@ -27,6 +32,16 @@
 namespace {
 
 using namespace testing;
+
+/// The progress of every task of the record that counts this task type, by task id.
+std::map<int, int> progressOf(int taskType) {
+    std::map<int, int> progress;
+    for (const TaskData* task : MyGlobal::taskDatas()) {
+        if (DataManage::row<DTask>(task->taskDataId).taskType == taskType)
+            progress[task->taskDataId] = task->taskProgress;
+    }
+    return progress;
+}
 
 /// A survival run just ended after 83.4 s with 7 gems and 12 meals, its result window on a canvas.
 class LiveOverTest : public BattleProfile {
@@ -200,6 +215,32 @@ TEST_F(LiveOverTest, WhileAnotherVideoIsUnansweredTheVideoButtonWaitsAndSkipStil
     EXPECT_FALSE(window.IsShow()) << "the window does not lock";
     EXPECT_EQ(gameOvers, 1);
     EXPECT_EQ(GameConfig::liveThisGameGetGem, 7);
+}
+
+TEST_F(LiveOverTest, TheRunCountsItsSecondsAndTheMealsAndLifeOfTheFishTheTasksName) {
+    DataManage::Instance().laodDataTable<DTask>(Res::getDataTablePath("DTask"));
+    GameConfig::thisGameAddLifeValue = 250;
+    struct Case {
+        int fish;  // the task of meals names fish 3, that of life gained fish 9
+        int meals;
+        int life;
+    };
+    for (const Case c : {Case{3, 12, 0}, Case{9, 0, 250}}) {
+        user.setCurrentRoleId(c.fish);
+        const std::map<int, int> seconds = progressOf(TaskType::SurvivalSeconds);
+        const std::map<int, int> meals = progressOf(TaskType::MealsWithLook);
+        const std::map<int, int> life = progressOf(TaskType::LifeGainedWithLook);
+        ASSERT_FALSE(seconds.empty());
+        ASSERT_FALSE(meals.empty());
+        ASSERT_FALSE(life.empty());
+        open().close();
+        for (const auto& [task, before] : progressOf(TaskType::SurvivalSeconds))
+            EXPECT_EQ(before, std::max(seconds.at(task), 83)) << "the longest run, in whole seconds";
+        for (const auto& [task, after] : progressOf(TaskType::MealsWithLook))
+            EXPECT_EQ(after, meals.at(task) + c.meals) << c.fish;
+        for (const auto& [task, after] : progressOf(TaskType::LifeGainedWithLook))
+            EXPECT_EQ(after, life.at(task) + c.life) << c.fish;
+    }
 }
 
 }  // namespace
