@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <map>
 #include "battle/BattleProfile.h"
 #include "battle/results/UISettlement.h"
 #include "engine/canvas/Label.h"
@@ -13,10 +14,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/data/rows/DTask.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "framework/resources/Res.h"
 #include "framework/windows/WindowManage.h"
+#include "game/rules/MyGlobal.h"
+#include "game/rules/TaskType.h"
+#include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -24,6 +30,16 @@
 namespace {
 
 using namespace testing;
+
+/// The progress of every task of the record that counts this task type, by task id.
+std::map<int, int> progressOf(int taskType) {
+    std::map<int, int> progress;
+    for (const TaskData* task : MyGlobal::taskDatas()) {
+        if (DataManage::row<DTask>(task->taskDataId).taskType == taskType)
+            progress[task->taskDataId] = task->taskProgress;
+    }
+    return progress;
+}
 
 /// A carnival just ended after 54 s with 6 knockouts and 38 meals, on a board earning 12 gold a second, its result
 /// window and the settlement it hands back to on a canvas.
@@ -105,6 +121,7 @@ TEST_F(CarnivalOverTest, OpeningEndsTheMatchShowsWhatItEarnedAndCountsItOnce) {
     EXPECT_EQ(text(window, "Window/Content/EatFishs/OverNumber"), "38");
     EXPECT_EQ(text(window, "Window/Gem/GemNumber"), "30");
     EXPECT_EQ(window.gold(), BigInt(45600));
+    EXPECT_EQ(text(window, "Window/Gold/goldNumber"), "456");
     EXPECT_EQ(user.carnivalEndNumber(), ended + 1);
     EXPECT_EQ(user.money(), BigInt(10000)) << "nothing is paid before a button";
     EXPECT_EQ(user.diamonds(), 40);
@@ -169,6 +186,34 @@ TEST_F(CarnivalOverTest, TheRewardButtonWaitsForThePayment) {
     window.btnCallBack_reward();
     EXPECT_TRUE(window.IsShow());
     EXPECT_EQ(overOpens, opened) << "no settlement before the reward is paid";
+}
+
+TEST_F(CarnivalOverTest, WhileAnotherVideoIsUnansweredTheVideoButtonWaitsAndSkipStillPays) {
+    OvraGlogbal::Instance()->ShowReward("elsewhere", false, [](bool) {});
+    ASSERT_TRUE(isVideoPending());
+    UICarnivalOver& window = open();
+    window.btnCallBack_two();
+    window.btnCallBack_one();
+    EXPECT_TRUE(window.rewardShown()) << "the window does not lock";
+    EXPECT_EQ(user.diamonds(), 40 + 30);
+}
+
+TEST_F(CarnivalOverTest, TheCarnivalCountsOnceAndItsKillsForTheFishTheTaskNames) {
+    DataManage::Instance().laodDataTable<DTask>(Res::getDataTablePath("DTask"));
+    for (const int fish : {12, 2}) {  // the task of kills names fish 12
+        user.setCurrentRoleId(fish);
+        const std::map<int, int> carnivals = progressOf(TaskType::Carnivals);
+        const std::map<int, int> kills = progressOf(TaskType::KillsWithLook);
+        ASSERT_FALSE(carnivals.empty());
+        ASSERT_FALSE(kills.empty());
+        UICarnivalOver& window = open();
+        for (const auto& [task, after] : progressOf(TaskType::Carnivals)) EXPECT_EQ(after, carnivals.at(task) + 1);
+        for (const auto& [task, after] : progressOf(TaskType::KillsWithLook))
+            EXPECT_EQ(after, kills.at(task) + (fish == 12 ? 6 : 0)) << fish;
+        window.btnCallBack_one();
+        window.btnCallBack_reward();
+        settlement().close();
+    }
 }
 
 }  // namespace

@@ -156,6 +156,35 @@ TEST_F(ElementsManageTest, FestivalCandyNeedsTheFestivalAndAnUnlockedFish) {
     GameConfig::IsHaveFestival = true;
 }
 
+TEST_F(ElementsManageTest, ExactlyOneClusterOnEachFifthSecondAndABossEveryFortyFifth) {
+    int clusters = 0;
+    for (int second = 1; second <= 91; ++second) {
+        const std::size_t bannersBefore = banners.size();
+        runSeconds(second, second);
+        const int now = placed(Obstacle::DiamondCluster);
+        const int most = second % 5 == 0 ? clusters + 1 : clusters;
+        const int least = second == 5 ? 1 : clusters;  // the first one has nothing near it
+        EXPECT_THAT(now, AllOf(Ge(least), Le(most))) << second;
+        clusters = now;
+        EXPECT_EQ(banners.size() - bannersBefore, second % 45 == 0 ? 1u : 0u) << second;
+    }
+    EXPECT_EQ(banners.size(), 2u) << "the second boss comes at 90 s";
+}
+
+TEST_F(ElementsManageTest, NearTheLowerBoundTheBossComesFromPlusZ) {
+    player.node().setPosition(Vec3(5, 0, GameConfig::boundaryLimitMinZ + 10));
+    runSeconds(45, 45);
+    Scene::runFor(1.9);
+    for (int frame = 0; frame < 30 && placed(Obstacle::SurvivalBoss) == 0; ++frame) Scene::runFrame(1.0 / 60);
+    ASSERT_EQ(placed(Obstacle::SurvivalBoss), 1);
+    for (const Handle<Obstacle>& ob : spawner.obstacles()) {
+        if (ob->getObstacleType() != Obstacle::SurvivalBoss) continue;
+        const Vec3 fish = player.node().position();
+        EXPECT_NEAR(ob->node().position().z, fish.z + ElementsManage::BossDistance, 0.2f);
+        EXPECT_NEAR(ob->node().position().x, fish.x, 0.2f);
+    }
+}
+
 /// A survival table whose designer wrote a mine count with a dash.
 class ElementsManageBadRowTest : public BattleProfile {
 protected:
@@ -171,6 +200,43 @@ protected:
 
     PlayerBase& player = makePlayer();
 };
+
+/// A survival table of one row that throws eight mines 25 units ahead.
+class ElementsManageMinesTest : public BattleProfile {
+protected:
+    ElementsManageMinesTest() {
+        DLive row;
+        row.id = 1;
+        row.obstacle = "8:8,25:25";
+        row.shark = row.festivalCandy = "0";
+        DataManage::Instance().cacheTable("DLive", std::vector{row});
+        RoleManage::Instance()->MyControlPlayer = player;
+    }
+    ~ElementsManageMinesTest() override { ElementsManage::Instance()->onGameOver(); }
+
+    PlayerBase& player = makePlayer();
+};
+
+TEST_F(ElementsManageMinesTest, MinesLieAtTheDrawnDistanceAheadAndNoneWithinSixUnitsOfAnother) {
+    ElementsManage& spawner = *ElementsManage::Instance();
+    player.node().setPosition(Vec3(10, 0, -5));
+    const Vec3 from = player.node().position();
+    const Vec3 ahead = glm::normalize(player.node().forward());
+    spawner.liveRunLogic(2, 1);  // the only row is the last, which waits two seconds
+    std::vector<Vec3> mines;
+    for (const Handle<Obstacle>& ob : spawner.obstacles()) {
+        if (ob && ob->getObstacleType() == Obstacle::Mine) mines.push_back(ob->node().position());
+    }
+    // Eight points on an arc about 25 units long cannot all keep six apart: some are skipped.
+    EXPECT_THAT(mines.size(), AllOf(Ge(1u), Lt(8u)));
+    for (std::size_t i = 0; i < mines.size(); ++i) {
+        const Vec3 offset = mines[i] - from;
+        EXPECT_NEAR(glm::length(offset), 25, 0.01f);
+        EXPECT_GE(glm::dot(glm::normalize(offset), ahead), std::cos(glm::radians(29.5f))) << "within 29 degrees ahead";
+        for (std::size_t j = i + 1; j < mines.size(); ++j)
+            EXPECT_GE(glm::distance(mines[i], mines[j]), ElementsManage::MinSpacing);
+    }
+}
 
 TEST_F(ElementsManageBadRowTest, ABadCellIsAFaultThatNamesItAndPlacesNothing) {
     ElementsManage& spawner = *ElementsManage::Instance();

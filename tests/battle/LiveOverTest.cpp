@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <map>
+#include "app/AppGameLink.h"
 #include "battle/BattleProfile.h"
 #include "battle/UIBattle.h"
 #include "engine/canvas/Label.h"
@@ -13,11 +15,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/data/rows/DTask.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "framework/resources/Res.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
+#include "game/rules/MyGlobal.h"
+#include "game/rules/TaskType.h"
+#include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
@@ -25,6 +32,16 @@
 namespace {
 
 using namespace testing;
+
+/// The progress of every task of the record that counts this task type, by task id.
+std::map<int, int> progressOf(int taskType) {
+    std::map<int, int> progress;
+    for (const TaskData* task : MyGlobal::taskDatas()) {
+        if (DataManage::row<DTask>(task->taskDataId).taskType == taskType)
+            progress[task->taskDataId] = task->taskProgress;
+    }
+    return progress;
+}
 
 /// A survival run just ended after 83.4 s with 7 gems and 12 meals, its result window on a canvas.
 class LiveOverTest : public BattleProfile {
@@ -157,6 +174,72 @@ TEST_F(LiveOverTest, AWatchedVideoTriplesTheGemsAndEveryWayHomeLeavesOnce) {
         EXPECT_EQ(gameOvers, 1);
         EXPECT_THAT(maps, ElementsAre(0));
         EXPECT_FALSE(window.IsShow());
+    }
+}
+
+TEST_F(LiveOverTest, TwelveGemsThirtyMealsAndFortyFiveSecondsScore465AndAnEqualledRecordStands) {
+    GameConfig::liveThisGameTime = 45.8f;
+    GameConfig::liveThisGameGetGem = 12;
+    GameConfig::thisGameEatFoodNumber = 30;
+    user.setHistoryLiveRecord(45.8f);
+    user.setThisweekLiveRecord(45.8f);
+    user.setMaxSurvivalTime(1234);
+    UILiveOver& window = open();
+    EXPECT_EQ(text(window, "Score/Totalscore"), "Score: 465");
+    EXPECT_EQ(window.node().child<VeyImageState>("Window/Grade").stateIndex(), 6);
+    Scene::runFor(2);
+    EXPECT_FALSE(window.node().child("Window/Content/LiveTime/NewRecord").active()) << "equal is no new record";
+    EXPECT_EQ(user.MaxSurvivalTime(), 1234) << "nor a new week's best";
+}
+
+TEST_F(LiveOverTest, WithoutAdvertsTheButtonIsMarkedFreeAndTriplesAtOnce) {
+    AppGameLink link;
+    GameLink::install(&link);
+    user.setIsBuySvip(true);
+    UILiveOver& window = open();
+    EXPECT_TRUE(window.node().child("Window/ADButton/icon_2").activeSelf());
+    EXPECT_FALSE(window.node().child("Window/ADButton/icon_1").activeSelf());
+    window.btnCallBack_three();
+    Scene::runFor(0.5);
+    EXPECT_EQ(GameConfig::liveThisGameGetGem, 21);
+    EXPECT_EQ(gameOvers, 1);
+    GameLink::install(nullptr);
+}
+
+TEST_F(LiveOverTest, WhileAnotherVideoIsUnansweredTheVideoButtonWaitsAndSkipStillLeaves) {
+    OvraGlogbal::Instance()->ShowReward("elsewhere", false, [](bool) {});
+    ASSERT_TRUE(isVideoPending());
+    UILiveOver& window = open();
+    window.btnCallBack_three();
+    window.btnCallBack_one();
+    EXPECT_FALSE(window.IsShow()) << "the window does not lock";
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(GameConfig::liveThisGameGetGem, 7);
+}
+
+TEST_F(LiveOverTest, TheRunCountsItsSecondsAndTheMealsAndLifeOfTheFishTheTasksName) {
+    DataManage::Instance().laodDataTable<DTask>(Res::getDataTablePath("DTask"));
+    GameConfig::thisGameAddLifeValue = 250;
+    struct Case {
+        int fish;  // the task of meals names fish 3, that of life gained fish 9
+        int meals;
+        int life;
+    };
+    for (const Case c : {Case{3, 12, 0}, Case{9, 0, 250}}) {
+        user.setCurrentRoleId(c.fish);
+        const std::map<int, int> seconds = progressOf(TaskType::SurvivalSeconds);
+        const std::map<int, int> meals = progressOf(TaskType::MealsWithLook);
+        const std::map<int, int> life = progressOf(TaskType::LifeGainedWithLook);
+        ASSERT_FALSE(seconds.empty());
+        ASSERT_FALSE(meals.empty());
+        ASSERT_FALSE(life.empty());
+        open().close();
+        for (const auto& [task, before] : progressOf(TaskType::SurvivalSeconds))
+            EXPECT_EQ(before, std::max(seconds.at(task), 83)) << "the longest run, in whole seconds";
+        for (const auto& [task, after] : progressOf(TaskType::MealsWithLook))
+            EXPECT_EQ(after, meals.at(task) + c.meals) << c.fish;
+        for (const auto& [task, after] : progressOf(TaskType::LifeGainedWithLook))
+            EXPECT_EQ(after, life.at(task) + c.life) << c.fish;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/BattleProfile.h"
+#include "engine/scene/Scene.h"
+#include "framework/data/rows/DBattleBoss.h"
 
 namespace {
 
@@ -97,6 +99,27 @@ TEST_F(RoleGrowthTest, AKillGivesTheKillerTheVictimsWorth) {
     victim.AddExpToKilledMan(nullptr);
     EXPECT_EQ(killer.volume(), 7);
     EXPECT_EQ(killer.exp(), 7);
+}
+
+TEST_F(RoleGrowthTest, TheCarnivalBossGrowsThroughItsRowsSizesAndTheCameraRisesWithIt) {
+    std::vector<DBattleBoss> rows(2);
+    const char* steps[] = {"12,15,11,14,12,13,12", "12,19,15,18,16,17,16"};
+    for (int i = 0; i < 2; ++i) {
+        rows[i].id = i + 1;
+        rows[i].needExp = 30;
+        rows[i].lensDistance = 28 + 3 * i;
+        rows[i].scaleAni = steps[i];
+    }
+    DataManage::Instance().cacheTable("DBattleBoss", rows);
+    GameConfig::isBossMode = true;
+    PlayerBase& boss = makePlayer();
+    boss.battleBoss = DataManage::Instance().getData<DBattleBoss>(1);
+    boss.squidIsUplevel(30);
+    ASSERT_EQ(boss.currentLevel(), 2);
+    EXPECT_FLOAT_EQ(boss.node().localScale().x, 1.2f) << "the bounce starts at the row's first size";
+    Scene::runFor(1.5);
+    EXPECT_FLOAT_EQ(boss.node().localScale().x, 1.6f) << "and settles at its last: the boss is the big fish";
+    EXPECT_EQ(GameConfig::cameraHight, 31);
 }
 
 }  // namespace

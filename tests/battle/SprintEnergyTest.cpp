@@ -7,6 +7,7 @@
 #include "battle/UIBattle.h"
 #include "battle/arena/ArenaContactRules.h"
 #include "battle/arena/Food.h"
+#include "battle/arena/JoyStick.h"
 #include "battle/arena/MeatChunks.h"
 #include "battle/hud/EnergyRelease.h"
 #include "battle/hud/EnergyStrip.h"
@@ -14,6 +15,7 @@
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/core/Input.h"
@@ -53,6 +55,7 @@ protected:
         RoleManage::Instance()->AllAiRoles.clear();
         UIBattle::loadMap = [](int) {};
         GameEvents::OnEnergyChange.subscribe(&canvas, [this](float change) { changes.push_back(change); });
+        GameEvents::OnSprintUpOrDown.subscribe(&canvas, [this](bool down) { sprints.push_back(down); });
         battle.Show(MatchType::Party);
         Scene::runFor(4.5);
         screens.take();
@@ -66,6 +69,16 @@ protected:
     static void space(bool down) {
         Input::push({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = Key::Space});
         Scene::runFrame(frame);
+    }
+    static void mouse(InputEvent::Kind kind, Vec2 at) {
+        Input::push({.kind = kind, .position = at});
+        Scene::runFrame(frame);
+    }
+    Vec2 buttonMiddle() const { return Canvas::localToScreen(button(), button().rect().center()); }
+    /// The button held or let go by the mouse or by the key.
+    void hold(bool byKey, bool down) {
+        if (byKey) return space(down);
+        mouse(down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp, buttonMiddle());
     }
     /// Holds the button with the given reserve for `seconds`, by the key that stands for a finger.
     void holdFor(float reserve, double seconds) {
@@ -84,6 +97,7 @@ protected:
     RecordingScreens screens;
     PlayerBase* player = nullptr;
     std::vector<float> changes;
+    std::vector<bool> sprints;
 };
 
 TEST_F(SprintEnergyTest, APartyMatchStartsWithAFullBarAndTheButtonLetGo) {
@@ -124,6 +138,83 @@ TEST_F(SprintEnergyTest, TheKeyHoldsTheButtonSpendingATenthEveryTenthOfASecond) 
     const std::size_t drained = changes.size();
     Scene::runFor(0.5);
     EXPECT_EQ(changes.size(), drained) << "nothing drains once let go";
+}
+
+TEST_F(SprintEnergyTest, SpaceSprintsWhileTheMouseSteers) {
+    std::vector<Vec2> moves;
+    JoyStick::OnMove.subscribe(&canvas, [&moves](Vec2 direction) { moves.push_back(direction); });
+    const Vec2 from = buttonMiddle() + Vec2(-150, 450);
+    mouse(InputEvent::Kind::PointerDown, from);
+    mouse(InputEvent::Kind::PointerMove, from + Vec2(60, 80));
+    holdFor(EnergyStrip::fullReserve, 0.35);
+    ASSERT_GE(changes.size(), 3u) << "the key sprints while the mouse holds the stick";
+    EXPECT_TRUE(GameConfig::isSprintTouch);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_NEAR(moves.back().x, 0.6f, 1e-4) << "and the stick still steers";
+    EXPECT_NEAR(moves.back().y, 0.8f, 1e-4);
+    mouse(InputEvent::Kind::PointerMove, from + Vec2(-80, 60));
+    Scene::runFrame(frame);
+    EXPECT_NEAR(moves.back().x, -0.8f, 1e-4) << "a new heading while sprinting";
+    EXPECT_NEAR(moves.back().y, 0.6f, 1e-4);
+    EXPECT_TRUE(GameConfig::isSprintTouch);
+    space(false);
+    mouse(InputEvent::Kind::PointerUp, from + Vec2(-80, 60));
+    EXPECT_FALSE(GameConfig::isSprintTouch);
+}
+
+TEST_F(SprintEnergyTest, MouseAndKeyTogetherSprintOnceUntilTheLastLetsGo) {
+    for (const bool keyFirst : {false, true}) {
+        GameConfig::EnergyTotalTimeValue = EnergyStrip::fullReserve;
+        sprints.clear();
+        hold(keyFirst, true);
+        AudioSource* sound = GameConfig::StripAudioSource.get();
+        Scene::runFor(0.25);
+        changes.clear();
+        hold(!keyFirst, true);
+        EXPECT_EQ(GameConfig::StripAudioSource.get(), sound) << "the second press does not restart the sound";
+        EXPECT_THAT(sprints, ElementsAre(true)) << keyFirst;
+        Scene::runFor(0.3);
+        EXPECT_LE(changes.size(), 4u) << "nor spends an extra step";
+        hold(keyFirst, false);
+        Scene::runFor(0.2);
+        EXPECT_TRUE(GameConfig::isSprintTouch) << "the other still holds it";
+        EXPECT_TRUE(GameConfig::StripAudioSource);
+        EXPECT_TRUE(button().child("DownType").activeSelf());
+        EXPECT_THAT(sprints, ElementsAre(true));
+        hold(!keyFirst, false);
+        EXPECT_FALSE(GameConfig::isSprintTouch);
+        EXPECT_FALSE(GameConfig::StripAudioSource);
+        EXPECT_THAT(sprints, ElementsAre(true, false));
+        EXPECT_TRUE(button().child("DefaultType").activeSelf());
+    }
+}
+
+TEST_F(SprintEnergyTest, TheWhistleEndsASprintHeldByMouseOrKeyAndALateLetGoIsHarmless) {
+    for (const bool byKey : {false, true}) {
+        GameEvents::OnGamePauseRecovery.raise(1);  // one second left on the clock
+        sprints.clear();
+        screens.take();
+        hold(byKey, true);
+        ASSERT_TRUE(GameConfig::isSprintTouch);
+        Scene::runFor(2);
+        ASSERT_THAT(screens.take(), Contains("party result")) << byKey;
+        EXPECT_FALSE(GameConfig::isSprintTouch);
+        EXPECT_FALSE(GameConfig::StripAudioSource);
+        EXPECT_THAT(sprints, ElementsAre(true, false));
+        changes.clear();
+        Scene::runFor(0.5);
+        EXPECT_THAT(changes, IsEmpty());
+        hold(byKey, false);  // the finger leaves the result window
+        EXPECT_THAT(sprints, ElementsAre(true, false)) << "a late let-go ends nothing twice";
+
+        GameConfig::OnGameOver = false;
+        battle.Show(MatchType::Party);
+        Scene::runFor(4.5);
+        changes.clear();
+        Scene::runFor(0.5);
+        EXPECT_THAT(changes, IsEmpty()) << "the next match does not sprint unpressed";
+        EXPECT_TRUE(button().child("DefaultType").activeSelf());
+    }
 }
 
 TEST_F(SprintEnergyTest, NoSprintStartsOnAnAlmostEmptyReserveOrForADeadFish) {

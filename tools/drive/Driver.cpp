@@ -10,6 +10,7 @@
 #include "drive/Shown.h"
 #include "drive/WindowSamples.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/core/Device.h"
@@ -39,6 +40,13 @@ float canvasUnits(const std::string& word) {
     const std::optional<double> value = tryParseDouble(word);
     if (!value) fail("\"{}\" is no distance", word);
     return static_cast<float>(*value);
+}
+
+/// How full a bar or a filled picture is, from 0 to 1.
+float fillOf(const Node& node, const std::string& path) {
+    const Image* image = node.tryGet<Image>();
+    if (!image) fail("{} is no picture that fills", path);
+    return image->fillAmount();
 }
 
 Label& labelOf(const Node& node) {
@@ -83,7 +91,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"wait", 1, 1, &Driver::wait},       {"until", 1, 2, &Driver::until},     {"tap", 1, 1, &Driver::tap},
         {"press", 1, 1, &Driver::press},     {"release", 0, 0, &Driver::release}, {"drag", 2, 3, &Driver::drag},
         {"type", 1, 1, &Driver::type},       {"focus", 1, 1, &Driver::focus},     {"monkey", 1, 1, &Driver::monkey},
-        {"expect", 2, 3, &Driver::expect},   {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
+        {"expect", 2, 4, &Driver::expect},   {"print", 1, 2, &Driver::print},     {"shot", 1, 1, &Driver::shot},
         {"open", 1, 1, &Driver::open},       {"steer", 2, 2, &Driver::steer},     {"autoplay", 0, 1, &Driver::autoplay},
         {"dismiss", 0, 0, &Driver::dismiss}, {"size", 1, 1, &Driver::size},
     };
@@ -221,10 +229,17 @@ void Driver::expect(Words words) {
     } else if (what == "text" && words.size() == 3) {
         const std::string& text = labelOf(Shown::require(path)).text();
         if (text != words[2]) fail("{} says \"{}\"", path, text);
+    } else if (what == "fill" && words.size() == 4 && (words[2] == "below" || words[2] == "above")) {
+        const float fill = fillOf(Shown::require(path), path);
+        const std::optional<double> limit = tryParseDouble(words[3]);
+        if (!limit) fail("\"{}\" is no share to fill", words[3]);
+        if ((words[2] == "below") != (fill < *limit) || fill == *limit) fail("{} is filled to {:.3f}", path, fill);
     } else if (path == "record" && words.size() == 3) {
         expectRecord(what, words[2]);
     } else {
-        fail("expect PATH shown, expect PATH hidden, expect PATH text TEXT or expect record FIELD JSON");
+        fail(
+            "expect PATH shown, expect PATH hidden, expect PATH text TEXT, expect PATH fill below|above SHARE or "
+            "expect record FIELD JSON");
     }
 }
 

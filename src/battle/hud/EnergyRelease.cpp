@@ -1,5 +1,7 @@
 #include "battle/hud/EnergyRelease.h"
 
+#include <algorithm>
+
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/audio/AudioSource.h"
@@ -26,16 +28,19 @@ bool EnergyRelease::sprintAllowed() {
     return enough && player && player->node().active() && player->life() > 0;
 }
 
-void EnergyRelease::onPointerDown(const PointerEvent&) {
-    press();
+void EnergyRelease::onPointerDown(const PointerEvent& event) {
+    press(event.finger);
 }
 
-void EnergyRelease::onPointerUp(const PointerEvent&) {
-    lift();
+void EnergyRelease::onPointerUp(const PointerEvent& event) {
+    lift(event.finger);
 }
 
-void EnergyRelease::press() {
-    held_ = true;
+void EnergyRelease::press(int finger) {
+    // The mouse and Space may hold the button together; only the first of them starts the sprint.
+    const bool first = fingers_.empty();
+    if (std::find(fingers_.begin(), fingers_.end(), finger) == fingers_.end()) fingers_.push_back(finger);
+    if (!first) return;
     isCanEnergyRelease = sprintAllowed();
     if (!isCanEnergyRelease) return;
     MyGlobal::StopStripAudioSource();
@@ -54,9 +59,14 @@ void EnergyRelease::update() {
     GameEvents::OnEnergyChange.raise(-drainStep);
 }
 
-void EnergyRelease::lift() {
-    if (!held_) return;
-    held_ = false;
+void EnergyRelease::lift(int finger) {
+    const auto it = std::find(fingers_.begin(), fingers_.end(), finger);
+    if (it == fingers_.end()) return;
+    fingers_.erase(it);
+    if (fingers_.empty()) endSprint();
+}
+
+void EnergyRelease::endSprint() {
     MyGlobal::StopStripAudioSource();
     isCanEnergyRelease = false;
     GameConfig::isSprintTouch = false;
@@ -64,6 +74,8 @@ void EnergyRelease::lift() {
 }
 
 void EnergyRelease::onDisable() {
-    // Out of sight while held counts as letting go: the sprint never outlives the button.
-    lift();
+    // Out of sight while held counts as letting go of every finger: the sprint never outlives the button.
+    if (fingers_.empty()) return;
+    fingers_.clear();
+    endSprint();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
@@ -7,7 +9,9 @@
 /// plays the sprint sound and spends the reserve in steps of `drainStep` every `drainStep` seconds, each step also
 /// being sprint time for the player's fish. A dead fish or an almost empty reserve cannot sprint. Letting go, or the
 /// button going out of sight while held (the match ends, a window covers the arena), ends the sprint, so no match
-/// starts with a sprint left on. With a keyboard the template binds Space to it, a second finger beside the mouse.
+/// starts with a sprint left on. With a keyboard the template binds Space to it, a second finger beside the mouse:
+/// the button counts its fingers, a press while it is already held does nothing, and the sprint ends when the last
+/// finger lets go.
 class EnergyRelease : public Component, public PressHandler {
 public:
     static constexpr float drainStep = 0.1f;
@@ -22,15 +26,16 @@ public:
     /// Game time of the last drain step; 0 right after a press, so the first step comes in the next frame.
     float LastDownTime = 0;
 
-    bool held() const { return held_; }
+    bool held() const { return !fingers_.empty(); }
 
 protected:
     void update() override;
     void onDisable() override;
 
 private:
-    void press();
-    void lift();
+    void press(int finger);
+    void lift(int finger);
+    void endSprint();
 
-    bool held_ = false;
+    std::vector<int> fingers_;
 };

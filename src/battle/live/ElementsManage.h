@@ -32,7 +32,8 @@ public:
     static constexpr int BossBanner = 2;
     static constexpr const char* bossTimer = "bossArrival";
 
-    /// One step at survival time `timer` with survival row `index` (0 is the first); true when that row fired.
+    /// One step at survival time `timer` with survival row `index`, the `DLive` row id (1 is the first); true when that
+    /// row fired.
     bool liveRunLogic(float timer, int index);
     void onGameOver();
 

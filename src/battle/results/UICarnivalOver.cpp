@@ -83,6 +83,8 @@ bool UICarnivalOver::rewardShown() const {
 
 void UICarnivalOver::btnCallBack_two() {
     if (paid_ || videoAsked_ || !IsShow()) return;
+    // Another video still unanswered would swallow this one and leave the window waiting for ever.
+    if (isVideoPending()) return;
     videoAsked_ = true;
     UserData::Manage().Save();
     afterVideo(

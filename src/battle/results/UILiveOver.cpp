@@ -102,6 +102,8 @@ void UILiveOver::countRecords(float time) {
 
 void UILiveOver::btnCallBack_three() {
     if (videoAsked_ || left_ || !IsShow()) return;
+    // Another video still unanswered would swallow this one and leave the window waiting for ever.
+    if (isVideoPending()) return;
     videoAsked_ = true;
     UserData::Manage().Save();
     afterVideo(

@@ -314,11 +314,8 @@ void PlayerBase::squidIsUplevel(int aExp) {
     isUpOrEvolution = true;
     setCurrentLevel(currentLevel() + 1);
     battleBoss = DataManage::Instance().getData<DBattleBoss>(currentLevel());
-    std::vector<float> scales;
-    if (battleBoss) {
-        for (int tenth : battleBoss->getScale()) scales.push_back(static_cast<float>(tenth) / 10);
-    }
-    playChangeScaleAni(scales);
+    // The boss row already gives its growth steps as scales, tenths turned into units.
+    playChangeScaleAni(battleBoss ? battleBoss->getScale() : std::vector<float>{});
     playSound(SoundName::UpLvl);
     GameEvents::OnPlayerBattleTips.raise(node().position(), 2, "");
     if (battleBoss) GameConfig::cameraHight = static_cast<float>(battleBoss->lensDistance);
