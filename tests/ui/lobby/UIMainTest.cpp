@@ -276,6 +276,25 @@ TEST_F(UIMainTest, OnlyTheFirstShowOfARunClearsTheLastMatchsRoles) {
     EXPECT_EQ(cleared(), 0) << "a later show comes back from a match";
 }
 
+TEST_F(UIMainTest, APartyMatchsCandyIsPaidWhenThePartyLobbyDoesNotReopenAndTheNextMatchCannotClearIt) {
+    lobby->show();
+    lobby->close();
+    // Below the second fish the tutorial still leads: the show after the match opens no party lobby.
+    user.setCurremtMaxRoleId(1);
+    GameConfig::gameType = MatchType::Party;
+    GameConfig::thisGameFestival = 6;
+    user.setCurrentFestivalNumber(10);
+    lobby->show();
+    EXPECT_EQ(user.getCurrentFestivalNumber(), 16);
+    EXPECT_EQ(GameConfig::thisGameFestival, 0);
+
+    lobby->close();
+    GameConfig::gameType = MatchType::Battle;
+    GameConfig::thisGameFestival = 4;
+    lobby->show();
+    EXPECT_EQ(user.getCurrentFestivalNumber(), 16) << "a battle's candy comes in its loot list";
+}
+
 TEST_F(UIMainTest, TheCurrencyBarSwapsInPartyCoinsAndTakesNoTouchesUnderAWindow) {
     lobby->show();
     Node& bar = lobby->child("TopOverhead");
