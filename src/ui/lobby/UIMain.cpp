@@ -722,6 +722,9 @@ void UIMain::onLive() {
 void UIMain::onParty() {
     if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
     if (!UserData::Manage().alreadyParty()) return MyTools::sendGaomeTips("ui_Prompt_3");
+    // A league may end while the game runs: it is settled here, so the player claims its reward rather than playing
+    // on in a league that is over.
+    MyPartyLogic::OnPartySettlement();
     if (UserData::Manage().uDPartyReward().ticketType != 0) {
         // The league's reward is claimed first; the next press enters.
         MyPartyLogic::OnGrantPartyReward();
