@@ -85,6 +85,34 @@ TEST_F(RoleManageTest, TheLastPartyBotsDeathDecidesTheEndAndOutranksALaterDeath)
     EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "party result"));
 }
 
+TEST_F(RoleManageTest, APartyDeathOffersTheVideoThenTheGemsThenEndsTheMatchAndNoOfferOnceTheMatchIsOver) {
+    GameConfig::gameType = MatchType::Party;
+    GameConfig::partyReviveNumber = 2;
+    const auto dieAndRise = [this] {
+        player.HarpoonsDemage(nullptr);
+        Scene::runFor(2);
+        player.isDeath = false;
+        player.setLife(1);
+        player.node().setActive(true);
+        return screens.take();
+    };
+    EXPECT_THAT(dieAndRise(), ElementsAre("party revive 1"));
+    EXPECT_THAT(dieAndRise(), ElementsAre("party revive 0"));
+    EXPECT_FALSE(GameConfig::OnGameOver);
+    EXPECT_THAT(dieAndRise(), ElementsAre("battle mode false", "party result"));
+    EXPECT_TRUE(GameConfig::OnGameOver);
+
+    // The clock runs out while the fish is dying: the revive it had left is used up, and nothing is offered.
+    GameConfig::OnGameOver = false;
+    GameConfig::GameOngoing = true;
+    GameConfig::partyReviveNumber = 2;
+    player.HarpoonsDemage(nullptr);
+    GameConfig::GameOngoing = false;
+    Scene::runFor(2);
+    EXPECT_THAT(screens.take(), IsEmpty());
+    EXPECT_EQ(GameConfig::partyReviveNumber, 1);
+}
+
 TEST_F(RoleManageTest, ACarnivalEndsWithOneBotLeft) {
     GameConfig::isBossMode = true;
     manager.OnRoleBeKilled(manager.AllAiRoles[0], false);

@@ -158,6 +158,13 @@ bool LobbyFlow::queueLoot() {
     return true;
 }
 
+void LobbyFlow::payPartyCandy() {
+    if (GameConfig::gameType != MatchType::Party || GameConfig::thisGameFestival <= 0) return;
+    const int candy = GameConfig::thisGameFestival;
+    GameConfig::thisGameFestival = 0;
+    Global::ItemGetReward(ItemId::FestivalItems, candy, true);
+}
+
 void LobbyFlow::queueOfflineIncome(bool firstShow) {
     UserData& user = UserData::Manage();
     if (user.OfflineRevenueTime() <= tenMinutes || user.ReceiveOffLine() ||

@@ -27,6 +27,10 @@ public:
     /// Saves, counts the start and loads the match's map; answers the map id.
     int startMatch(int matchType);
 
+    /// A party match's candy is the party lobby's to hand out. A show that does not open the party lobby (a tutorial
+    /// step took it) pays it here instead, so the next match cannot clear it unpaid. Only after a party match.
+    static void payPartyCandy();
+
     /// Whether today's sign-in can still be taken.
     static bool signInAllowed();
 

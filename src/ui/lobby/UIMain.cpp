@@ -260,22 +260,32 @@ void UIMain::show() {
     isMinOpen_ = true;
     rock(child(at(left, "MinGameBtn/Lucky_1")), isShown(at(left, "MinGameBtn")));
 
-    GuideManage& guide = GuideManage::Instance();
-    for (int step : showGuides) {
-        if (guide.TryDoGuide(step, false)) return;
-    }
-    UserData& user = UserData::Manage();
-    if (user.alreadyTalent() && guide.TryDoGuide(talentGuide, false)) return;
-    if (!flow_.isFirstLogin && user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel &&
-        !user.isOpenPassCheckGuide() && guide.TryDoGuide(passGuide, true))
+    if (startsGuide()) {
+        LobbyFlow::payPartyCandy();
         return;
+    }
 
     Screens::current().runHeldPerks();
-    if (flow_.mainPush() == LobbyFlow::QueueEnd::PartyLobby) open("UIPartyShow");
+    if (flow_.mainPush() == LobbyFlow::QueueEnd::PartyLobby) {
+        open("UIPartyShow");
+    } else {
+        LobbyFlow::payPartyCandy();
+    }
     if (!flow_.isFirstLogin) checkStoreVersion();
     flow_.isFirstLogin = true;
-    user.Save();
+    UserData::Manage().Save();
     ShowNetwork(GameConfig::IsNetworkSuccess);
+}
+
+bool UIMain::startsGuide() {
+    GuideManage& guide = GuideManage::Instance();
+    for (int step : showGuides) {
+        if (guide.TryDoGuide(step, false)) return true;
+    }
+    const UserData& user = UserData::Manage();
+    if (user.alreadyTalent() && guide.TryDoGuide(talentGuide, false)) return true;
+    return !flow_.isFirstLogin && user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel &&
+           !user.isOpenPassCheckGuide() && guide.TryDoGuide(passGuide, true);
 }
 
 void UIMain::checkStoreVersion() {
@@ -712,6 +722,9 @@ void UIMain::onLive() {
 void UIMain::onParty() {
     if (!GameConfig::IsNetworkSuccess) return ShowNetwork(false);
     if (!UserData::Manage().alreadyParty()) return MyTools::sendGaomeTips("ui_Prompt_3");
+    // A league may end while the game runs: it is settled here, so the player claims its reward rather than playing
+    // on in a league that is over.
+    MyPartyLogic::OnPartySettlement();
     if (UserData::Manage().uDPartyReward().ticketType != 0) {
         // The league's reward is claimed first; the next press enters.
         MyPartyLogic::OnGrantPartyReward();

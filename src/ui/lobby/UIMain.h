@@ -43,6 +43,8 @@ private:
     void bindButtons();
     void subscribe();
     void initType();
+    /// Tries the tutorial steps a show may start; true when one did, which ends the show.
+    bool startsGuide();
     void checkStoreVersion();
     void startTimer();
     void showTimerLook();

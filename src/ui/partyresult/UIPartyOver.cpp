@@ -67,6 +67,9 @@ void UIPartyOver::showResult(int place, int score) {
     videoAsked_ = false;
     doubled_ = false;
     showPlace(place);
+    // A league whose end passed during the game is settled first, by the ladder as it stood then: a match played
+    // after the end climbs no frozen ladder towards a better reward.
+    MyPartyLogic::OnPartySettlement();
     countScore(score);
     payCups(place);
     payGold();
@@ -152,7 +155,8 @@ void UIPartyOver::countMatch() {
 }
 
 void UIPartyOver::OnClickDouble() {
-    if (left_ || videoAsked_ || doubled_ || !IsShow()) return;
+    // A video still unanswered (the revive's, say) would swallow this request and leave the ways out locked.
+    if (left_ || videoAsked_ || doubled_ || !IsShow() || isVideoPending()) return;
     videoAsked_ = true;
     UserData::Manage().Save();
     afterVideo(

@@ -7,6 +7,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/SortingOverride.h"
 #include "engine/core/Config.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "game/GameConfig.h"
+#include "game/league/MyPartyLogic.h"
 #include "game/popups/PushManage.h"
 #include "game/record/UserAdorn.h"
 #include "game/rules/ItemId.h"
@@ -274,6 +276,42 @@ TEST_F(UIMainTest, OnlyTheFirstShowOfARunClearsTheLastMatchsRoles) {
     lobby->close();
     lobby->show();
     EXPECT_EQ(cleared(), 0) << "a later show comes back from a match";
+}
+
+TEST_F(UIMainTest, APartyMatchsCandyIsPaidWhenThePartyLobbyDoesNotReopenAndTheNextMatchCannotClearIt) {
+    lobby->show();
+    lobby->close();
+    // Below the second fish the tutorial still leads: the show after the match opens no party lobby.
+    user.setCurremtMaxRoleId(1);
+    GameConfig::gameType = MatchType::Party;
+    GameConfig::thisGameFestival = 6;
+    user.setCurrentFestivalNumber(10);
+    lobby->show();
+    EXPECT_EQ(user.getCurrentFestivalNumber(), 16);
+    EXPECT_EQ(GameConfig::thisGameFestival, 0);
+
+    lobby->close();
+    GameConfig::gameType = MatchType::Battle;
+    GameConfig::thisGameFestival = 4;
+    lobby->show();
+    EXPECT_EQ(user.getCurrentFestivalNumber(), 16) << "a battle's candy comes in its loot list";
+}
+
+TEST_F(UIMainTest, APartyLeagueThatEndedWhileTheGameRanIsSettledAndClaimedAtThePartyButton) {
+    useTimeZone("UTC");
+    user.setSegmentExp(1500);
+    MyPartyLogic::savePartyEnrollInformation(LeagueType::Silver);
+    MyPartyLogic::RefreshPartyRank();
+    user.setPartyHarpoonsScore(1'000'000);
+    MyPartyLogic::RefreshMyPartyRank();
+    lobby->show();
+    screens.take();
+
+    WallClock::setUnixSeconds(user.partySettlementTime() + 1);
+    press("Group/DataPanel/GameMode/PartyBtn");
+    EXPECT_THAT(screens.take(), Contains(HasSubstr("items 16x3 2x50")));
+    EXPECT_EQ(user.partyEnrollType(), 0);
+    EXPECT_EQ(user.uDPartyReward().ticketType, 0);
 }
 
 TEST_F(UIMainTest, TheCurrencyBarSwapsInPartyCoinsAndTakesNoTouchesUnderAWindow) {

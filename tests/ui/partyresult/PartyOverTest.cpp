@@ -3,9 +3,12 @@
 #include "battle/roles/EnemyBase.h"
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
+#include "engine/core/WallClock.h"
 #include "engine/motion/Animation.h"
 #include "framework/widgets/VeyImageState.h"
+#include "game/league/MyPartyLogic.h"
 #include "game/record/Entries.h"
+#include "services/adverts/AfterVideo.h"
 #include "ui/partyresult/PartyResultFixture.h"
 
 namespace {
@@ -81,6 +84,18 @@ TEST_F(PartyOverTest, AVideoClosedEarlyChangesNothingAndTheWaysOutStay) {
     closeVideoEarly();
     EXPECT_EQ(user.partyMoney(), 3);
     EXPECT_TRUE(shown<UIPartyOver>("Window/goonBtn"));
+    result().OnClickGoon();
+    EXPECT_THAT(maps, ElementsAre(UIPartyOver::lobbyMap));
+}
+
+TEST_F(PartyOverTest, ADoublePressWhileAnotherVideoIsUnansweredIsIgnoredAndLocksNoWayOut) {
+    bool otherAnswered = false;
+    afterVideo(canvas, "party_revive", [&otherAnswered] { otherAnswered = true; });
+    open(1);
+    result().OnClickDouble();
+    watch();
+    ASSERT_TRUE(otherAnswered);
+    EXPECT_EQ(user.partyMoney(), 3) << "the other video doubles nothing";
     result().OnClickGoon();
     EXPECT_THAT(maps, ElementsAre(UIPartyOver::lobbyMap));
 }
@@ -191,6 +206,20 @@ TEST_F(PartyOverTest, BackAndAgainLeaveOnceAndAgainStartsAPartyMatchWithoutATick
     result().OnClickGoon();
     EXPECT_EQ(gameOvers, 2);
     EXPECT_THAT(maps, ElementsAre(UIPartyOver::lobbyMap));
+}
+
+TEST_F(PartyOverTest, AResultAfterTheLeaguesEndSettlesItByTheLadderAsItStoodThen) {
+    MyPartyLogic::savePartyEnrollInformation(LeagueType::Bronze);
+    MyPartyLogic::RefreshPartyRank();
+    for (UDPartyRank& row : user.uDPartyRanks()) row.partyScore = row.playerId > 0 ? 100 : 0;
+    ASSERT_GT(MyPartyLogic::getPartyRank(), 5);
+
+    WallClock::setUnixSeconds(user.partySettlementTime() + 60);
+    open(1, 1000);
+    // The last place's band, not the first's, which the match's score would have bought.
+    EXPECT_EQ(user.uDPartyReward().ticketType, 1);
+    EXPECT_EQ(user.uDPartyReward().gemReward, 0);
+    EXPECT_EQ(user.partyHarpoonsScore(), 1000);
 }
 
 TEST_F(PartyOverTest, ThePlaceIsByLifeWithTheScoreBreakingTies) {
