@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -28,6 +29,13 @@ double statusMb(const std::string& key) {
     fail("the system does not report {}", key);
 }
 
+/// What the program holds through malloc now, in megabytes: the heap in use, which leaves out what the allocator keeps
+/// free for later, so a growth here is the game's own (or its libraries').
+double heapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
 /// Draws what is on the screen now, so that its pictures and meshes are on the drawing side too, as in the game.
 void drawOnce() {
     static const RenderTarget target(phoneScreen);
@@ -37,13 +45,15 @@ void drawOnce() {
 
 /// A returning player's battles one after another, each played to the whistle and settled, with the lobby and the
 /// match drawn at 540 x 960 in each. "peak_mb" is the most the process held at once; "growth_mb" is what it holds
-/// after the last battle beyond what it held after the first, when every cache a battle fills is full.
+/// after the last battle beyond what it held after the first; "heap_growth_mb" is the same for the heap in use alone.
 void memoryOverMatches(benchmark::State& state) {
     const auto matches = static_cast<int>(state.range(0));
     MatchSession& session = MatchSession::instance();
     Device::current().screenSize = phoneScreen;
     double afterFirst = 0;
     double afterLast = 0;
+    double heapAfterFirst = 0;
+    double heapAfterLast = 0;
     for (auto _ : state) {
         for (int match = 0; match < matches; ++match) {
             session.enterMatch();
@@ -53,9 +63,13 @@ void memoryOverMatches(benchmark::State& state) {
             // through as a player in a hurry would.
             session.run({"dismiss"});
             drawOnce();
-            if (match == 0) afterFirst = statusMb("VmRSS");
+            if (match == 0) {
+                afterFirst = statusMb("VmRSS");
+                heapAfterFirst = heapMb();
+            }
         }
         afterLast = statusMb("VmRSS");
+        heapAfterLast = heapMb();
         state.SetIterationTime(1);
     }
     const double peak = statusMb("VmHWM");
@@ -64,6 +78,7 @@ void memoryOverMatches(benchmark::State& state) {
     state.counters["peak_mb"] = peak;
     state.counters["growth_mb"] = growth;
     state.counters["first_mb"] = afterFirst;
+    state.counters["heap_growth_mb"] = heapAfterLast - heapAfterFirst;
     state.SetLabel(peak <= peakBudgetMb && growth < growthBudgetMb ? "within budget" : "over budget");
     std::fprintf(stderr, "peak %.1f MB (budget %.0f), %.1f MB after the first battle, %.1f MB after battle %d\n", peak,
                  peakBudgetMb, afterFirst, afterLast, matches);
