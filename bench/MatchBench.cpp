@@ -33,15 +33,7 @@ void battleUnderTheDriver(benchmark::State& state) {
     MatchSession& session = MatchSession::instance();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        session.enterMatch();
-        const auto play = std::chrono::steady_clock::now();
-        session.run({"autoplay"});
-        const double match = seconds(play);
-        session.run({"until", "UIContinue/Window/NoBtn", "5"});
-        session.run({"tap", "UIContinue/Window/NoBtn"});
-        session.run({"until", "UISettlement/SettlementBg/NoBtn", "20"});
-        session.run({"tap", "UISettlement/SettlementBg/NoBtn"});
-        session.run({"until", "UIMain", "20"});
+        const double match = session.playBattle();
         const double whole = seconds(start);
         state.SetIterationTime(match);
         state.counters["match_s"] = match;

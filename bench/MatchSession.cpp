@@ -1,5 +1,6 @@
 #include "MatchSession.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -62,4 +63,21 @@ void MatchSession::enterMatch() {
 void MatchSession::leaveMatch() {
     run({"tap", "UIBattle/BackBtn"});
     run({"until", fightButton, "20"});
+}
+
+double MatchSession::playBattle() {
+    enterMatch();
+    return finishBattle();
+}
+
+double MatchSession::finishBattle() {
+    const auto play = std::chrono::steady_clock::now();
+    run({"autoplay"});
+    const double match = std::chrono::duration<double>(std::chrono::steady_clock::now() - play).count();
+    run({"until", "UIContinue/Window/NoBtn", "5"});
+    run({"tap", "UIContinue/Window/NoBtn"});
+    run({"until", "UISettlement/SettlementBg/NoBtn", "20"});
+    run({"tap", "UISettlement/SettlementBg/NoBtn"});
+    run({"until", "UIMain", "20"});
+    return match;
 }

@@ -18,6 +18,11 @@ public:
     void enterMatch();
     /// Back to the lobby from a running match, by its back button.
     void leaveMatch();
+    /// A whole battle from the lobby's button, played by the driver's autoplay to the whistle, its overtime declined
+    /// and its income collected, back in the lobby. The seconds of the match itself, countdown to whistle.
+    double playBattle();
+    /// The rest of `playBattle` from a match whose countdown is over.
+    double finishBattle();
 
 private:
     MatchSession();

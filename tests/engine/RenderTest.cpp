@@ -92,6 +92,32 @@ TEST(SpriteBatch, SharesDrawCallsWithoutChangingWhatIsOnTop) {
     EXPECT_THAT(shot.at({250, 840}), isColor(1, 0, 0));
 }
 
+/// Left half red, right half green, in rows of straight RGBA.
+std::vector<std::uint8_t> halvesRedAndGreen(glm::ivec2 size) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const bool left = x < size.x / 2;
+            pixels.insert(pixels.end(), {std::uint8_t(left ? 255 : 0), std::uint8_t(left ? 0 : 255), 0, 255});
+        }
+    }
+    return pixels;
+}
+
+TEST(Texture, ShrunkDownToAPixelShowsTheMeanOfEveryLevel) {
+    // Even and odd sides alike: a chain that stopped short would leave the texture incomplete and the pixel black.
+    for (const glm::ivec2 size : {glm::ivec2(8, 6), glm::ivec2(4, 3), glm::ivec2(16, 1)}) {
+        const Texture texture(size, Texture::Format::Rgba, halvesRedAndGreen(size));
+        const Snapshot shot = Sheet::capture([&](SpriteBatch& batch) {
+            batch.rect(texture, Mat4(1), {{100, 100}, {101, 101}}, wholeTexture, {});
+            batch.rect(texture, Mat4(1), {{200, 200}, {200 + size.x, 200 + size.y}}, wholeTexture, {});
+        });
+        EXPECT_THAT(shot.at({100, 100}), isColor(0.5f, 0.5f, 0)) << size.x << " x " << size.y;
+        EXPECT_THAT(shot.at({200, 200}), isColor(1, 0, 0)) << size.x << " x " << size.y;
+        EXPECT_THAT(shot.at({200 + size.x - 1, 200}), isColor(0, 1, 0)) << size.x << " x " << size.y;
+    }
+}
+
 TEST(SpriteBatch, DrawsEachModeAndClips) {
     const Texture halfRed({1, 1}, Texture::Format::Rgba, {255, 0, 0, 128});
     Texture field({2, 1}, Texture::Format::Single);

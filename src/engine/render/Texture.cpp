@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/Fault.h"
@@ -34,6 +36,13 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
+/// The level of a full chain at which both sides are down to one pixel.
+int mostLevel(glm::ivec2 size) {
+    int level = 0;
+    for (int side = std::max(size.x, size.y); side > 1; side /= 2) ++level;
+    return level;
+}
+
 /// In place; both sides must be even.
 void halve(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
     const int row = size.x * 4;
@@ -45,6 +54,29 @@ void halve(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
             *to++ = static_cast<std::uint8_t>((from[0] + from[4] + from[row] + from[row + 4] + 2) / 4);
         }
     }
+}
+
+/// The next smaller level of premultiplied RGBA pixels, each the mean of the two by two it covers (one row or column
+/// repeated at an odd edge), as the GL would make it, only without a round trip through the software rasteriser,
+/// which compiles a blit for it and made a window's first frame wait on it.
+std::vector<std::uint8_t> nextLevel(const std::vector<std::uint8_t>& rgba, glm::ivec2 size) {
+    const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+    std::vector<std::uint8_t> level(static_cast<size_t>(half.x) * half.y * 4);
+    std::uint8_t* to = level.data();
+    for (int y = 0; y < half.y; ++y) {
+        const int y0 = std::min(2 * y, size.y - 1);
+        const int y1 = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.x; ++x) {
+            const int x0 = std::min(2 * x, size.x - 1);
+            const int x1 = std::min(2 * x + 1, size.x - 1);
+            const std::uint8_t* a = &rgba[(static_cast<size_t>(y0) * size.x + x0) * 4];
+            const std::uint8_t* b = &rgba[(static_cast<size_t>(y0) * size.x + x1) * 4];
+            const std::uint8_t* c = &rgba[(static_cast<size_t>(y1) * size.x + x0) * 4];
+            const std::uint8_t* d = &rgba[(static_cast<size_t>(y1) * size.x + x1) * 4];
+            for (int k = 0; k < 4; ++k) *to++ = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+    return level;
 }
 
 }  // namespace
@@ -131,10 +163,15 @@ void Texture::upload() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (isFile) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestAtlasLevel);
+    const int lastLevel = !mipmapped ? 0 : isFile ? smallestAtlasLevel : mostLevel(size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
     glTexImage2D(GL_TEXTURE_2D, 0, isColour ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isColour ? GL_RGBA : GL_RED,
                  GL_UNSIGNED_BYTE, pixels.data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; level <= lastLevel; ++level) {
+        pixels = nextLevel(pixels, size);
+        size = glm::max(size / 2, glm::ivec2(1));
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     if (isFile) uploadedFiles().push_back(this);
 }
 
