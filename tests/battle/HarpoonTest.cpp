@@ -9,6 +9,8 @@
 #include "battle/roles/RoleBase.h"
 #include "engine/core/Device.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -487,6 +489,40 @@ TEST_F(HarpoonTest, AReleasedBossWhoseSprintIsCutMidMatchSwimsAtItsSpeedAndMaySp
             EXPECT_FALSE(boss.sprintIning || boss.sprintCooling);
         }
     }
+}
+
+TEST_F(HarpoonTest, BothBossesOutOverThePartySeaAmongArmedFishStayWithinTheFramesBudget) {
+    GameWindow::requireContext();
+    Node& rig = Template::parse(R"(<Node name="Rig" at="0,26,0">
+                                       <Node name="Camera" component="Camera" rotation="90,0,0" clear="#1d6fa8"
+                                             haze="#1d6fa8" hazeRange="20,60"/>
+                                   </Node>)")
+                    .instantiate();
+    Template::require("Scenery/Party").instantiate();
+    bosses[0]->node().setPosition(Vec3(-5, 0, 4));
+    bosses[1]->node().setPosition(Vec3(6, 0, -6));
+    for (HornBossBase* boss : bosses) boss->SetBossMove(true);
+    int id = 1;
+    for (const Vec3 at : {Vec3(-8, 0, -9), Vec3(8, 0, 9), Vec3(2, 0, -2), Vec3(-2, 0, 12)}) {
+        armedBot(id++).node().setPosition(at);
+    }
+    GameConfig::GameOngoing = false;  // Held still for the picture.
+    Scene::runFor(0.1);
+    const auto shoot = [](const char* name) {
+        if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+            Renderer::screenshot(std::filesystem::path(folder) / name);
+        } else {
+            Renderer::capture();
+        }
+    };
+    shoot("party-bosses-match-camera.png");
+    EXPECT_LE(Renderer::stats().triangles, 20000u);
+    EXPECT_LE(Renderer::stats().drawCalls, 100u);
+    // A harpoon boss close up, its harpoon burning.
+    rig.setPosition(bosses[0]->node().position() + Vec3(0, 7, 0));
+    Scene::runFor(0.1);
+    shoot("party-boss-close.png");
+    EXPECT_LE(Renderer::stats().triangles, 20000u);
 }
 
 }  // namespace
