@@ -525,4 +525,44 @@ TEST_F(HarpoonTest, BothBossesOutOverThePartySeaAmongArmedFishStayWithinTheFrame
     EXPECT_LE(Renderer::stats().triangles, 20000u);
 }
 
+TEST_F(HarpoonTest, ABotComesBackAheadOfThePlayerAndAcrossTheArenaFromAWallItWouldLandBy) {
+    GameConfig::boundaryLimitMinX = GameConfig::boundaryLimitMinZ = -75;
+    GameConfig::boundaryLimitMaxX = GameConfig::boundaryLimitMaxZ = 75;
+    struct Case {
+        const char* what;
+        Vec3 player;
+        float yaw;
+        float x;  // NaN: x is not moved.
+        float z;
+    };
+    const float free = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"ahead near the right wall", Vec3(50, 0, 0), 90, -75, free},
+        {"ahead near the left wall", Vec3(-50, 0, 0), -90, 75, free},
+        {"ahead near the far wall", Vec3(0, 0, 50), 0, free, -75},
+        {"near two walls, one axis moves", Vec3(50, 0, 72), 90, -75, free},
+    };
+    PlayerBase& player = makePlayer();
+    manager.MyControlPlayer = &player;
+    for (const Case& c : cases) {
+        player.node().setPosition(c.player);
+        player.node().setRotation(glm::angleAxis(glm::radians(c.yaw), Vec3(0, 1, 0)));
+        EnemyBase& bot = makeBot(2, Vec3(0));
+        Harpoons::strike(makeBot(3, Vec3(0)), bot);
+        Scene::runFor(1.75);
+        ASSERT_FALSE(bot.isDeath) << c.what;
+        const Vec3 at = bot.node().position();
+        if (std::isnan(c.x)) {
+            EXPECT_LT(std::abs(at.x), 70) << c.what << ": x is not moved";
+        } else {
+            EXPECT_NEAR(at.x, c.x, 1) << c.what;  // It has swum a moment since.
+        }
+        if (std::isnan(c.z)) {
+            EXPECT_GT(at.z, -70) << c.what << ": z is not moved";
+        } else {
+            EXPECT_NEAR(at.z, c.z, 1) << c.what;
+        }
+    }
+}
+
 }  // namespace
