@@ -2,11 +2,15 @@
 
 #include "battle/BattleProfile.h"
 #include "battle/hud/MatchClock.h"
+#include "battle/roles/ArenaContacts.h"
 #include "battle/roles/HarpoonBase.h"
 #include "battle/roles/Harpoons.h"
 #include "battle/roles/HornBossBase.h"
 #include "battle/roles/RoleBase.h"
 #include "engine/core/Device.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -69,6 +73,13 @@ protected:
         EnemyBase& bot = makeBot(createId, Vec3(0));
         bot.InitRole(createId, 7, 3, partyBehaviour, nullptr);
         return bot;
+    }
+
+    /// The device side that the player's kills vibrate.
+    static void installNative() {
+        static StandInNative native;
+        native.add(VeyNativeUtils::ClassPath, std::make_shared<DeviceUtilsStandIn>());
+        NativeBridge::install(&native);
     }
 
     static std::vector<bool> shownHeads(const HarpoonBase& gear) {
@@ -208,9 +219,7 @@ TEST_F(HarpoonTest, ABotThatKillsABossGetsATrophyTenPointsAndTheShieldButNoFirst
 }
 
 TEST_F(HarpoonTest, ThePlayerKillingABossIsCountedAsAPlayerKill) {
-    static StandInNative native;
-    native.add(VeyNativeUtils::ClassPath, std::make_shared<DeviceUtilsStandIn>());
-    NativeBridge::install(&native);
+    installNative();
     std::vector<int> vibrations;
     Device::current().vibrate = [&vibrations](int milliseconds) { vibrations.push_back(milliseconds); };
     PlayerBase& player = makePlayer();
@@ -302,6 +311,258 @@ TEST_F(HarpoonTest, ABossSetUpAfterASprintSwimsAtItsSpeedRemembersNothingAndMayS
     }
     boss.GotoSprint(sprint);
     EXPECT_TRUE(boss.sprintIning) << "it may sprint again";
+}
+
+TEST_F(HarpoonTest, AHarpoonDeathTakesTheGearDownAndABotComesBackTwiceWithIt) {
+    EnemyBase& bot = armedBot(1);
+    ASSERT_TRUE(bot.currentRole && bot.currentRole->myHarpoonBase && bot.currentRole->harpoonKnifeLight);
+    HarpoonBase& gear = *bot.currentRole->myHarpoonBase;
+    const auto harpoonsUp = [&gear] {
+        return std::vector<bool>{gear.firstHarpoonsGo->activeSelf(), gear.secondHarpoonsGo->activeSelf(),
+                                 gear.thirdHarpoonsGo->activeSelf()};
+    };
+    const auto knifeFlashing = [&bot] {
+        return std::ranges::any_of(bot.currentRole->harpoonKnifeLight->allBelow<ParticleSystem>(),
+                                   [](const ParticleSystem* light) { return light->isEmitting(); });
+    };
+    EnemyBase& rival = makeBot(2, Vec3(0));
+    int outForGood = 0;
+    GameEvents::OnRoleBeKilled.subscribe(&bot, [&](RoleControl* role, bool) { outForGood += role == &bot; });
+    for (int death = 1; death <= 3; ++death) {
+        Harpoons::strike(bot, makeBot(10 + death, Vec3(0)));
+        ASSERT_THAT(shownHeads(gear), Contains(true)) << "a trophy before death " << death;
+        rival.isDeath = false;
+        Harpoons::strike(rival, bot);
+        ASSERT_TRUE(bot.isDeath);
+        EXPECT_THAT(harpoonsUp(), Each(false)) << "death " << death;
+        EXPECT_THAT(shownHeads(gear), Each(false)) << "death " << death;
+        Scene::runFor(0.25);
+        EXPECT_FALSE(knifeFlashing()) << "the knife stops with the death effect";
+        Scene::runFor(1.4);
+        EXPECT_EQ(outForGood, 0) << "not before 0.2 + 1.5 s, death " << death;
+        Scene::runFor(0.1);
+        if (death == 3) break;
+        EXPECT_FALSE(bot.isDeath) << "revived after death " << death;
+        EXPECT_EQ(bot.reviveCount, 2 - death);
+        EXPECT_THAT(harpoonsUp(), Contains(true)) << "the revive shows the harpoon again";
+    }
+    EXPECT_TRUE(bot.isDeath);
+    EXPECT_FALSE(bot.node().activeSelf());
+    EXPECT_EQ(outForGood, 1) << "the third death is for good";
+}
+
+TEST_F(HarpoonTest, ThePlayersHarpoonDeathOffersTwoRevivesThenTheResultAndARevivesGivesLifeOneGearAndShield) {
+    installNative();
+    user.setCurUseHarpoonsId(2);
+    PlayerBase& player = makePlayer();
+    player.createId = 0;
+    player.InitRole(7);
+    manager.MyControlPlayer = &player;
+    ASSERT_TRUE(player.currentRole && player.currentRole->myHarpoonBase);
+    HarpoonBase& gear = *player.currentRole->myHarpoonBase;
+    GameConfig::partyReviveNumber = 2;
+    EnemyBase& rival = makeBot(2, Vec3(0));
+    screens.take();
+    for (int death = 1; death <= 3; ++death) {
+        Harpoons::strike(player, makeBot(10 + death, Vec3(0)));
+        rival.isDeath = false;
+        Harpoons::strike(rival, player);
+        ASSERT_TRUE(player.isDeath) << "death " << death;
+        EXPECT_FALSE(gear.firstHarpoonsGo->activeSelf()) << "death " << death;
+        EXPECT_THAT(shownHeads(gear), Each(false)) << "death " << death;
+        Scene::runFor(1.7);
+        if (death == 3) {
+            EXPECT_THAT(screens.take(), ElementsAre("battle mode false", "party result"));
+            break;
+        }
+        EXPECT_THAT(screens.take(), ElementsAre("party revive " + std::to_string(2 - death)));
+        player.onRevive();
+        EXPECT_FALSE(player.isDeath);
+        EXPECT_EQ(player.life(), 1);
+        const std::vector<bool> kept{player.harpoonsCurlvlKillNumber > 0, false, false, false, false};
+        EXPECT_TRUE((death == 1 ? gear.firstHarpoonsGo : gear.secondHarpoonsGo)->activeSelf())
+            << "the harpoon of the level, after death " << death;
+        EXPECT_EQ(shownHeads(gear), kept) << "the trophies of the level";
+        EXPECT_TRUE(player.invincibleType);
+        Scene::runFor(3.1);
+        EXPECT_FALSE(player.invincibleType) << "the revive's shield lasts 3 s";
+    }
+}
+
+TEST_F(HarpoonTest, AShieldLostToAHitAndReopenedLastsItsFullThreeSeconds) {
+    EnemyBase& owner = makeBot(1, Vec3(0));
+    EnemyBase& touched = makeBot(2, Vec3(0, 0, 2));
+    touched.OpenHarpoonWd(true);
+    Scene::runFor(2);
+    Harpoons::strike(owner, touched);
+    ASSERT_FALSE(touched.invincibleType);
+    touched.OpenHarpoonWd(true);
+    Scene::runFor(2.5);
+    EXPECT_TRUE(touched.invincibleType) << "the first shield's close is gone with it";
+    Scene::runFor(0.6);
+    EXPECT_FALSE(touched.invincibleType);
+}
+
+TEST_F(HarpoonTest, NoBiteBuffDamageOrGrowthOfABotReachesABoss) {
+    HornBossBase& boss = *bosses[0];
+    boss.SetBossMove(true);
+    PlayerBase& player = makePlayer();
+    boss.takeDamage(50, &player);
+    boss.setPlayerSpeedUp(3, 3);
+    boss.setPlayerInvincible(3, 3);
+    boss.setPlayerMagnet(3, 3);
+    boss.TryDoPlayBattle(player);
+    boss.HarpoonsModelUpLevel();
+    boss.TryRoleToUpgrade();
+    EXPECT_FALSE(boss.isDeath);
+    EXPECT_EQ(boss.life(), 1);
+    EXPECT_FALSE(boss.isSpeedUping || boss.invincibleType || boss.isOnMagnet);
+    EXPECT_EQ(boss.currentLevel(), 1);
+    EXPECT_EQ(player.life(), 1) << "a boss does not bite";
+    EXPECT_FALSE(boss.GetIsCanBattle());
+}
+
+TEST_F(HarpoonTest, ADeadBossDropsMeatOfThreePutsOutItsFireAndLeavesNoKillOfItsOwn) {
+    std::vector<std::string> foods;
+    ArenaContacts::makeFood = [&](const std::string& key, int blood) -> Node* {
+        foods.push_back(fmt::format("{} {}", key, blood));
+        return nullptr;
+    };
+    HornBossBase& boss = *bosses[0];
+    boss.SetBossMove(true);
+    ASSERT_TRUE(boss.currentRole && boss.currentRole->harpoonFireEffect && boss.currentRole->roleModel);
+    ASSERT_TRUE(boss.currentRole->harpoonFireEffect->activeSelf());
+    int outForGood = 0;
+    GameEvents::OnRoleBeKilled.subscribe(&boss, [&](RoleControl*, bool) { ++outForGood; });
+    Harpoons::strike(makeBot(1, Vec3(0)), boss);
+    ArenaContacts::makeFood = {};
+    EXPECT_THAT(foods, ElementsAre("Food_3 3"));
+    EXPECT_FALSE(boss.currentRole->harpoonFireEffect->activeSelf());
+    Scene::runFor(0.15);
+    EXPECT_TRUE(boss.currentRole->roleModel->activeSelf()) << "the death effect waits 0.2 s";
+    Scene::runFor(0.1);
+    EXPECT_FALSE(boss.currentRole->roleModel->activeSelf());
+    Scene::runFor(2);
+    EXPECT_EQ(outForGood, 0);
+    EXPECT_THAT(manager.getBossesTransform(), ElementsAre(&bosses[0]->node(), &bosses[1]->node()))
+        << "bots keep away from the dead boss where it died and from the one still waiting";
+}
+
+TEST_F(HarpoonTest, AReleasedBossChargesOnlyALivingPlayer) {
+    PlayerBase& player = makePlayer();
+    manager.MyControlPlayer = &player;
+    HornBossBase& boss = *bosses[0];
+    boss.SetBossMove(true);
+    player.node().setPosition(boss.node().position() + Vec3(2, 0, 0));
+    DAction charge;
+    charge.actionType = EnemyBase::Assault;
+    charge.actionValue = 100;
+    player.isDeath = true;
+    EXPECT_FALSE(boss.judgeActionSuccess(charge));
+    EXPECT_FALSE(boss.isAssaulting);
+    player.isDeath = false;
+    EXPECT_TRUE(boss.judgeActionSuccess(charge));
+}
+
+TEST_F(HarpoonTest, AReleasedBossWhoseSprintIsCutMidMatchSwimsAtItsSpeedAndMaySprintAgain) {
+    HornBossBase& boss = *bosses[0];
+    boss.SetBossMove(true);
+    Node& effect = *boss.currentRole->speedUpEffect;
+    DAction sprint;
+    sprint.sprintPercent = 100;
+    sprint.sprintTime = 1;
+    sprint.sprintCD = 5;
+    const std::function<void()> cuts[] = {
+        [] { Scene::notifyPause(true); },
+        [] { Scene::notifyFocus(false); },
+        [&boss] { boss.node().setActive(false); },
+    };
+    for (const double runFirst : {0.0, 1.5}) {  // While sprinting, then while cooling.
+        for (const auto& cut : cuts) {
+            boss.node().setActive(true);
+            boss.GotoSprint(sprint);
+            ASSERT_TRUE(boss.sprintIning);
+            Scene::runFor(runFirst);
+            cut();
+            EXPECT_EQ(boss.moveSpeed, 9);
+            EXPECT_FALSE(effect.activeSelf());
+            EXPECT_FALSE(boss.sprintIning || boss.sprintCooling);
+        }
+    }
+}
+
+TEST_F(HarpoonTest, BothBossesOutOverThePartySeaAmongArmedFishStayWithinTheFramesBudget) {
+    GameWindow::requireContext();
+    Node& rig = Template::parse(R"(<Node name="Rig" at="0,26,0">
+                                       <Node name="Camera" component="Camera" rotation="90,0,0" clear="#1d6fa8"
+                                             haze="#1d6fa8" hazeRange="20,60"/>
+                                   </Node>)")
+                    .instantiate();
+    Template::require("Scenery/Party").instantiate();
+    bosses[0]->node().setPosition(Vec3(-5, 0, 4));
+    bosses[1]->node().setPosition(Vec3(6, 0, -6));
+    for (HornBossBase* boss : bosses) boss->SetBossMove(true);
+    int id = 1;
+    for (const Vec3 at : {Vec3(-8, 0, -9), Vec3(8, 0, 9), Vec3(2, 0, -2), Vec3(-2, 0, 12)}) {
+        armedBot(id++).node().setPosition(at);
+    }
+    GameConfig::GameOngoing = false;  // Held still for the picture.
+    Scene::runFor(0.1);
+    const auto shoot = [](const char* name) {
+        if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+            Renderer::screenshot(std::filesystem::path(folder) / name);
+        } else {
+            Renderer::capture();
+        }
+    };
+    shoot("party-bosses-match-camera.png");
+    EXPECT_LE(Renderer::stats().triangles, 20000u);
+    EXPECT_LE(Renderer::stats().drawCalls, 100u);
+    // A harpoon boss close up, its harpoon burning.
+    rig.setPosition(bosses[0]->node().position() + Vec3(0, 7, 0));
+    Scene::runFor(0.1);
+    shoot("party-boss-close.png");
+    EXPECT_LE(Renderer::stats().triangles, 20000u);
+}
+
+TEST_F(HarpoonTest, ABotComesBackAheadOfThePlayerAndAcrossTheArenaFromAWallItWouldLandBy) {
+    GameConfig::boundaryLimitMinX = GameConfig::boundaryLimitMinZ = -75;
+    GameConfig::boundaryLimitMaxX = GameConfig::boundaryLimitMaxZ = 75;
+    struct Case {
+        const char* what;
+        Vec3 player;
+        float yaw;
+        float x;  // NaN: x is not moved.
+        float z;
+    };
+    const float free = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"ahead near the right wall", Vec3(50, 0, 0), 90, -75, free},
+        {"ahead near the left wall", Vec3(-50, 0, 0), -90, 75, free},
+        {"ahead near the far wall", Vec3(0, 0, 50), 0, free, -75},
+        {"near two walls, one axis moves", Vec3(50, 0, 72), 90, -75, free},
+    };
+    PlayerBase& player = makePlayer();
+    manager.MyControlPlayer = &player;
+    for (const Case& c : cases) {
+        player.node().setPosition(c.player);
+        player.node().setRotation(glm::angleAxis(glm::radians(c.yaw), Vec3(0, 1, 0)));
+        EnemyBase& bot = makeBot(2, Vec3(0));
+        Harpoons::strike(makeBot(3, Vec3(0)), bot);
+        Scene::runFor(1.75);
+        ASSERT_FALSE(bot.isDeath) << c.what;
+        const Vec3 at = bot.node().position();
+        if (std::isnan(c.x)) {
+            EXPECT_LT(std::abs(at.x), 70) << c.what << ": x is not moved";
+        } else {
+            EXPECT_NEAR(at.x, c.x, 1) << c.what;  // It has swum a moment since.
+        }
+        if (std::isnan(c.z)) {
+            EXPECT_GT(at.z, -70) << c.what << ": z is not moved";
+        } else {
+            EXPECT_NEAR(at.z, c.z, 1) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -646,6 +646,7 @@ void EnemyBase::OnRoleDeath() {
 void EnemyBase::HarpoonsDemage(RoleControl* killer) {
     if (!canAct()) return;
     if (currentRole) currentRole->playHarpoonsKnife(true);
+    hideHarpoonGear();
     setLife(0);
     isDeath = true;
     stopBuffTimers();
@@ -666,7 +667,10 @@ void EnemyBase::HarpoonsDemage(RoleControl* killer) {
     if (!GameConfig::isBossMode) RoleManage::Instance()->createFood(node().position(), currentLevel());
     RoleManage::Instance()->addPropInSecne(RoleManage::FestivalProp, node().position());
     after("delayAlsoPlayEffect", harpoonDeathEffectDelay, [this] {
-        if (currentRole) currentRole->OnPlayDeathEffect();
+        if (currentRole) {
+            currentRole->OnPlayDeathEffect();
+            currentRole->playHarpoonsKnife(false);
+        }
         after("OnHarpoonsDeathEffOver", deathEffectSeconds, [this] {
             if (!GameConfig::GameOngoing || GameConfig::OnGameOver) return;
             node().setActive(false);

@@ -126,3 +126,40 @@ void HornBossBase::HarpoonsDemage(RoleControl* killer) {
         });
     });
 }
+
+void HornBossBase::DoPlayEatAction(Monster& monster) {
+    RoleControl::DoPlayEatAction(monster);
+}
+void HornBossBase::TryDoPlayBattle(RoleControl& other) {
+    RoleControl::TryDoPlayBattle(other);
+}
+void HornBossBase::DoPlayEatShoal(ShoalFood& fish) {
+    RoleControl::DoPlayEatShoal(fish);
+}
+void HornBossBase::takeDamage(int value, RoleControl* attacker) {
+    RoleControl::takeDamage(value, attacker);
+}
+bool HornBossBase::TryRoleToEvolution() {
+    return RoleControl::TryRoleToEvolution();
+}
+void HornBossBase::setPlayerSpeedUp(int maxTime, int curTime) {
+    RoleControl::setPlayerSpeedUp(maxTime, curTime);
+}
+void HornBossBase::setPlayerInvincible(int maxTime, int curTime) {
+    RoleControl::setPlayerInvincible(maxTime, curTime);
+}
+void HornBossBase::setPlayerMagnet(int maxTime, int curTime) {
+    RoleControl::setPlayerMagnet(maxTime, curTime);
+}
+bool HornBossBase::TryRoleToUpgrade() {
+    return RoleControl::TryRoleToUpgrade();
+}
+bool HornBossBase::GetIsCanBattle() {
+    return RoleControl::GetIsCanBattle();
+}
+void HornBossBase::HarpoonsModelUpLevel() {
+    RoleControl::HarpoonsModelUpLevel();
+}
+void HornBossBase::HarpoonsAddFishHead(int number) {
+    RoleControl::HarpoonsAddFishHead(number);
+}

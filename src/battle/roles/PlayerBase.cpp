@@ -398,6 +398,7 @@ void PlayerBase::OnPlayDeathEffOver() {
 void PlayerBase::HarpoonsDemage(RoleControl* killer) {
     if (!canAct()) return;
     if (currentRole) currentRole->playHarpoonsKnife(true);
+    hideHarpoonGear();
     stopBuffSounds();
     MyGlobal::StopStripAudioSource();
     GameEvents::OnSlowRun.raise(true);

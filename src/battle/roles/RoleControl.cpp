@@ -307,6 +307,8 @@ void RoleControl::setPlayerInvincible(int /*maxTime*/, int /*curTime*/) {}
 void RoleControl::OpenHarpoonWd(bool isOpen) {
     RoleBase* model = shownModel();
     if (!isOpen) {
+        // A shield lost early takes its pending close with it, or a shield reopened soon after would be cut short.
+        cancel("CloseHarpoonWd");
         invincibleType = false;
         if (model && model->harpoonWDeffect) model->harpoonWDeffect->setActive(false);
         return;
@@ -344,6 +346,13 @@ void RoleControl::harpoonLevelUp(Sequence& running) {
 void RoleControl::showFishHeads(int number) {
     RoleBase* model = shownModel();
     if (model && model->myHarpoonBase) model->myHarpoonBase->showOrHideFishHead(number, number > 0);
+}
+
+void RoleControl::hideHarpoonGear() {
+    RoleBase* model = shownModel();
+    if (!model || !model->myHarpoonBase) return;
+    model->myHarpoonBase->showOrHideFishHead(0, false);
+    model->myHarpoonBase->hideAllHarpoons();
 }
 
 void RoleControl::showLevelHarpoon() {

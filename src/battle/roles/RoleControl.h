@@ -198,6 +198,8 @@ protected:
     void showFishHeads(int number);
     /// The shown model's harpoon of the current level, when the model has gear.
     void showLevelHarpoon();
+    /// A harpoon death: the shown model's harpoons and trophies come down, until a revive puts them back.
+    void hideHarpoonGear();
 
     void wake() override;
     void onTriggerEnter(Trigger& other) override;

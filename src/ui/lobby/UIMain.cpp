@@ -235,6 +235,9 @@ void UIMain::subscribe() {
 
 void UIMain::show() {
     UIWindow::show();
+    // The party lobby fades the lobby out when it opens and a match launched from it never fades it back, so the
+    // lobby shows itself whole; the party lobby, when the queue ends there, fades it out again.
+    OnUIMianFade(1);
     GameEvents::OnSlowRun.raise(false);
     GameConfig::nowGameBGMName = MyGlobal::GetBgMusic(lobbyMusic);
     SoundManager::Manage().playBGM(GameConfig::nowGameBGMName);
