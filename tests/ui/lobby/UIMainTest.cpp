@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Group.h"
@@ -459,7 +462,12 @@ TEST_F(UIMainTest, TheFirstShowAsksTheStoreForTheLatestVersionAndANewerOneBadges
         Scene::runFrame(1.0 / 60);
         lobby = &Template::load("UIWindow/UIMain")->instantiate(&screen).get<UIMain>();
         lobby->show();
-        for (int frame = 0; frame < 600 && GameConfig::UpdateStatus() < 0; ++frame) Scene::runFrame(1.0 / 60);
+        // The answer comes over a real socket, so wait by the wall clock: a busy machine can take a while.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (GameConfig::UpdateStatus() < 0 && std::chrono::steady_clock::now() < deadline) {
+            Scene::runFrame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         EXPECT_EQ(GameConfig::UpdateStatus(), one.status) << one.name;
         EXPECT_EQ(shown("Group/SetPanel/SettingBtn/Red/RedPoint"), one.badge) << one.name;
 
