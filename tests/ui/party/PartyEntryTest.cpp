@@ -7,6 +7,8 @@
 #include "ui/party/PartyFixture.h"
 #include "ui/party/ShowEquip.h"
 #include "ui/party/UICompete.h"
+#include "ui/party/UIHorn.h"
+#include "ui/party/UIPartyExplain.h"
 #include "ui/party/UIPartyShow.h"
 #include "ui/popups/UIItemShow.h"
 
@@ -105,6 +107,41 @@ TEST_F(PartyEntryTest, StartLaunchesOneMatchHoweverOftenItIsPressedUntilTheNextS
     lobby.OnClickStart();
     runSeconds(2);
     EXPECT_THAT(starts, ElementsAre(3, 3));
+}
+
+TEST_F(PartyEntryTest, NothingTheLobbyOpensOutlastsTheLaunchIntoTheMatch) {
+    user.setPartyEnrollType(2);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    UIPartyShow& lobby = window<UIPartyShow>();
+    UIPartyExplain& table = window<UIPartyExplain>();
+    UIHorn& weapons = window<UIHorn>();
+    UIWindow& rank = *WindowManage::Instance().getWindow("UIPartyRank");
+
+    // Pressed during the launch, the lobby's buttons open nothing.
+    lobby.show();
+    lobby.OnClickStart();
+    lobby.OnClickReward();
+    lobby.OnClickHorn();
+    lobby.OnClickRank();
+    EXPECT_FALSE(table.IsShow());
+    EXPECT_FALSE(weapons.IsShow());
+    EXPECT_FALSE(rank.IsShow());
+    runSeconds(2);
+    EXPECT_THAT(starts, ElementsAre(3));
+
+    // Whatever was open when the launch began is gone when the match starts.
+    const std::pair<void (UIPartyShow::*)(), UIWindow*> openers[] = {{&UIPartyShow::OnClickReward, &table},
+                                                                     {&UIPartyShow::OnClickHorn, &weapons},
+                                                                     {&UIPartyShow::OnClickRank, &rank}};
+    for (const auto& [press, opened] : openers) {
+        lobby.show();
+        (lobby.*press)();
+        ASSERT_TRUE(opened->IsShow());
+        lobby.OnClickStart();
+        runSeconds(2);
+        EXPECT_FALSE(opened->IsShow()) << opened->node().name();
+    }
+    EXPECT_THAT(starts, ElementsAre(3, 3, 3, 3));
 }
 
 TEST_F(PartyEntryTest, TheSeasonCountdownStopsAtZero) {
