@@ -235,6 +235,7 @@ void UIMain::subscribe() {
 
 void UIMain::show() {
     UIWindow::show();
+    fadeInAfterParty();
     GameEvents::OnSlowRun.raise(false);
     GameConfig::nowGameBGMName = MyGlobal::GetBgMusic(lobbyMusic);
     SoundManager::Manage().playBGM(GameConfig::nowGameBGMName);
@@ -276,6 +277,15 @@ void UIMain::show() {
     flow_.isFirstLogin = true;
     user.Save();
     ShowNetwork(GameConfig::IsNetworkSuccess);
+}
+
+void UIMain::fadeInAfterParty() {
+    // The party lobby faded the lobby out when it opened and left it so for the match. It fades it out again should
+    // this show reopen it; a show that does not (a tutorial step, too few fish for the queue, pop-ups to come first)
+    // must give the player the lobby's buttons back.
+    if (GameConfig::gameType != MatchType::Party) return;
+    GameConfig::isMainTipsOpen = true;
+    GameEvents::DoUIMianFade.raise(1);
 }
 
 void UIMain::checkStoreVersion() {

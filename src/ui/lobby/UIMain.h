@@ -44,6 +44,7 @@ private:
     void subscribe();
     void initType();
     void checkStoreVersion();
+    void fadeInAfterParty();
     void startTimer();
     void showTimerLook();
     void counttimeSpeedUpShow(bool showFree);
