@@ -235,9 +235,7 @@ void UIMain::subscribe() {
 
 void UIMain::show() {
     UIWindow::show();
-    // The party lobby fades the lobby out when it opens and a match launched from it never fades it back, so the
-    // lobby shows itself whole; the party lobby, when the queue ends there, fades it out again.
-    OnUIMianFade(1);
+    fadeInAfterParty();
     GameEvents::OnSlowRun.raise(false);
     GameConfig::nowGameBGMName = MyGlobal::GetBgMusic(lobbyMusic);
     SoundManager::Manage().playBGM(GameConfig::nowGameBGMName);
@@ -289,6 +287,15 @@ bool UIMain::startsGuide() {
     if (user.alreadyTalent() && guide.TryDoGuide(talentGuide, false)) return true;
     return !flow_.isFirstLogin && user.curremtMaxRoleId() == GameConfig::passCheckUnlockLevel &&
            !user.isOpenPassCheckGuide() && guide.TryDoGuide(passGuide, true);
+}
+
+void UIMain::fadeInAfterParty() {
+    // The party lobby faded the lobby out when it opened and left it so for the match. It fades it out again should
+    // this show reopen it; a show that does not (a tutorial step, too few fish for the queue, pop-ups to come first)
+    // must give the player the lobby's buttons back.
+    if (GameConfig::gameType != MatchType::Party) return;
+    GameConfig::isMainTipsOpen = true;
+    GameEvents::DoUIMianFade.raise(1);
 }
 
 void UIMain::checkStoreVersion() {

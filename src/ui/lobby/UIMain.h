@@ -46,6 +46,7 @@ private:
     /// Tries the tutorial steps a show may start; true when one did, which ends the show.
     bool startsGuide();
     void checkStoreVersion();
+    void fadeInAfterParty();
     void startTimer();
     void showTimerLook();
     void counttimeSpeedUpShow(bool showFree);

@@ -156,9 +156,12 @@ void HornItem::purchaseDone() {
 void HornItem::OnClickAd() {
     UserData& user = UserData::Manage();
     if (isLocked() || user.getUDHornForId(hornId_, row().getType).isHave) return;
-    // Saves, plays the video (or grants at once without adverts, counting the video task) and toasts when none is
-    // loaded; a second press while the first video is unanswered does nothing.
+    // Plays the video (or grants at once without adverts, counting the video task) and toasts when none is loaded; a
+    // second press while the first video is unanswered does nothing.
+    const bool noAds = MyGlobal::getIsHaveNoAds();
     afterVideo(this, videoPlacement, [this] { videoWatched(); });
+    // Saved after the request, so that a video granted at once is kept should the game end now.
+    if (noAds || isVideoPending()) user.Save();
 }
 
 void HornItem::videoWatched() {

@@ -25,8 +25,9 @@ constexpr int launchStep = 0;
 constexpr int launchDone = 1;
 /// The light's place while the fish leaves.
 constexpr Vec3 launchLight{1, 1, 1};
-/// A fish without a pose row still faces the way it will swim off, at the stage's middle.
+/// A fish without a pose row still faces the way it will swim off, at the stage's middle and its model's own size.
 constexpr float unposedYaw = 90;
+constexpr float unposedScale = 1;
 
 std::string lookKey(int fishId) {
     return fmt::format("{}_{}", fishId, UserData::Manage().getUseSkinIdForFishId(fishId));
@@ -37,6 +38,7 @@ void place(Node& model, int fishId) {
     if (!pose) {
         model.setLocalPosition(Vec3(0));
         model.setLocalEuler({0, unposedYaw, 0});
+        model.setLocalScale(unposedScale);
         return;
     }
     model.setLocalPosition(ShowEquip::standPosition(*pose, MyGlobal::getFlatAdaptation()));

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/WallClock.h"
 #include "engine/motion/Tween.h"
@@ -140,6 +143,7 @@ void UIPartyShow::OnHarpoonsStart(int step) {
     GameConfig::isPartyHarpoonsModel = true;
     GameEvents::OnShowPartyMoney.raise(false, false);
     stopCountdown();
+    closeOpenedWindows();
     close();
     GameEvents::OnStartGame.raise(MatchType::Party);
 }
@@ -156,7 +160,20 @@ void UIPartyShow::OnClickClose() {
     if (FishModel* showcase = FishModel::Instance()) showcase->ShowOrHideFish(true);
 }
 
+void UIPartyShow::closeOpenedWindows() {
+    // Whatever the party lobby opened belongs over it, never over the match it starts.
+    static constexpr std::string_view opensHere[] = {"UIPartyExplain", "UIHorn", "UIPartyRank"};
+    const std::vector<Handle<UIWindow>> stack = WindowManage::Instance().showStack();
+    for (const Handle<UIWindow>& entry : stack) {
+        UIWindow* opened = entry.get();
+        if (!opened || !opened->IsShow()) continue;
+        const std::string windowClass = WindowManage::windowClassOf(typeName(typeid(*opened)));
+        if (std::ranges::find(opensHere, windowClass) != std::end(opensHere)) opened->close();
+    }
+}
+
 void UIPartyShow::OnClickReward() {
+    if (launching_) return;
     if (UIPartyExplain* table = WindowManage::Instance().getWindow<UIPartyExplain>()) table->Show(true);
 }
 

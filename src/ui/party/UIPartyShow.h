@@ -8,7 +8,8 @@
 /// The party lobby, over the lobby's sea: the tier entered, the player's league score and the score of the rival just
 /// above, the time left in the season, the weapon and start buttons, and the stage (`ShowEquip`) with the fish and its
 /// weapon. Start slides the two halves away, swims the fish off and then asks the lobby for the party match; the
-/// button takes one press per show, so one match starts. The countdown counts down to zero and stays there once the
+/// button takes one press per show, so one match starts, and from that press the lobby opens nothing more; what it
+/// opened before is closed as the match starts. The countdown counts down to zero and stays there once the
 /// season is over, until the league settles.
 class UIPartyShow : public UIWindow {
 public:
@@ -39,6 +40,7 @@ private:
     void tick();
     void stopCountdown();
     void showScores();
+    void closeOpenedWindows();
 
     int surplusTime_ = 0;
     bool launching_ = false;

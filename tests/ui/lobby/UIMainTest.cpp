@@ -21,6 +21,7 @@
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
+#include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/league/MyPartyLogic.h"
 #include "game/popups/PushManage.h"
@@ -348,6 +349,36 @@ TEST_F(UIMainTest, TheCurrencyBarSwapsInPartyCoinsAndTakesNoTouchesUnderAWindow)
     EXPECT_EQ(shownCounters(), "");
     GameEvents::OnOpenSkinUI.raise(true);
     EXPECT_EQ(shownCounters(), "HaveGold GemGold");
+}
+
+TEST_F(UIMainTest, BackFromAPartyMatchTheLobbyFadesInUnlessThePartyLobbyReopens) {
+    Node& windows = Node::create("Windows", lobby->node().parent());
+    WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
+        Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
+        window.setName(name);
+        return &window.get<UIWindow>();
+    });
+    UIWindow& partyLobby = *WindowManage::Instance().getWindow("UIPartyShow");
+    user.setPartyEnrollType(1);
+    struct Case {
+        const char* show;
+        int fish;
+        bool partyLobby;
+    };
+    // The run's first show queues the sign-in first; a later one with a single fish queues nothing.
+    const Case cases[] = {{"sign-in first", 4, false}, {"plain", 4, true}, {"one fish", 1, false}};
+    for (const Case& c : cases) {
+        user.setCurremtMaxRoleId(c.fish);
+        GameConfig::gameType = MatchType::Party;
+        partyLobby.close();
+        lobby->close();
+        GameConfig::isMainTipsOpen = false;
+        GameEvents::DoUIMianFade.raise(0);
+        lobby->show();
+        EXPECT_EQ(partyLobby.IsShow(), c.partyLobby) << c.show;
+        EXPECT_EQ(lobby->child<Group>("Group").opacity(), c.partyLobby ? 0 : 1) << c.show;
+        EXPECT_EQ(GameConfig::isMainTipsOpen, !c.partyLobby) << c.show;
+    }
 }
 
 TEST_F(UIMainTest, TheCountersAndTheAvatarWearTheColoursOfTheBetterFramesAndKeepTheirSize) {

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DHorn.h"
+#include "framework/data/rows/DTask.h"
 #include "framework/events/GameEvents.h"
 #include "game/record/Entries.h"
+#include "game/rules/MyGlobal.h"
+#include "game/rules/TaskType.h"
 #include "ui/party/HornItem.h"
 #include "ui/party/PartyFixture.h"
 #include "ui/party/UIHorn.h"
@@ -18,7 +23,7 @@ using namespace testing;
 /// coins once three party games are played.
 class HornTest : public PartyFixture {
 protected:
-    HornTest() {
+    explicit HornTest(bool advertsReady = true) {
         std::vector<DHorn> rows(5);
         const int types[] = {0, 2, 1, 3, 2};
         const int costs[] = {0, 15, 300, 3, 40};
@@ -33,7 +38,7 @@ protected:
         rows[4].unlockCost = 60;
         rows[4].unlockNumber = 3;
         DataManage::Instance().cacheTable("DHorn", rows);
-        open();
+        open(advertsReady);
         GameEvents::OnCheckHornChange.subscribe(&listener, [this](int id) { changes.push_back(id); });
         horns().show();
     }
@@ -42,6 +47,19 @@ protected:
     HornItem& item(int id) { return *horns().item(id); }
     Node& part(int id, std::string_view path) { return item(id).node().child(path); }
     const UDHorn& record(int id) { return user.getUDHornForId(id, DataManage::row<DHorn>(id).getType); }
+    std::string videoCost() { return part(4, "Condition/AdUnlock/Cost").get<Label>().text(); }
+    /// What the tasks that count watched videos have counted.
+    static int videosCounted() {
+        int counted = 0;
+        for (const TaskData* task : MyGlobal::taskDatas())
+            if (DataManage::row<DTask>(task->taskDataId).taskType == TaskType::Videos) counted += task->taskProgress;
+        return counted;
+    }
+    static bool hasVideoTask() {
+        return std::ranges::any_of(MyGlobal::taskDatas(), [](const TaskData* task) {
+            return DataManage::row<DTask>(task->taskDataId).taskType == TaskType::Videos;
+        });
+    }
 
     Node& listener = Node::create("Listener");
     std::vector<int> changes;
@@ -148,6 +166,54 @@ TEST_F(HornTest, AVideoClosedEarlyChangesNothing) {
     runSeconds(1);
     EXPECT_EQ(record(4).unlockBar, 0);
     EXPECT_FALSE(record(4).isHave);
+}
+
+TEST_F(HornTest, WithoutAdvertsAPressCountsAVideoAtOnceAndTheVideoTaskAndTheRecordKeepsIt) {
+    user.setIsBuySvip(true);
+    horns().show();
+    EXPECT_TRUE(part(4, "Condition/AdUnlock/Free").activeSelf());
+    EXPECT_FALSE(part(4, "Condition/AdUnlock/Ad").activeSelf());
+    ASSERT_TRUE(hasVideoTask());
+    const int counted = videosCounted();
+
+    item(4).OnClickAd();
+    EXPECT_EQ(record(4).unlockBar, 1);
+    EXPECT_EQ(videoCost(), "1/3");
+    EXPECT_GT(videosCounted(), counted);
+    runSeconds(0.5);
+    EXPECT_FALSE(UIAdCard::instance().isOpen()) << "no video plays";
+    user.Init();
+    EXPECT_EQ(record(4).unlockBar, 1) << "the stored record has the video";
+
+    item(4).OnClickAd();
+    item(4).OnClickAd();
+    EXPECT_TRUE(record(4).isHave);
+    EXPECT_EQ(user.curUseHarpoonsId(), 4);
+    EXPECT_THAT(changes, ElementsAre(4));
+}
+
+TEST_F(HornTest, WithAVideoPlayingTheRecordIsSavedBeforeTheAnswer) {
+    user.setPartyMoney(33);
+    item(4).OnClickAd();
+    user.setPartyMoney(0);
+    user.Init();
+    EXPECT_EQ(user.partyMoney(), 33);
+}
+
+class HornWithoutVideoTest : public HornTest {
+protected:
+    HornWithoutVideoTest() : HornTest(false) {}
+};
+
+TEST_F(HornWithoutVideoTest, WithNoVideoLoadedThePressOnlySaysSo) {
+    const int counted = videosCounted();
+    item(4).OnClickAd();
+    runSeconds(0.5);
+    EXPECT_EQ(toast(), "ui_Prompt_1");
+    EXPECT_FALSE(UIAdCard::instance().isOpen());
+    EXPECT_EQ(record(4).unlockBar, 0);
+    EXPECT_EQ(videoCost(), "0/3");
+    EXPECT_EQ(videosCounted(), counted);
 }
 
 }  // namespace

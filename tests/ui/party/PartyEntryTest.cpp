@@ -1,14 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "battle/roles/HarpoonBase.h"
+#include "battle/roles/RoleBase.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/WallClock.h"
 #include "framework/events/GameEvents.h"
 #include "game/record/Entries.h"
+#include "ui/party/HornItem.h"
 #include "ui/party/PartyFixture.h"
 #include "ui/party/ShowEquip.h"
 #include "ui/party/UICompete.h"
+#include "ui/party/UIHorn.h"
+#include "ui/party/UIPartyExplain.h"
 #include "ui/party/UIPartyShow.h"
 #include "ui/popups/UIItemShow.h"
+#include "ui/showcase/FishModel.h"
 
 namespace {
 
@@ -105,6 +114,102 @@ TEST_F(PartyEntryTest, StartLaunchesOneMatchHoweverOftenItIsPressedUntilTheNextS
     lobby.OnClickStart();
     runSeconds(2);
     EXPECT_THAT(starts, ElementsAre(3, 3));
+}
+
+TEST_F(PartyEntryTest, NothingTheLobbyOpensOutlastsTheLaunchIntoTheMatch) {
+    user.setPartyEnrollType(2);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    UIPartyShow& lobby = window<UIPartyShow>();
+    UIPartyExplain& table = window<UIPartyExplain>();
+    UIHorn& weapons = window<UIHorn>();
+    UIWindow& rank = *WindowManage::Instance().getWindow("UIPartyRank");
+
+    // Pressed during the launch, the lobby's buttons open nothing.
+    lobby.show();
+    lobby.OnClickStart();
+    lobby.OnClickReward();
+    lobby.OnClickHorn();
+    lobby.OnClickRank();
+    EXPECT_FALSE(table.IsShow());
+    EXPECT_FALSE(weapons.IsShow());
+    EXPECT_FALSE(rank.IsShow());
+    runSeconds(2);
+    EXPECT_THAT(starts, ElementsAre(3));
+
+    // Whatever was open when the launch began is gone when the match starts.
+    const std::pair<void (UIPartyShow::*)(), UIWindow*> openers[] = {{&UIPartyShow::OnClickReward, &table},
+                                                                     {&UIPartyShow::OnClickHorn, &weapons},
+                                                                     {&UIPartyShow::OnClickRank, &rank}};
+    for (const auto& [press, opened] : openers) {
+        lobby.show();
+        (lobby.*press)();
+        ASSERT_TRUE(opened->IsShow());
+        lobby.OnClickStart();
+        runSeconds(2);
+        EXPECT_FALSE(opened->IsShow()) << opened->node().name();
+    }
+    EXPECT_THAT(starts, ElementsAre(3, 3, 3, 3));
+}
+
+TEST_F(PartyEntryTest, ThePartyLobbyTakesTheLobbysPlaceAndClosingGivesItBack) {
+    std::vector<std::string> said;
+    GameEvents::OnShowPartyMoney.subscribe(
+        &listener, [&said](bool front, bool party) { said.push_back(fmt::format("money {} {}", front, party)); });
+    GameEvents::OnOpenRoad.subscribe(&listener, [&said](bool open) { said.push_back(fmt::format("road {}", open)); });
+    GameEvents::DoUIMianFade.subscribe(&listener, [&said](float to) { said.push_back(fmt::format("fade {}", to)); });
+    Node& stage = Node::create("Stage");
+    stage.add<ShowEquip>();
+    FishModel& showcase = Node::create("Showcase").add<FishModel>();
+    ASSERT_NE(showcase.curActor(), nullptr);
+    user.setPartyEnrollType(1);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    UIPartyShow& lobby = window<UIPartyShow>();
+
+    lobby.show();
+    EXPECT_THAT(said, ElementsAre("money true true", "road false", "fade 0"));
+    EXPECT_FALSE(GameConfig::isMainTipsOpen);
+    EXPECT_FALSE(showcase.curActor()->node().activeSelf());
+    EXPECT_TRUE(ShowEquip::Instance()->curActor()->node().activeSelf());
+
+    said.clear();
+    lobby.OnClickClose();
+    EXPECT_THAT(said, ElementsAre("money true false", "road true", "fade 1"));
+    EXPECT_TRUE(GameConfig::isMainTipsOpen);
+    EXPECT_TRUE(showcase.curActor()->node().activeSelf());
+    EXPECT_FALSE(ShowEquip::Instance()->curActor()->node().activeSelf());
+
+    said.clear();
+    UICompete& entry = window<UICompete>();
+    entry.show();
+    EXPECT_THAT(said, ElementsAre("money false false"));
+    entry.node().child<Button>("Window/Title/closeBtn").onClick.raise();
+    EXPECT_FALSE(entry.IsShow());
+    EXPECT_THAT(said, ElementsAre("money false false", "money true false"));
+}
+
+TEST_F(PartyEntryTest, TheWeaponPickedInTheWeaponWindowIsTheOneOnTheStage) {
+    Node& stage = Node::create("Stage");
+    stage.add<ShowEquip>();
+    user.setPartyEnrollType(1);
+    user.setPartySettlementTime(WallClock::unixSeconds() + 3600);
+    window<UIPartyShow>().show();
+    // The harpoon the stage's fish holds, by template name.
+    const auto onStage = [] {
+        std::string held;
+        for (const auto& [name, harpoon] : ShowEquip::Instance()->curActor()->myHarpoonBase->loadHarpoons)
+            if (harpoon && harpoon->activeSelf()) held += name;
+        return held;
+    };
+    ASSERT_EQ(onStage(), "Harpoons_1_1");
+
+    user.setUDHorn(2, true, 0, 0);
+    UIHorn& weapons = window<UIHorn>();
+    weapons.show();
+    weapons.item(2)->OnClickCheck();
+    EXPECT_EQ(user.curUseHarpoonsId(), 2);
+    EXPECT_EQ(onStage(), "Harpoons_2_1");
+    weapons.item(1)->OnClickCheck();
+    EXPECT_EQ(onStage(), "Harpoons_1_1");
 }
 
 TEST_F(PartyEntryTest, TheSeasonCountdownStopsAtZero) {

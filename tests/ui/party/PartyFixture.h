@@ -23,13 +23,14 @@
 #include "support/TempFolder.h"
 
 /// A new player over the shipped tables and texts, the party windows made from their templates on a canvas, the
-/// toast above them and videos that load and play to the end. Tables cached before the fixture opens stand in for the
-/// shipped ones.
+/// toast above them and videos that load and play to the end (or none at all). Tables cached before the fixture opens
+/// stand in for the shipped ones.
 class PartyFixture : public testing::Test {
 protected:
     PartyFixture() = default;
 
-    void open() {
+    /// Without `advertsReady` no video is ever loaded.
+    void open(bool advertsReady = true) {
         ShippedGame::openPlayer(profile.path(), link);
         canvas = &ShippedGame::makeCanvas();
         ShippedGame::openWindows(*canvas);
@@ -38,7 +39,7 @@ protected:
               <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
             </Node></Node>)")
                     .instantiate(canvas);
-        Config::overlayText(R"({"standIns":{"advertsReady":1}})");
+        Config::overlayText(advertsReady ? R"({"standIns":{"advertsReady":1}})" : R"({"standIns":{"advertsReady":0}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();
     }

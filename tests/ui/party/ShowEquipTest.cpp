@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "battle/roles/RoleBase.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +21,7 @@ namespace {
 using namespace testing;
 
 /// The shipped fish over a stage with both backdrops, bubbles and a light; headdress 2 is kept off fish 1 in its
-/// second skin, and fish 1 stands 1.5 units back.
+/// second skin and pendant 1 off it in its first, and fish 1 stands 1.5 units back.
 class ShowEquipTest : public Test {
 protected:
     ShowEquipTest() {
@@ -29,7 +31,12 @@ protected:
         headdress.type = 1;
         headdress.toDataId = 2;
         headdress.fishlimit = "1_2,5_1";
-        data.cacheTable("DAdorn", std::vector{headdress});
+        DAdorn pendant;
+        pendant.id = 2;
+        pendant.type = 2;
+        pendant.toDataId = 1;
+        pendant.fishlimit = "1_1";
+        data.cacheTable("DAdorn", std::vector{headdress, pendant});
         DFishHarpoon pose;
         pose.id = 1;
         pose.preId = 1;
@@ -74,6 +81,7 @@ TEST_F(ShowEquipTest, AHeaddressStaysOffTheLookItsRowExcludesAndNoTrailShows) {
     EXPECT_TRUE(party.activeSelf());
     EXPECT_FALSE(lobby.activeSelf());
     EXPECT_TRUE(bubbles.activeSelf());
+    EXPECT_FALSE(plain.myDefaultTrailing && plain.myDefaultTrailing->activeSelf());
 
     user.setUseSkinIdToFish(1, 2, true);
     stage.Show(1);
@@ -85,6 +93,37 @@ TEST_F(ShowEquipTest, AHeaddressStaysOffTheLookItsRowExcludesAndNoTrailShows) {
     EXPECT_EQ(stage.loadFishs().size(), 2u);
 }
 
+TEST_F(ShowEquipTest, APendantIsWornWhereItsRowAllowsAndNoTrailShowsThoughOneIsInUse) {
+    UserAdorn& adorn = UserAdorn::Manage();
+    adorn.setCurUsePendantAdornId(1);
+    adorn.setCurUseTrailingAdornId(1);
+    const auto wears = [](const Handle<Node>& part) { return part && part->activeSelf(); };
+    const auto trails = [&wears](const RoleBase& actor) {
+        return wears(actor.myDefaultTrailing) ||
+               std::ranges::any_of(actor.loadTrailings, [&wears](const auto& loaded) { return wears(loaded.second); });
+    };
+
+    stage.Show(1);
+    RoleBase& plain = *stage.curActor();
+    ASSERT_TRUE(plain.myDefaultTrailing);
+    EXPECT_FALSE(wears(plain.curUsePendant)) << "its row names 1_1";
+    EXPECT_FALSE(trails(plain));
+
+    user.setUseSkinIdToFish(1, 2, true);
+    stage.Show(1);
+    RoleBase& neon = *stage.curActor();
+    ASSERT_TRUE(neon.curUsePendant);
+    EXPECT_TRUE(neon.curUsePendant->activeSelf()) << "fish 1 in skin 2 may wear it";
+    EXPECT_FALSE(trails(neon));
+
+    adorn.setCurUsePendantAdornId(0);
+    stage.Show(1);
+    EXPECT_FALSE(wears(neon.curUsePendant)) << "taken off";
+    neon.myDefaultTrailing->setActive(true);
+    stage.Show(1);
+    EXPECT_FALSE(trails(neon)) << "a trail left on is put away on the stage";
+}
+
 TEST_F(ShowEquipTest, TheFishStandsByItsPoseAndALargeScreenKeepsItAtDepthZero) {
     stage.Show(1);
     Node& model = stage.curActor()->node();
@@ -93,6 +132,15 @@ TEST_F(ShowEquipTest, TheFishStandsByItsPoseAndALargeScreenKeepsItAtDepthZero) {
     const DFishHarpoon& pose = *DataManage::Instance().getData<DFishHarpoon>(1);
     EXPECT_EQ(ShowEquip::standPosition(pose, true), Vec3(0.2f, -0.1f, 0));
     EXPECT_EQ(ShowEquip::standPosition(pose, false), Vec3(0.2f, -0.1f, 1.5f));
+    EXPECT_EQ(model.localScale(), Vec3(0.9f));
+
+    // Fish 2 has no pose row: the middle of the stage, facing off to the right, at its model's own size.
+    user.setCurrentRoleId(2);
+    stage.Show(2);
+    Node& unposed = stage.curActor()->node();
+    EXPECT_EQ(unposed.localPosition(), Vec3(0));
+    EXPECT_FLOAT_EQ(unposed.localEuler().y, 90);
+    EXPECT_EQ(unposed.localScale(), Vec3(1));
 }
 
 TEST_F(ShowEquipTest, TheLaunchSwimsTheFishOffThenSaysSoAndHidingPutsTheLobbyBack) {
