@@ -127,6 +127,9 @@ UIWindow* GameMain::windowLoader(const std::string& windowClass) {
     Node& window = made->instantiate(&parent);
     // Named after its class, as scripts and windows find it.
     window.setName(windowClass);
+    // Made hidden: it shows itself when its show goes through. A first show that is refused (nothing to offer) must
+    // not leave a window on screen that counts as closed, whose buttons then do nothing.
+    window.setActive(false);
     return window.tryGet<UIWindow>();
 }
 

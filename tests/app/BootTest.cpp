@@ -5,6 +5,7 @@
 #include "app/GameRoot.h"
 #include "app/Loading.h"
 #include "app/StartOptions.h"
+#include "battle/results/UICarnivalOver.h"
 #include "battle/results/UILiveOver.h"
 #include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
@@ -26,6 +27,7 @@
 #include "game/rules/MyGlobal.h"
 #include "services/web/UIrenzhen.h"
 #include "support/TempFolder.h"
+#include "ui/lobby/UIOffLine.h"
 #include "ui/partyresult/UIPartyOver.h"
 
 namespace {
@@ -162,13 +164,21 @@ TEST_F(AppBoot, EachMatchResultComesHomeOrBackToTheSettlement) {
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1, 1, 1));
 
-    // A carnival hands back to the settlement of the battle it interrupted, whose income is still on offer.
+    // A carnival has its own result, which pays and then hands back to the settlement of the battle it interrupted,
+    // whose income is still on offer.
     GameConfig::GameOngoing = true;
     Screens::current().showCarnivalResult();
     EXPECT_FALSE(GameConfig::GameOngoing);
+    UICarnivalOver* carnival = WindowManage::Instance().getWindow<UICarnivalOver>();
+    ASSERT_TRUE(carnival);
+    EXPECT_TRUE(carnival->IsShow());
     UISettlement* settlement = WindowManage::Instance().getWindow<UISettlement>();
     ASSERT_TRUE(settlement);
-    EXPECT_TRUE(settlement->node().active());
+    EXPECT_FALSE(settlement->node().active());
+    carnival->btnCallBack_one();
+    carnival->btnCallBack_reward();
+    EXPECT_FALSE(carnival->IsShow());
+    EXPECT_TRUE(settlement->IsShow());
 }
 
 TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
@@ -179,6 +189,17 @@ TEST_F(AppBoot, WindowsAreMadeOnceUnderTheWindowParentOfTheMainCanvas) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->node().path(), "Main/MainCanvas/Windows/UIrenzhen");
     EXPECT_EQ(WindowManage::Instance().getWindow<UIrenzhen>(), window);
+    // Made hidden: a window is on screen only once its show went through.
+    EXPECT_FALSE(window->node().active());
+
+    // An offline-income window whose income was paid already refuses its show and stays off the screen.
+    Scene::runFor(untilTheLobby);
+    UserData::Manage().setReceiveOffLine(true);
+    UIOffLine* income = WindowManage::Instance().getWindow<UIOffLine>();
+    ASSERT_TRUE(income);
+    income->show();
+    EXPECT_FALSE(income->IsShow());
+    EXPECT_FALSE(income->node().active());
 }
 
 TEST_F(AppBoot, ANewHighestFishAndAFinishedTutorialStepReachTheAnalytics) {
