@@ -12,8 +12,8 @@ REGISTER_COMPONENT(CarouselItem);
 
 namespace {
 
-/// The name of each offer, by id.
-constexpr const char* offerTitles[] = {"ui_shop_vip",        "ui_shop_svip",      "ui_shop_noviceGift",
+/// The name of each offer, by id. The VIP banner already carries the word on its crown, so its line says what it buys.
+constexpr const char* offerTitles[] = {"ui_store_vipPitch",  "ui_shop_svip",      "ui_shop_noviceGift",
                                        "ui_store_limitGift", "ui_store_gemPacks", "ui_shop_passTrack",
                                        "ui_shop_passTrack",  "ui_shop_passTrack", "ui_shop_passAll"};
 
