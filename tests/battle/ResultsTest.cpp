@@ -25,6 +25,7 @@
 #include "services/GameLink.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/adverts/OvraGlogbal.h"
+#include "services/analytics/AnalyticsSink.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 
@@ -171,6 +172,22 @@ TEST_F(ResultsTest, OpeningCountsTheOutcomeTheSegmentAndTheLockedCarnivalBar) {
         window.btnCallBack_one();
         GameConfig::OnGameOver = false;
     }
+}
+
+TEST_F(ResultsTest, TheSettlementReportsTheSegmentExperienceTheMatchBrought) {
+    struct Recorder : AnalyticsSink {
+        void send(const std::string& service, const std::string& eventName, const AnalyticsProperties& p) override {
+            if (service == "product" && eventName == "qd_tier_lvup") sent.push_back(p);
+        }
+        std::vector<AnalyticsProperties> sent;
+    } analytics;
+    AnalyticsSink::install(&analytics);
+    settle(1, 1);
+    AnalyticsSink::install(nullptr);
+    ASSERT_EQ(analytics.sent.size(), 1u);
+    EXPECT_EQ(std::get<int>(analytics.sent[0].at("type")), MyGlobal::getSegmentLevel());
+    EXPECT_EQ(std::get<std::string>(analytics.sent[0].at("aflev")),
+              "get_exp:" + std::to_string(MyGlobal::getEveryGameExp(1)));
 }
 
 TEST_F(ResultsTest, AnUnansweredReviveOfferSettlesAsADeathAfterFiveSeconds) {

@@ -158,6 +158,8 @@ TEST_F(ServicesAdverts, TheCardIsDrawnOverTheGameDuringAVideo) {
     ASSERT_TRUE(untilCardOpens());
     for (int i = 0; i < 90; ++i) frame();
     ASSERT_TRUE(UIAdCard::instance().isOpen());
+    // Scripts find the card, as every window, by its class's name.
+    EXPECT_EQ(UIAdCard::instance().node().name(), "UIAdCard");
     const Snapshot during = Renderer::capture();
     if (const char* folder = std::getenv("GULPMAW_SHOTS"))
         Renderer::screenshot(std::filesystem::path(folder) / "advert-card.png");

@@ -27,7 +27,6 @@
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
 #include "services/analytics/MyAnalytic.h"
-#include "services/analytics/OvraThinking.h"
 
 REGISTER_COMPONENT(UISettlement);
 
@@ -270,9 +269,7 @@ void UISettlement::countSegment(int rank) {
     auto& barText = node().child<Label>("OverUnit/BarTrack/Bar/Text");
     barText.setText(fmt::format("{}/{}", before + gain, segmentStep));
     user.setSegmentExp(user.segmentExp() + gain);
-    if (auto* analytics = OvraThinking::Instance())
-        analytics->Analytic("qd_tier_lvup",
-                            {{"type", MyGlobal::getSegmentLevel()}, {"aflev", fmt::format("get_exp:{}", gain)}});
+    MyAnalytic::tierLevelUpAnalytics(MyGlobal::getSegmentLevel(), gain);
     const int total = before + gain;
     if (auto* entrance = node().child("OverUnit").tryGet<Animation>()) entrance->play("OverUnit");
     const float end = total >= segmentStep ? 1.f : static_cast<float>(total) / segmentStep;

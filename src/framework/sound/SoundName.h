@@ -5,17 +5,11 @@ struct SoundName {
     // Music.
     static constexpr const char* BgMusicBattle1 = "BgMusic_battle_1";
     static constexpr const char* BgMusicBattle2 = "BgMusic_battle_2";
-    static constexpr const char* BgMusicParty1 = "BgMusic_party_1";
-    static constexpr const char* BgMusicParty2 = "BgMusic_party_2";
     static constexpr const char* BgMusicLive1 = "BgMusic_live_1";
-    static constexpr const char* BgMusicLive2 = "BgMusic_live_2";
-    static constexpr const char* BgMusicSquid1 = "BgMusic_squid_1";
     static constexpr const char* BgMusicMain1 = "BgMusic_main_1";
     static constexpr const char* BgMusicMain2 = "BgMusic_main_2";
 
     // The interface.
-    static constexpr const char* WindowOpen = "WindowOpen";
-    static constexpr const char* WindowClose = "Close";
     static constexpr const char* Button = "Button";
     static constexpr const char* Back = "Back";
     static constexpr const char* fishStoreBuy = "Buy";
@@ -26,6 +20,16 @@ struct SoundName {
     static constexpr const char* Unlock = "Unlock";
     static constexpr const char* GetGold = "GetGold";
     static constexpr const char* TalentEff = "TalentEff";
+
+    // The lobby's games and showcases.
+    static constexpr const char* BoxOpen = "BoxOpen";
+    static constexpr const char* BoxClose = "BoxClose";
+    static constexpr const char* BoxSwap = "BoxSwap";
+    static constexpr const char* RaffleSpin = "RaffleSpin";
+    static constexpr const char* ReelStop = "ReelStop";
+    static constexpr const char* SkinSlide = "SkinSlide";
+    static constexpr const char* TrackTurn = "TrackTurn";
+    static constexpr const char* PartyLaunch = "PartyLaunch";
 
     // The match.
     static constexpr const char* Eat = "Eat";
@@ -41,9 +45,7 @@ struct SoundName {
     static constexpr const char* GoonCountTime = "CountTime";
     static constexpr const char* magnetSound = "magnetSound";
     static constexpr const char* speedUpSound = "speedUpSound";
-    static constexpr const char* wudiSound = "wudiSound";
     static constexpr const char* minSpeed = "minSpeed";
-    static constexpr const char* minWudi = "minWudi";
 
     // A kill streak, from the first kill on.
     static constexpr const char* Kill_1 = "kill_1";

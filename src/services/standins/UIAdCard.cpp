@@ -38,6 +38,8 @@ UIAdCard& UIAdCard::instance() {
         layer.setPersistent();
         layer.add<Canvas>().setOrder(cardCanvasOrder);
         Node& made = Template::require(TemplatePath).instantiate(&layer);
+        // Named after its class, as every window is, so scripts find it by the name they know.
+        made.setName("UIAdCard");
         made.setActive(false);
         card = &made.get<UIAdCard>();
     }

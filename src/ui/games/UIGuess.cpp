@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/Screens.h"
 #include "game/record/UserData.h"
 #include "game/rules/Global.h"
@@ -125,7 +126,7 @@ void UIGuess::startPlay() {
 Routine UIGuess::DoMove() {
     co_await waitSeconds(closeDelay);
     for (const Handle<UIGuessBox>& box : boxList_) box->SwitchState(UIGuessBox::BoxState::Move);
-    SoundManager::Manage().playEffect("BoxClose");
+    SoundManager::Manage().playEffect(SoundName::BoxClose);
     number_ = 0;
     co_await waitSeconds(shuffleDelay);
     while (++number_ <= Swaps) {
@@ -147,7 +148,7 @@ void UIGuess::swapOnce() {
         moves_[box].kill();
         moves_[box] = Tween::anchoredMove(boxList_[box]->node(), Axis::X, boxX_[box], swapSeconds);
     }
-    SoundManager::Manage().playEffect("BoxSwap");
+    SoundManager::Manage().playEffect(SoundName::BoxSwap);
 }
 
 void UIGuess::OnBoxClick(int index) {
@@ -158,7 +159,7 @@ void UIGuess::OnBoxClick(int index) {
     amount_ = box.Amount();
     box.SwitchState(UIGuessBox::BoxState::Select);
     box.SetTeXiaoActive(true);
-    SoundManager::Manage().playEffect("BoxOpen");
+    SoundManager::Manage().playEffect(SoundName::BoxOpen);
     after("reveal", revealDelay, [this] {
         for (const Handle<UIGuessBox>& other : boxList_) {
             if (other->curState() == UIGuessBox::BoxState::Move) other->SwitchState(UIGuessBox::BoxState::Show);

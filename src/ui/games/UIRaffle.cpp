@@ -10,6 +10,7 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DTurntable.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/Screens.h"
 #include "game/record/UserData.h"
 #include "game/rules/Global.h"
@@ -129,7 +130,7 @@ void UIRaffle::startSpin() {
     curRewardAmount_ = reward.rewardAmount.at(0);
     owed_ = true;
     UserData::Manage().Save();
-    SoundManager::Manage().playEffect("RaffleSpin");
+    SoundManager::Manage().playEffect(SoundName::RaffleSpin);
     run(DoRaffleRun());
 }
 
@@ -145,7 +146,7 @@ Routine UIRaffle::DoRaffleRun() {
 }
 
 void UIRaffle::onReelStopped(int raffleId) {
-    SoundManager::Manage().playEffect("ReelStop");
+    SoundManager::Manage().playEffect(SoundName::ReelStop);
     if (raffleId < ReelCount) {
         reel(raffleId + 1).SlowDown([this](int id) { onReelStopped(id); });
         return;

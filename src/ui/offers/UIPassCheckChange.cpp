@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
@@ -26,7 +27,6 @@ REGISTER_COMPONENT(UIPassCheckChange);
 namespace {
 constexpr const char* cardsPath = "Window/Scroll View/Content/";
 constexpr const char* startButton = "Window/StartBtn";
-constexpr const char* turnSound = "TrackTurn";
 constexpr std::array<const char*, DPassCheck::Seasons> seasonTitles{"ui_battlepass_21", "ui_battlepass_96",
                                                                     "ui_battlepass_77", "ui_battlepass_98"};
 constexpr std::array<const char*, 3> backgroundLists{"Window/passCheckBg1", "Window/passCheckBg2",
@@ -127,7 +127,7 @@ void UIPassCheckChange::OnChangePassCheck(int direction) {
     if (direction != PassCheckSlidingArea::swipeLeft && direction != PassCheckSlidingArea::swipeRight) return;
     node().child(startButton).setActive(false);
     isComeBack = true;
-    SoundManager::Manage().playEffect(turnSound);
+    SoundManager::Manage().playEffect(SoundName::TrackTurn);
     const bool toLeft = direction == PassCheckSlidingArea::swipeLeft;
     // Going left, the centre card leaves left, the right one comes in, and the left one flips round to the right.
     Grid& incoming = toLeft ? *right : *left;

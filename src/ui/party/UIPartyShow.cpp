@@ -13,6 +13,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/league/MyPartyLogic.h"
@@ -38,7 +39,6 @@ constexpr int launchStep = 0;
 constexpr int launchDone = 1;
 constexpr float lobbyFadeOut = 0;
 constexpr float lobbyFadeIn = 1;
-constexpr const char* launchSound = "PartyLaunch";
 
 }  // namespace
 
@@ -128,7 +128,7 @@ void UIPartyShow::OnClickStart() {
     // One launch a show: a second press would start a second match and spend its start twice.
     if (!IsShow() || launching_) return;
     launching_ = true;
-    SoundManager::Manage().playEffect(launchSound);
+    SoundManager::Manage().playEffect(SoundName::PartyLaunch);
     if (ShowEquip* stage = ShowEquip::Instance()) stage->showEffect();
     Tween::anchoredMove(node().child(top), Axis::Y, slideDistance, slideSeconds);
     Tween::anchoredMove(node().child(bottom), Axis::Y, -slideDistance, slideSeconds).onComplete([this] {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,7 +25,7 @@
 #include "game/rules/MyGlobal.h"
 #include "game/tutorial/GuideManage.h"
 #include "services/adverts/AfterVideo.h"
-#include "services/analytics/OvraThinking.h"
+#include "services/analytics/MyAnalytic.h"
 
 REGISTER_COMPONENT(UIReward);
 
@@ -65,32 +64,10 @@ const std::array unlockFlags{
     UnlockFlag{24, &UserData::isOpenAdorn, &UserData::setIsOpenAdorn},
 };
 
-/// The names analytics knows the unlocked systems by.
-const std::array<std::pair<int, std::string_view>, 11> systemNames{{{1, "task"},
-                                                                    {2, "7-days"},
-                                                                    {3, "talent"},
-                                                                    {4, "rankinglist"},
-                                                                    {5, "turntable"},
-                                                                    {6, "live"},
-                                                                    {9, "boulder"},
-                                                                    {10, "star"},
-                                                                    {11, "rocket"},
-                                                                    {12, "scene"},
-                                                                    {13, "removeADS"}}};
-
 void setUnlockFlag(int popupId) {
     UserData& user = UserData::Manage();
     for (const UnlockFlag& flag : unlockFlags) {
         if (flag.popup == popupId && !(user.*flag.get)()) (user.*flag.set)(true);
-    }
-}
-
-void sendUnlockAnalytics(int popupId) {
-    for (const auto& [id, name] : systemNames) {
-        if (id == popupId) {
-            OvraThinking::Instance()->Analytic("qd_unlock_system",
-                                               {{"system_id", popupId}, {"system_name", std::string(name)}});
-        }
     }
 }
 
@@ -119,7 +96,7 @@ void UIReward::Show(int popupId) {
     if (!row) fail("there is no reward pop-up {}", popupId);
     popupId_ = popupId;
     setUnlockFlag(popupId);
-    sendUnlockAnalytics(popupId);
+    MyAnalytic::unlockSystemAnalytics(popupId);
     fillRow(*row);
     layButtons(*row);
     describe(*row);

@@ -14,6 +14,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
@@ -28,7 +29,6 @@ REGISTER_COMPONENT(UIFishSkin);
 namespace {
 
 constexpr std::string_view showMain = "Bg/ShowMain";
-constexpr const char* settleSound = "SkinSlide";
 constexpr std::string_view arrows = "Bg/ShowMain/BlackBg";
 constexpr std::string_view showExp = "Bg/ShowExp";
 constexpr std::array<std::string_view, 4> bubblePaths{
@@ -195,7 +195,7 @@ void UIFishSkin::OnChangeSkin(bool /*isLeft*/) {
 
 void UIFishSkin::OnShowFishSkinData(int index) {
     if (!IsShow()) return;
-    SoundManager::Manage().playEffect(settleSound);
+    SoundManager::Manage().playEffect(SoundName::SkinSlide);
     ShowFishData(index);
     child(at(showMain, "Info")).setActive(true);
     child(at(showMain, "Stand")).setActive(true);
