@@ -8,6 +8,9 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/render/ModelAsset.h"
+#include "engine/render/ModelPass.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -103,9 +106,24 @@ Routine Loading::preload() {
         Template::loadFolder(folder);
         co_await nextFrame();
     }
+    co_await prepareModels();
     for (const std::string& sound : Resources::list("Sound", ".wav")) AudioClip::load(sound);
     loaedRoleAndEnemy_ = true;
     overLoad(requestedMap_);
+}
+
+Routine Loading::prepareModels() {
+    GameWindow::requireContext();
+    int inFrame = 0;
+    for (const char* folder : preloadModelFolders) {
+        for (const ModelAsset* model : ModelAsset::loadFolder(folder)) {
+            ModelPass::prepare(*model);
+            if (++inFrame == modelsPerFrame) {
+                inFrame = 0;
+                co_await nextFrame();
+            }
+        }
+    }
 }
 
 Routine Loading::mapLoad(int mapId) {

@@ -24,6 +24,12 @@ public:
     /// Folders of object templates the matches use, loaded once before the first map.
     static constexpr const char* preloadFolders[] = {"Role",     "Enemy",    "Monster", "Obstacles",
                                                      "FishCard", "FishIcon", "Country"};
+    /// Folders below Models/ of everything a match can show beyond its map: every fish kind in every skin, since a
+    /// rival may grow into any of them, and the prey, props, creatures and harpoons. Loaded and made ready to draw
+    /// with the folders above, so that a match meets no model or shader it has not seen.
+    static constexpr const char* preloadModelFolders[] = {"Fish", "Prey", "Props", "Creatures", "Harpoons"};
+    /// How many of those models are made ready in one frame of the loading screen.
+    static constexpr int modelsPerFrame = 8;
 
     /// The registered screen: the one that woke last and still lives.
     static Loading* load();
@@ -44,6 +50,7 @@ protected:
 
 private:
     Routine preload();
+    Routine prepareModels();
     Routine mapLoad(int mapId);
     Routine returnToLobby();
     Routine matchScreen(int mapId);

@@ -154,6 +154,30 @@ TEST_F(ModelTest, AMissingModelDrawsNothingAndSaysSo) {
     EXPECT_THAT(missing, testing::ElementsAre("model Sample/Nothing"));
 }
 
+// The loading screen makes every model a match can show ready this way, so that no match compiles a shader of its own.
+TEST_F(ModelTest, AModelMadeReadyMeetsNoNewShaderWhenDrawn) {
+    Renderer::capture();
+    const std::vector<const ModelAsset*> samples = ModelAsset::loadFolder("Sample");
+    const int before = Shader::compiledCount();
+    for (const ModelAsset* asset : samples) ModelPass::prepare(*asset);
+    const int ready = Shader::compiledCount();
+    EXPECT_GT(ready, before) << "the surfaces, the ink, the floor and the kelp each have a program";
+
+    for (const ModelAsset* asset : samples) make(R"(<Node component="Model" model=")" + asset->name() + R"("/>)");
+    Renderer::capture();
+    EXPECT_GT(Renderer::stats().drawCalls, static_cast<int>(samples.size()));
+    EXPECT_EQ(Shader::compiledCount(), ready);
+}
+
+TEST(ModelAsset, AFolderLoadsEachOfItsModelsOnceAndAMissingOneNone) {
+    const std::vector<const ModelAsset*> samples = ModelAsset::loadFolder("Sample");
+    std::vector<std::string> names;
+    for (const ModelAsset* asset : samples) names.push_back(asset->name());
+    EXPECT_THAT(names, testing::ElementsAre("Sample/Fish", "Sample/Floor", "Sample/Kelp"));
+    EXPECT_EQ(samples.front(), ModelAsset::load(sampleFish)) << "kept, not read again";
+    EXPECT_TRUE(ModelAsset::loadFolder("Nowhere").empty());
+}
+
 TEST(ModelAsset, ADamagedFileIsAFault) {
     EXPECT_THROW(ModelAsset::parse("glTF but not really", "Broken"), Fault);
     const ModelAsset& fish = *ModelAsset::load(sampleFish);

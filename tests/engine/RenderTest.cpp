@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <stb_image_write.h>
 
 #include "engine/core/Device.h"
+#include "engine/core/Fault.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Picture.h"
@@ -116,6 +118,33 @@ TEST(Texture, ShrunkDownToAPixelShowsTheMeanOfEveryLevel) {
         EXPECT_THAT(shot.at({200, 200}), isColor(1, 0, 0)) << size.x << " x " << size.y;
         EXPECT_THAT(shot.at({200 + size.x - 1, 200}), isColor(0, 1, 0)) << size.x << " x " << size.y;
     }
+}
+
+// A model's picture is kept as its PNG and read on first draw: row for row as the same pixels given directly.
+TEST(Texture, APngInMemoryDrawsAsItsPixelsAndADamagedOneIsAFault) {
+    const glm::ivec2 size{4, 4};
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) pixels.insert(pixels.end(), {std::uint8_t(y < 2 ? 255 : 0), 0, 0, 255});
+    }
+    std::string png;
+    const auto append = [](void* to, void* data, int count) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), count);
+    };
+    ASSERT_TRUE(stbi_write_png_to_func(append, &png, size.x, size.y, 4, pixels.data(), size.x * 4));
+    const std::shared_ptr<Texture> read = Texture::fromPng(png, "a test picture");
+    EXPECT_EQ(read->size(), size);
+    const Texture given(size, Texture::Format::Rgba, pixels);
+    const Snapshot shot = Sheet::capture([&](SpriteBatch& batch) {
+        batch.rect(given, Mat4(1), {{100, 100}, {140, 140}}, wholeTexture, {});
+        batch.rect(*read, Mat4(1), {{200, 100}, {240, 140}}, wholeTexture, {});
+    });
+    for (const int y : {105, 135}) {
+        EXPECT_EQ(shot.at({205, y}), shot.at({105, y})) << y;
+        EXPECT_THAT(shot.at({105, y}), isColor(y < 120 ? 1 : 0, 0, 0)) << y;
+    }
+    EXPECT_THAT([] { Texture::fromPng("not a picture", "a test picture"); },
+                testing::ThrowsMessage<Fault>(testing::HasSubstr("a test picture cannot be read")));
 }
 
 TEST(SpriteBatch, DrawsEachModeAndClips) {

@@ -106,14 +106,7 @@ std::shared_ptr<Texture> readTexture(const Gltf& file, int index) {
         const auto& buffer = file.buffers.at(view.buffer).data;
         bytes = {reinterpret_cast<const char*>(buffer.data() + view.byteOffset), view.byteLength};
     }
-    glm::ivec2 size{0};
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
-                              &size.y, nullptr, 4),
-        stbi_image_free);
-    if (!pixels) fail("a model's picture cannot be read");
-    return std::make_shared<Texture>(size, Texture::Format::Rgba,
-                                     std::vector<std::uint8_t>(pixels.get(), pixels.get() + size.x * size.y * 4));
+    return Texture::fromPng(std::string(bytes), "a model's picture");
 }
 
 ModelAsset::Look lookOf(const tinygltf::Material& material) {
@@ -291,6 +284,15 @@ bool ModelAsset::exists(const std::string& path) {
     return Resources::exists("Models/" + path + ".glb");
 }
 
+std::vector<const ModelAsset*> ModelAsset::loadFolder(const std::string& folder) {
+    const std::string root = "Models/";
+    std::vector<const ModelAsset*> models;
+    for (const std::string& file : Resources::list(root + folder, ".glb")) {
+        if (const ModelAsset* model = load(file.substr(root.size()))) models.push_back(model);
+    }
+    return models;
+}
+
 std::unique_ptr<ModelAsset> ModelAsset::parse(std::string_view bytes, const std::string& name) {
     Gltf file;
     std::string error, warning;
@@ -385,4 +387,5 @@ void ModelAsset::bind(size_t part) const {
                                                             {4, VertexArray::Byte, offsetof(Vertex, joints)},
                                                             {4, VertexArray::UnitByte, offsetof(Vertex, weights)}});
     gpu->fill(std::as_bytes(std::span(parts_[part].vertices)), parts_[part].indices, VertexArray::Usage::Once);
+    std::vector<Vertex>().swap(parts_[part].vertices);
 }

@@ -40,7 +40,8 @@ public:
         bool blended = false;
         bool doubleSided = false;
         bool inked = false;
-        std::vector<Vertex> vertices;
+        /// Emptied once uploaded, since the drawing side holds them from then on.
+        mutable std::vector<Vertex> vertices;
         std::vector<unsigned> indices;
 
         int triangleCount() const { return static_cast<int>(indices.size() / 3); }
@@ -87,6 +88,8 @@ public:
     /// Null, and a word to Resources::onMissing, when there is no such model. A damaged file throws a Fault.
     static const ModelAsset* load(const std::string& path);
     static bool exists(const std::string& path);
+    /// Every model directly in a folder below Models/, such as "Fish", loaded as by `load`; none for no such folder.
+    static std::vector<const ModelAsset*> loadFolder(const std::string& folder);
     /// From the bytes of a .glb file; `name` is for messages.
     static std::unique_ptr<ModelAsset> parse(std::string_view bytes, const std::string& name);
 
@@ -114,7 +117,7 @@ public:
     /// What the shader multiplies each joint's vertices by: model space to model space.
     void skinning(std::span<const Pose> poses, std::vector<Mat4>& matrices) const;
 
-    /// Binds the part's vertices, uploading them on first use. Needs a GL context.
+    /// Binds the part's vertices, uploading them on first use and letting go of the copy here. Needs a GL context.
     void bind(size_t part) const;
 
 private:

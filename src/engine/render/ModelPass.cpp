@@ -130,6 +130,15 @@ std::string switchesFor(const ModelAsset::Part& part, bool outline) {
     return switches;
 }
 
+/// What blends or glows is drawn after the rest, and never inked.
+bool isOpaque(const ModelAsset::Part& part) {
+    return !part.blended && part.look != Look::Glow;
+}
+
+bool inkedWhenDrawn(const ModelAsset::Part& part) {
+    return part.inked && isOpaque(part);
+}
+
 class Pass {
 public:
     explicit Pass(const Camera& camera) : camera_(camera) {
@@ -161,9 +170,9 @@ public:
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
-            if (part.blended || part.look == Look::Glow || (part.look == Look::Floor) != floors) return;
+            if (!isOpaque(part) || (part.look == Look::Floor) != floors) return;
             drawPart(group, index, part, false);
-            if (part.inked) drawPart(group, index, part, true);
+            if (inkedWhenDrawn(part)) drawPart(group, index, part, true);
         });
     }
 
@@ -198,7 +207,7 @@ public:
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         forEachPart([&](const Group& group, size_t index, const ModelAsset::Part& part) {
-            if (!part.blended && part.look != Look::Glow) return;
+            if (isOpaque(part)) return;
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             drawPart(group, index, part, false);
         });
@@ -293,6 +302,15 @@ void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool 
     pass.drawOpaque(false);
     pass.drawBlended();
     Pass::finish();
+}
+
+void ModelPass::prepare(const ModelAsset& asset) {
+    for (size_t index = 0; index < asset.parts().size(); ++index) {
+        const ModelAsset::Part& part = asset.parts()[index];
+        Shader::get("model", switchesFor(part, false));
+        if (inkedWhenDrawn(part)) Shader::get("model", switchesFor(part, true));
+        asset.bind(index);
+    }
 }
 
 bool ModelPass::isVisible(const Mat4& viewProjection, Vec3 center, float radius) {

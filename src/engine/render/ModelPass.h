@@ -6,6 +6,7 @@
 
 class Camera;
 class Model;
+class ModelAsset;
 
 /// Draws models through one camera: those outside its view are skipped, each model's copies share their draw calls,
 /// and every part costs one call for its surface and one for its ink. The floor comes first, then the soft shadows
@@ -24,6 +25,10 @@ public:
 
     /// Into the framebuffer and viewport that are bound.
     static void draw(const Camera& camera, std::span<Model* const> models, bool shadows = true);
+
+    /// Compiles the shaders the model's parts are drawn with, ink included, and uploads its parts, so that its first
+    /// draw in a match meets nothing new. Its pictures are read when drawn and let go when idle. Needs a GL context.
+    static void prepare(const ModelAsset& asset);
 
     /// Whether a sphere is at least partly inside the view of this transform.
     static bool isVisible(const Mat4& viewProjection, Vec3 center, float radius);

@@ -49,11 +49,24 @@ GLuint build(const std::string& name, const std::string& switches) {
 
 }  // namespace
 
+namespace {
+
+int compiled = 0;
+
+}  // namespace
+
 const Shader& Shader::get(const std::string& name, const std::string& switches) {
     static std::map<std::pair<std::string, std::string>, Shader> shaders;
     Shader& shader = shaders[{name, switches}];
-    if (!shader.program_) shader.program_ = build(name, switches);
+    if (!shader.program_) {
+        shader.program_ = build(name, switches);
+        ++compiled;
+    }
     return shader;
+}
+
+int Shader::compiledCount() {
+    return compiled;
 }
 
 void Shader::use() const {

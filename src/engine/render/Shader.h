@@ -12,6 +12,9 @@ class Shader {
 public:
     /// `switches` are further macros, separated by spaces. Compiled on first use and kept; a Fault tells of an error.
     static const Shader& get(const std::string& name, const std::string& switches = {});
+    /// How many programs have been compiled in this run: each is kept, so a rise shows a variant met for the first
+    /// time.
+    static int compiledCount();
 
     void use() const;
     void set(const char* uniform, int value) const;

@@ -92,6 +92,16 @@ Texture::Texture(std::string resource) : resource_(std::move(resource)) {
         fail("cannot read the picture {}", Resources::file(resource_).string());
 }
 
+std::shared_ptr<Texture> Texture::fromPng(std::string png, std::string name) {
+    auto texture = std::make_shared<Texture>(glm::ivec2(0), Format::Rgba);
+    texture->resource_ = std::move(name);
+    texture->png_ = std::move(png);
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(texture->png_.data()),
+                               static_cast<int>(texture->png_.size()), &texture->size_.x, &texture->size_.y, nullptr))
+        fail("{} cannot be read", texture->resource_);
+    return texture;
+}
+
 Texture::~Texture() {
     unload();
 }
@@ -138,10 +148,19 @@ void Texture::unloadIdle() {
 void Texture::readFile() const {
     glm::ivec2 size{0};
     const std::unique_ptr<stbi_uc, void (*)(void*)> file(
-        stbi_load(Resources::file(resource_).c_str(), &size.x, &size.y, nullptr, 4), stbi_image_free);
-    if (!file || size != size_) fail("cannot read the picture {}", Resources::file(resource_).string());
+        png_.empty() ? stbi_load(Resources::file(resource_).c_str(), &size.x, &size.y, nullptr, 4)
+                     : stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png_.data()),
+                                             static_cast<int>(png_.size()), &size.x, &size.y, nullptr, 4),
+        stbi_image_free);
+    if (!file || size != size_)
+        fail("cannot read the picture {}", png_.empty() ? Resources::file(resource_).string() : resource_);
     const int row = size.x * 4;
     pixels_.reserve(row * size.y);
+    // A model's picture is laid on by its own coordinates, top row first, as the bake wrote it.
+    if (!png_.empty()) {
+        pixels_.assign(file.get(), file.get() + row * size.y);
+        return;
+    }
     for (int y = size.y; y-- > 0;) pixels_.insert(pixels_.end(), file.get() + y * row, file.get() + (y + 1) * row);
 }
 
@@ -154,7 +173,9 @@ void Texture::upload() const {
     pixels.resize(size_.x * size_.y * bytesPerPixel(format_));
     if (isColour) premultiply(pixels);
     glm::ivec2 size = size_;
-    if (isFile && Device::current().screenSize.x <= halfSizeScreenWidth && size % 2 == glm::ivec2(0))
+    // A picture in memory is drawn on a model, not laid out on an atlas page: it keeps its size and every level.
+    const bool isPage = isFile && png_.empty();
+    if (isPage && Device::current().screenSize.x <= halfSizeScreenWidth && size % 2 == glm::ivec2(0))
         halve(pixels, size);
 
     glGenTextures(1, &name_);
@@ -163,7 +184,7 @@ void Texture::upload() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    const int lastLevel = !mipmapped ? 0 : isFile ? smallestAtlasLevel : mostLevel(size);
+    const int lastLevel = !mipmapped ? 0 : isPage ? smallestAtlasLevel : mostLevel(size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
     glTexImage2D(GL_TEXTURE_2D, 0, isColour ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isColour ? GL_RGBA : GL_RED,
                  GL_UNSIGNED_BYTE, pixels.data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     Texture(glm::ivec2 size, Format format, std::vector<std::uint8_t> pixels = {});
     /// A PNG among the resources, with its bottom row at v = 0. Throws a Fault when it is not one.
     explicit Texture(std::string resource);
+    /// A PNG's bytes, such as a model's picture, kept as they are: like a file, it is read only when first drawn and
+    /// let go when idle, so that only the pictures on screen hold their pixels. Its top row lies at v = 0. `name` is
+    /// for messages.
+    static std::shared_ptr<Texture> fromPng(std::string png, std::string name);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -43,6 +48,8 @@ private:
     void unload() const;
 
     std::string resource_;
+    /// The bytes of a PNG read in memory rather than from a file.
+    std::string png_;
     glm::ivec2 size_{0};
     Format format_ = Format::Rgba;
     bool repeating_ = false;
