@@ -51,6 +51,12 @@ void UIHandbook::show() {
     UIWindow::show();
 }
 
+void UIHandbook::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    if (ShowHandbook* set = ShowHandbook::Instance()) set->HideHandbookContent();
+}
+
 void UIHandbook::OnClickDefaultFish() {
     ShowHowFish(true, UserData::Manage().currentRoleId() > 0);
 }

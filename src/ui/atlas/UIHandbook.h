@@ -13,6 +13,8 @@ public:
     static constexpr float tabSeconds = 0.3f;
 
     void show() override;
+    /// However it closes, the exhibits leave with it: the lobby would go on drawing every one of them below.
+    void close() override;
     void btnCallBack_back();
     void OnClickDefaultFish();
     void OnClickSpecialFish();

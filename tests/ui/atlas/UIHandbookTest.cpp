@@ -102,6 +102,20 @@ TEST_F(UIHandbookTest, ATapOnAnExhibitOpensItsSkinsAndClosesTheHandbook) {
     EXPECT_TRUE(handbook->node().activeSelf());
 }
 
+TEST_F(UIHandbookTest, ClosedFromTheStackItTakesTheExhibitsAlong) {
+    for (const bool special : {false, true}) {
+        handbook->show();
+        if (special) handbook->OnClickSpecialFish();
+        ShowHandbook& set = *ShowHandbook::Instance();
+        ASSERT_TRUE(set.handbookContent->activeSelf() || set.handbookSpecial->activeSelf());
+        // As the system's back and every window opened over it close it, not through its own back button.
+        WindowManage::Instance().closeCurrentWindow();
+        EXPECT_FALSE(handbook->node().activeSelf());
+        EXPECT_FALSE(set.handbookContent->activeSelf()) << special;
+        EXPECT_FALSE(set.handbookSpecial->activeSelf()) << special;
+    }
+}
+
 TEST_F(UIHandbookTest, AFingerOnAnExhibitOpensThatFishAndAFingerOnOpenWaterNothing) {
     // The game's own way from the set to the canvas, through the interface's camera.
     MyTools::MainCanvas = &canvas->get<Canvas>();
