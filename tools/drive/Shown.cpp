@@ -29,6 +29,7 @@ std::vector<const Canvas*> runningCanvases() {
     }
     std::ranges::sort(placed, {}, &std::pair<std::vector<int>, const Canvas*>::first);
     std::vector<const Canvas*> canvases;
+    canvases.reserve(placed.size());
     for (const auto& [place, canvas] : placed) canvases.push_back(canvas);
     return canvases;
 }

@@ -227,7 +227,7 @@ void Steering::letGo() {
 
 bool Steering::play(double seconds, Style style) {
     double frozenFor = 0;
-    for (double played = 0; played < seconds; played += glance) {
+    for (double played = 0; played < seconds;) {
         // A match that stays still past the whistle or a death waits for an answer the screen asks for.
         frozenFor = GameConfig::GameOngoing ? 0 : frozenFor + glance;
         if (!onlyTheMatch() || frozenFor > stillness) {
@@ -245,6 +245,7 @@ bool Steering::play(double seconds, Style style) {
             steer(choose());
         }
         Frames::pass(glance);
+        played += glance;
     }
     return false;
 }

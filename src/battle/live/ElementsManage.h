@@ -5,7 +5,7 @@
 
 #include "framework/core/MBSingleton.h"
 
-class DLive;
+struct DLive;
 class Obstacle;
 
 /// The survival spawner: once a survival second the battle screen hands it the clock and the current survival row,

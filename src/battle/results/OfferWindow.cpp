@@ -20,7 +20,7 @@ void OfferWindow::init() {
     GameEvents::OnOverOpen.subscribe(this, [this] { withdraw(); });
 }
 
-void OfferWindow::Show() {
+void OfferWindow::Show() {  // NOLINT(bugprone-virtual-near-miss)
     if (!isInit()) init();
     if (GameConfig::OnGameOver) return;  // The match is decided already: nothing more to offer.
     GameConfig::GameOngoing = false;

@@ -18,7 +18,7 @@ class OfferWindow : public UIWindow {
 public:
     static constexpr int countdownSeconds = 5;
 
-    void Show();
+    void Show();  // NOLINT(bugprone-virtual-near-miss): opens the offer, and is no override of show()
     /// The buttons, callable from tests and the driver.
     void btnCallBack_goonBtn();
     void btnCallBack_noBtn();

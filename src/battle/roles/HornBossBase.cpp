@@ -66,11 +66,15 @@ void HornBossBase::InitRole() {
     node().setActive(false);
 }
 
+// A boss takes the plain role's fish operations past the bot's on purpose (see the header), so these calls skip
+// EnemyBase.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 void HornBossBase::InitControl(const DCountryName* /*record*/) {
     // A boss has no name: it gets a row of its own with none.
     static const DCountryName nameless{};
     RoleControl::InitControl(&nameless);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 void HornBossBase::makeModel() {
     if (currentRole) return;
@@ -127,6 +131,7 @@ void HornBossBase::HarpoonsDemage(RoleControl* killer) {
     });
 }
 
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 void HornBossBase::DoPlayEatAction(Monster& monster) {
     RoleControl::DoPlayEatAction(monster);
 }
@@ -163,3 +168,4 @@ void HornBossBase::HarpoonsModelUpLevel() {
 void HornBossBase::HarpoonsAddFishHead(int number) {
     RoleControl::HarpoonsAddFishHead(number);
 }
+// NOLINTEND(bugprone-parent-virtual-call)

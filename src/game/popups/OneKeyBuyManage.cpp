@@ -82,7 +82,7 @@ void OneKeyBuyManage::integrationAllReward(const std::vector<std::string>& allRe
             if (const int amount = entry.drawnAmount(); amount != 0) totals.add(entry.id, amount);
         }
     }
-    specificAllocation(std::move(totals));
+    specificAllocation(totals);
 }
 
 bool OneKeyBuyManage::takeCosmetic(const RewardEntry& entry, RewardTotals& totals) {
@@ -117,7 +117,7 @@ bool OneKeyBuyManage::takeCosmetic(const RewardEntry& entry, RewardTotals& total
     }
 }
 
-void OneKeyBuyManage::specificAllocation(RewardTotals rewards) {
+void OneKeyBuyManage::specificAllocation(const RewardTotals& rewards) {
     for (int id : rewardCollectionsOne) {
         if (rewards.has(id)) collect(oneKeyRewardOne, id, rewards.amountOf(id));
     }

@@ -22,7 +22,7 @@ public:
     void initOneKeyReward(int passcheckId);
     /// Applies the cosmetics among these reward texts, adds up the rest and starts the windows.
     void integrationAllReward(const std::vector<std::string>& allReward);
-    void specificAllocation(RewardTotals rewards);
+    void specificAllocation(const RewardTotals& rewards);
     /// Shows the next window, or ends the run.
     void popupOneKey();
     /// A list is granted only when its window opens, so whoever saves on the way out calls this first.

@@ -41,7 +41,7 @@ std::string DataStorageHelper::ConductEncryption(std::string_view input, std::st
         EVP_CipherFinal_ex(context.get(), data + written, &last) != 1) {
         fail("a record could not be encrypted");
     }
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 
@@ -56,7 +56,7 @@ std::optional<std::string> DataStorageHelper::ConductDecrypt(std::string_view en
         EVP_CipherFinal_ex(context.get(), data + written, &last) != 1) {
         return std::nullopt;
     }
-    out.resize(static_cast<std::size_t>(written + last));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return out;
 }
 

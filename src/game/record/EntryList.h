@@ -13,8 +13,8 @@ public:
     using Key = decltype(std::declval<Entry>().lookupKey());
 
     EntryList() = default;
-    EntryList(EntryList&&) = default;
-    EntryList& operator=(EntryList&&) = default;
+    EntryList(EntryList&&) noexcept = default;
+    EntryList& operator=(EntryList&&) noexcept = default;
 
     /// Null when there is none.
     Entry* find(const Key& key) {

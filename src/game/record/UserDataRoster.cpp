@@ -106,8 +106,9 @@ bool UserData::getFishRewardHaveNoGet(int fishId) const {
     const UDFish* fish = findFish(fishId);
     if (!fish) return false;
     const std::vector<std::string> parts = split(fish->getRewardUnlock, '#');
-    return std::ranges::any_of(parts | std::views::take(UDFish::levelRewards),
-                               [](const std::string& part) { return tryParseInt(part) == UDFish::Claimable; });
+    const auto rewards = parts.begin() + std::min<std::ptrdiff_t>(std::ssize(parts), UDFish::levelRewards);
+    return std::any_of(parts.begin(), rewards,
+                       [](const std::string& part) { return tryParseInt(part) == UDFish::Claimable; });
 }
 
 void UserData::setFishRewardIsGet(int fishId, int index, const std::string& type) {

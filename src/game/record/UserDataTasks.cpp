@@ -176,6 +176,7 @@ std::vector<TaskData*> UserData::getTaskData() {
 
 std::vector<TaskData*> UserData::tasksOf(int category, const std::vector<int>& ids) {
     std::vector<TaskData*> tasks;
+    tasks.reserve(ids.size());
     for (int id : ids) tasks.push_back(&getTaskData(category, id));
     return tasks;
 }

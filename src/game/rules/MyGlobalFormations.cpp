@@ -18,7 +18,8 @@ float spreadX(int k, int count, float space) {
         const int step = (k + 1) / 2;
         return static_cast<float>(k % 2 == 1 ? -step : step) * space;
     }
-    const float step = static_cast<float>(k / 2) + 0.5f;
+    const int pair = k / 2;  // points come in pairs, one each side of the middle
+    const float step = static_cast<float>(pair) + 0.5f;
     return (k % 2 == 0 ? -step : step) * space;
 }
 
@@ -44,9 +45,10 @@ std::vector<Vec3> MyGlobal::getTriangleArrange(int sumNumber, float space) {
     std::vector<Vec3> points;
     if (sumNumber == 1) return {Vec3(0)};
     const int rows = getTriangleRow(sumNumber);
+    const int middleRow = rows / 2;  // a whole row sits at z 0, so an even count of rows leans forwards
     for (int row = 1; row <= rows && std::ssize(points) < sumNumber; ++row) {
         const int count = std::min(row, sumNumber - static_cast<int>(points.size()));
-        const float z = static_cast<float>(rows / 2 - row + 1) * space;
+        const float z = static_cast<float>(middleRow - row + 1) * space;
         for (int k = 0; k < count; ++k) points.emplace_back(spreadX(k, count, space), 0, z);
     }
     return points;
@@ -56,10 +58,11 @@ std::vector<Vec3> MyGlobal::getRectangleArrange(int sumNumber, float space) {
     std::vector<Vec3> points;
     const int perRow = std::max(getRectangleRow(sumNumber), 1);
     const int rows = (sumNumber + perRow - 1) / perRow;
+    const int middleRow = rows / 2;  // as in the triangle, a whole row sits at z 0
     for (int i = 0; i < sumNumber; ++i) {
         const int row = i / perRow + 1;
         const float x = (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2) * space;
-        points.emplace_back(x, 0, static_cast<float>(rows / 2 - row + 1) * space);
+        points.emplace_back(x, 0, static_cast<float>(middleRow - row + 1) * space);
     }
     return points;
 }

@@ -22,12 +22,13 @@ void afterVideo(Object* owner, const std::string& placement, VideoSound sound, s
         return;
     }
     Handle<Object> caller(owner);
-    OvraGlogbal::Instance()->ShowReward(placement, sound == VideoSound::Close,
-                                        [caller, onGranted, onRefused](bool watched) {
-                                            if (!caller.get()) return;
-                                            const auto& answer = watched ? onGranted : onRefused;
-                                            if (answer) answer();
-                                        });
+    OvraGlogbal::Instance()->ShowReward(
+        placement, sound == VideoSound::Close,
+        [caller, onGranted = std::move(onGranted), onRefused = std::move(onRefused)](bool watched) {
+            if (!caller.get()) return;
+            const auto& answer = watched ? onGranted : onRefused;
+            if (answer) answer();
+        });
 }
 
 bool videoReadyOrToast() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/DateTime.h"
 
-class Picture;
+struct Picture;
 
 enum class UserScope { Everyone = 0, FriendsOnly = 1 };
 enum class TimeScope { Today = 0, Week = 1, AllTime = 2 };

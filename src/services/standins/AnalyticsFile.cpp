@@ -12,7 +12,7 @@ void AnalyticsFile::send(const std::string& service, const std::string& eventNam
                          const AnalyticsProperties& properties) {
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [name, value] : properties)
-        std::visit([&values, &name](const auto& held) { values[name] = held; }, value);
+        std::visit([&values, &key = name](const auto& held) { values[key] = held; }, value);
     const nlohmann::json line = {
         {"time", WallClock::unixSeconds()}, {"service", service}, {"event", eventName}, {"properties", values}};
     // A text that is no UTF-8 is written with replacement marks rather than lost.

@@ -27,7 +27,7 @@ std::filesystem::path cloudFolder() {
     const std::string configured = Config::text("cloud.folder");
     if (!configured.empty()) return configured;
     if (Settings::profile().empty()) return {};
-    const std::filesystem::path folder = Settings::profile() / "cloud";
+    std::filesystem::path folder = Settings::profile() / "cloud";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;

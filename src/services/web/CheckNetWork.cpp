@@ -35,6 +35,7 @@ Routine CheckNetWork::GetCheckNetWork(std::function<void(bool)> callback) {
         co_return;
     }
     std::vector<WebClient::Ticket> tickets;
+    tickets.reserve(sites.size());
     for (const std::string& site : sites) tickets.push_back(probe(site));
     for (const auto& ticket : tickets) co_await WebClient::until(ticket);
     const bool reachable = std::ranges::any_of(tickets, answered);

@@ -260,9 +260,11 @@ Routine ComposeItem::riseIncome() {
     Node& label = incomeText_->node();
     const Vec3 home = label.localPosition();
     label.setActive(true);
-    for (float t = 0; t < riseSeconds; t += Clock::deltaTime()) {
+    float t = 0;
+    while (t < riseSeconds) {
         label.setLocalPosition(home + Vec3(0, riseHeight * t / riseSeconds, 0));
         co_await nextFrame();
+        t += Clock::deltaTime();
     }
     label.setLocalPosition(home);
     label.setActive(false);

@@ -6,7 +6,7 @@
 
 REGISTER_COMPONENT(UIVIP);
 
-void UIVIP::Show() {
+void UIVIP::Show() {  // NOLINT(bugprone-virtual-near-miss)
     show();
 }
 

@@ -5,7 +5,8 @@
 /// The VIP perk of the renewing kind; only the subscription carousel opens it.
 class UIVIP : public VipOfferWindow {
 public:
-    void Show();
+    /// Opens the window as the carousel does; no override of show(), which it calls.
+    void Show();  // NOLINT(bugprone-virtual-near-miss)
 
 protected:
     void init() override;

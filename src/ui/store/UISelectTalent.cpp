@@ -56,7 +56,7 @@ int UISelectTalent::levelGain(int quality, bool doubled) {
 }
 
 std::string UISelectTalent::shownValue(const DTalent& talent, int quality) {
-    const std::string number = MyGlobal::getTalentLvlValue(talent, quality);
+    std::string number = MyGlobal::getTalentLvlValue(talent, quality);
     if (talent.type != goldValueType) return number;
     return fmt::format("{:g}", parseFloat(number) / goldTalentHour);
 }

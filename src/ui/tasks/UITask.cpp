@@ -69,7 +69,7 @@ void UITask::init() {
 
 void UITask::bindTabs(const char* group, const std::vector<std::pair<const char*, int>>& tabs) {
     for (const auto& [name, tab] : tabs) {
-        onClick(fmt::format("{}/{}", group, name), [this, tab] { OnTypeOpsChange(tab); });
+        onClick(fmt::format("{}/{}", group, name), [this, tab = tab] { OnTypeOpsChange(tab); });
     }
 }
 

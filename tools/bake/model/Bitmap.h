@@ -18,8 +18,8 @@ public:
 
     bool empty() const { return pixels_.empty(); }
     glm::ivec2 size() const { return size_; }
-    glm::vec4& at(int x, int y) { return pixels_[size_t(y * size_.x + x)]; }
-    const glm::vec4& at(int x, int y) const { return pixels_[size_t(y * size_.x + x)]; }
+    glm::vec4& at(int x, int y) { return pixels_[size_t(y) * size_t(size_.x) + size_t(x)]; }
+    const glm::vec4& at(int x, int y) const { return pixels_[size_t(y) * size_t(size_.x) + size_t(x)]; }
 
     /// Bilinear, clamped at the edges.
     glm::vec4 sample(glm::vec2 uv) const;

@@ -73,7 +73,7 @@ private:
                     glm::vec3(area(pixel, b, c), area(pixel, c, a), area(pixel, a, b)) * (1 / whole);
                 if (share.x < 0 || share.y < 0 || share.z < 0) continue;
                 const float depth = glm::dot(share, glm::vec3(a.z, b.z, c.z));
-                float& nearest = depths_[size_t(y * bitmap_.size().x + x)];
+                float& nearest = depths_[size_t(y) * size_t(bitmap_.size().x) + size_t(x)];
                 if (depth <= nearest) continue;
                 if (blended) {
                     bitmap_.at(x, y) = Bitmap::over(shader(share), bitmap_.at(x, y));

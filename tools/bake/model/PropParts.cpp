@@ -316,7 +316,7 @@ std::vector<glm::vec2> leaf(float length, float width) {
 }
 
 /// A prong: a round tube from its root to its point, through the knots given (x, y, z, radius).
-Mesh prong(std::vector<glm::vec4> knots) {
+Mesh prong(const std::vector<glm::vec4>& knots) {
     return shapes::tube(shapes::curve(knots, int(knots.size()) + 1), 4);
 }
 
@@ -531,6 +531,7 @@ std::vector<glm::vec2> noteOutline(float size) {
                                       {0.14f, 1.0f},   {0.0f, 1.0f},    {0.0f, -0.5f}, {-0.28f, -0.44f},
                                       {-0.5f, -0.62f}, {-0.4f, -0.86f}, {-0.1f, -0.9f}};
     std::vector<glm::vec2> outline;
+    outline.reserve(unit.size());
     for (const glm::vec2& point : unit) outline.push_back(point * size);
     return outline;
 }
@@ -540,6 +541,7 @@ std::vector<glm::vec2> boltOutline(float size) {
     const std::vector<glm::vec2> unit{{0.1f, 1.0f},   {-0.45f, -0.05f}, {-0.05f, -0.05f}, {-0.2f, -1.0f},
                                       {0.45f, 0.15f}, {0.05f, 0.15f},   {0.35f, 1.0f}};
     std::vector<glm::vec2> outline;
+    outline.reserve(unit.size());
     for (const glm::vec2& point : unit) outline.push_back(point * size);
     return outline;
 }

@@ -66,7 +66,8 @@ const std::string* RecipeLine::find(std::string_view key) const {
 
 std::string RecipeLine::text(std::string_view key, std::string fallback) const {
     const std::string* found = find(key);
-    return found ? *found : std::move(fallback);
+    if (found) return *found;
+    return fallback;
 }
 
 float RecipeLine::number(std::string_view key, float fallback) const {

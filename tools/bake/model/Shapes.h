@@ -42,7 +42,7 @@ Point curveAt(const std::vector<Point>& knots, float along) {
     const int index = std::max(0, std::min(int(place), last - 1));
     const float t = place - float(index);
     const Point b = knots[size_t(index)], c = knots[size_t(std::min(index + 1, last))];
-    const Point a = index > 0 ? knots[size_t(index - 1)] : b * 2.0f - c;
+    const Point a = index > 0 ? knots[size_t(index) - 1] : b * 2.0f - c;
     const Point d = index + 2 <= last ? knots[size_t(index + 2)] : c * 2.0f - b;
     return b + (c - a + (a * 2.0f - b * 5.0f + c * 4.0f - d + ((b - c) * 3.0f + d - a) * t) * t) * (t / 2);
 }
@@ -51,6 +51,7 @@ Point curveAt(const std::vector<Point>& knots, float along) {
 template <class Point>
 std::vector<Point> curve(const std::vector<Point>& knots, int count) {
     std::vector<Point> points;
+    points.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) points.push_back(curveAt(knots, float(i) / float(count - 1)));
     return points;
 }

@@ -58,9 +58,9 @@ std::string withOwnIds(const std::string& markup) {
     const std::string prefix = fmt::format("i{:x}-", std::hash<std::string>()(markup));
     Replacements replacements;
     for (std::string rest = markup, id; !(id = takeAttribute(rest, "id")).empty();) {
-        replacements.emplace_back(" id=\"" + id + '"', " id=\"" + prefix + id + '"');
-        replacements.emplace_back("href=\"#" + id + '"', "href=\"#" + prefix + id + '"');
-        replacements.emplace_back("(#" + id + ')', "(#" + prefix + id + ')');
+        replacements.emplace_back(fmt::format(" id=\"{}\"", id), fmt::format(" id=\"{}{}\"", prefix, id));
+        replacements.emplace_back(fmt::format("href=\"#{}\"", id), fmt::format("href=\"#{}{}\"", prefix, id));
+        replacements.emplace_back(fmt::format("(#{})", id), fmt::format("(#{}{})", prefix, id));
     }
     return replacements.empty() ? markup : replaced(markup, replacements);
 }

@@ -17,6 +17,7 @@ std::vector<Source> sourcesOf(const Library& library, const std::vector<const Pi
         for (const Source& source : library.sourcesOf(*picture)) byLabel.emplace(source.label, source);
     }
     std::vector<Source> sources;
+    sources.reserve(byLabel.size());
     for (const auto& entry : byLabel) sources.push_back(entry.second);
     return sources;
 }

@@ -12,7 +12,7 @@ struct Tone {
     int endPitch;
     double seconds;
 
-    auto operator<=>(const Tone&) const = default;
+    auto operator<=>(const Tone&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here to be null
 };
 
 /// One oscillator of an instrument, with its envelope, glide and filter. It always starts and ends in silence.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bake/tables/Rules.h"
 #include "bake/text/Pieces.h"
@@ -30,9 +31,10 @@ std::vector<Columns> collectionColumns() {
 }
 
 Structure rewardsOwnAvatar(std::string idColumn) {
-    return eachRow("levelReward", "the first reward must be the fish's own avatar", [=](const Row& row) {
-        return pieces(row.text("levelReward"), ',').front().ends_with(":" + row.text(idColumn));
-    });
+    return eachRow("levelReward", "the first reward must be the fish's own avatar",
+                   [idColumn = std::move(idColumn)](const Row& row) {
+                       return pieces(row.text("levelReward"), ',').front().ends_with(":" + row.text(idColumn));
+                   });
 }
 
 double gold(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "bake/text/Pieces.h"
 
@@ -23,7 +24,7 @@ Number parse(const std::string& text, const Place& place, std::string_view kind)
 }
 
 Form reference(Kind kind, std::string pattern) {
-    return [=](const std::string& text, const Place& place) {
+    return [kind, pattern = std::move(pattern)](const std::string& text, const Place& place) {
         place.job.require(kind, fmt::format(fmt::runtime(pattern), text), place.row.where);
     };
 }
@@ -39,7 +40,7 @@ Form whole(int least, int most) {
 }
 
 Form oneOf(std::vector<int> values) {
-    return [=](const std::string& text, const Place& place) {
+    return [values = std::move(values)](const std::string& text, const Place& place) {
         const int number = parse<int>(text, place, "a whole number");
         place.expect(std::ranges::count(values, number),
                      fmt::format("{} is none of {}", number, fmt::join(values, ", ")));
@@ -47,7 +48,7 @@ Form oneOf(std::vector<int> values) {
 }
 
 Form exactly(std::string wanted) {
-    return [=](const std::string& text, const Place& place) {
+    return [wanted = std::move(wanted)](const std::string& text, const Place& place) {
         place.expect(text == wanted, fmt::format("\"{}\" must be \"{}\"", text, wanted));
     };
 }
@@ -58,7 +59,7 @@ Form matching(const std::string& pattern, std::string description) {
         delete compiled;
     });
     regcomp(expression.get(), ("^(" + pattern + ")$").c_str(), REG_EXTENDED | REG_NOSUB);
-    return [=](const std::string& text, const Place& place) {
+    return [expression, description = std::move(description)](const std::string& text, const Place& place) {
         place.expect(regexec(expression.get(), text.c_str(), 0, nullptr, 0) == 0,
                      fmt::format("\"{}\" is not {}", text, description));
     };
@@ -75,7 +76,7 @@ void positive(const std::string& text, const Place& place) {
 }
 
 Form list(char separator, Form each, int least, int most) {
-    return [=](const std::string& text, const Place& place) {
+    return [separator, each = std::move(each), least, most](const std::string& text, const Place& place) {
         const auto entries = pieces(text, separator);
         place.expect(std::ssize(entries) >= least,
                      fmt::format("\"{}\" needs {} pieces joined by '{}'", text, least, separator));
@@ -87,7 +88,7 @@ Form list(char separator, Form each, int least, int most) {
 
 Form parts(char separator, std::vector<Form> forms) {
     const int count = static_cast<int>(forms.size());
-    return [=](const std::string& text, const Place& place) {
+    return [separator, count, forms = std::move(forms)](const std::string& text, const Place& place) {
         list(separator, anything, count, count)(text, place);
         const auto entries = pieces(text, separator);
         for (int index = 0; index < count; ++index) forms[index](entries[index], place);
@@ -95,7 +96,7 @@ Form parts(char separator, std::vector<Form> forms) {
 }
 
 Form span(char separator, Form each) {
-    return [=](const std::string& text, const Place& place) {
+    return [separator, each = std::move(each)](const std::string& text, const Place& place) {
         parts(separator, {each, each})(text, place);
         const auto ends = pieces(text, separator);
         place.expect(std::stod(ends[0]) <= std::stod(ends[1]), fmt::format("\"{}\" must name its low end first", text));
@@ -103,25 +104,25 @@ Form span(char separator, Form each) {
 }
 
 Form orNone(Form form) {
-    return [=](const std::string& text, const Place& place) {
+    return [form = std::move(form)](const std::string& text, const Place& place) {
         if (text != "0") form(text, place);
     };
 }
 
 Form all(std::vector<Form> forms) {
-    return [=](const std::string& text, const Place& place) {
+    return [forms = std::move(forms)](const std::string& text, const Place& place) {
         for (const Form& form : forms) form(text, place);
     };
 }
 
 Form dependingOn(std::string column, std::map<int, Form> forms) {
-    return [=](const std::string& text, const Place& place) {
+    return [column = std::move(column), forms = std::move(forms)](const std::string& text, const Place& place) {
         if (const auto found = forms.find(place.row[column]); found != forms.end()) found->second(text, place);
     };
 }
 
 Form byKind(char separator, std::map<std::string, Form> forms) {
-    return [=](const std::string& text, const Place& place) {
+    return [separator, forms = std::move(forms)](const std::string& text, const Place& place) {
         const auto found = forms.find(text.substr(0, text.find(separator)));
         place.expect(found != forms.end(), fmt::format("\"{}\" is of a kind that does not work here", text));
         found->second(text, place);
@@ -133,7 +134,7 @@ void vector3(const std::string& text, const Place& place) {
 }
 
 Form rowOf(std::string table, std::string column) {
-    return [=](const std::string& text, const Place& place) {
+    return [table = std::move(table), column = std::move(column)](const std::string& text, const Place& place) {
         place.expect(place.tables(table).find(column, text),
                      fmt::format("{} has no row with {} \"{}\"", table, column, text));
     };

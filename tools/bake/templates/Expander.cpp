@@ -1,6 +1,7 @@
 #include "bake/templates/Expander.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 

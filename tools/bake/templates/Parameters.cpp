@@ -32,7 +32,7 @@ public:
 
 private:
     std::string comparison() {
-        const std::string left = sum();
+        std::string left = sum();
         if (take("==")) return text(left == sum());
         if (take("!=")) return text(left != sum());
         if (take("<=")) return text(number(left) <= number(sum()));

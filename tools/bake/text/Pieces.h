@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ranges>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +10,13 @@ namespace bake {
 /// Keeps empty pieces; an empty text has none.
 inline std::vector<std::string> pieces(std::string_view text, char separator) {
     std::vector<std::string> result;
-    for (const auto piece : std::views::split(text, separator)) result.emplace_back(piece.begin(), piece.end());
-    return result;
+    if (text.empty()) return result;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        result.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return result;
+        start = end + 1;
+    }
 }
 
 /// Takes either kind of line end, since spreadsheets write both.
