@@ -26,31 +26,18 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
 using namespace testing;
-
-/// The progress of every task of the record that counts this task type, by task id.
-std::map<int, int> progressOf(int taskType) {
-    std::map<int, int> progress;
-    for (const TaskData* task : MyGlobal::taskDatas()) {
-        if (DataManage::row<DTask>(task->taskDataId).taskType == taskType)
-            progress[task->taskDataId] = task->taskProgress;
-    }
-    return progress;
-}
 
 /// A carnival just ended after 54 s with 6 knockouts and 38 meals, on a board earning 12 gold a second, its result
 /// window and the settlement it hands back to on a canvas.
 class CarnivalOverTest : public BattleProfile {
 protected:
     CarnivalOverTest() {
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         GameConfig::isBossMode = true;
         GameConfig::battleThisGameTime = 54;
         GameConfig::thisGameKillEnemyNumber = 6;
@@ -202,13 +189,13 @@ TEST_F(CarnivalOverTest, TheCarnivalCountsOnceAndItsKillsForTheFishTheTaskNames)
     DataManage::Instance().laodDataTable<DTask>(Res::getDataTablePath("DTask"));
     for (const int fish : {12, 2}) {  // the task of kills names fish 12
         user.setCurrentRoleId(fish);
-        const std::map<int, int> carnivals = progressOf(TaskType::Carnivals);
-        const std::map<int, int> kills = progressOf(TaskType::KillsWithLook);
+        const std::map<int, int> carnivals = taskProgressOf(TaskType::Carnivals);
+        const std::map<int, int> kills = taskProgressOf(TaskType::KillsWithLook);
         ASSERT_FALSE(carnivals.empty());
         ASSERT_FALSE(kills.empty());
         UICarnivalOver& window = open();
-        for (const auto& [task, after] : progressOf(TaskType::Carnivals)) EXPECT_EQ(after, carnivals.at(task) + 1);
-        for (const auto& [task, after] : progressOf(TaskType::KillsWithLook))
+        for (const auto& [task, after] : taskProgressOf(TaskType::Carnivals)) EXPECT_EQ(after, carnivals.at(task) + 1);
+        for (const auto& [task, after] : taskProgressOf(TaskType::KillsWithLook))
             EXPECT_EQ(after, kills.at(task) + (fish == 12 ? 6 : 0)) << fish;
         window.btnCallBack_one();
         window.btnCallBack_reward();

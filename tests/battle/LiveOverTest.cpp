@@ -28,30 +28,17 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
 using namespace testing;
 
-/// The progress of every task of the record that counts this task type, by task id.
-std::map<int, int> progressOf(int taskType) {
-    std::map<int, int> progress;
-    for (const TaskData* task : MyGlobal::taskDatas()) {
-        if (DataManage::row<DTask>(task->taskDataId).taskType == taskType)
-            progress[task->taskDataId] = task->taskProgress;
-    }
-    return progress;
-}
-
 /// A survival run just ended after 83.4 s with 7 gems and 12 meals, its result window on a canvas.
 class LiveOverTest : public BattleProfile {
 protected:
     LiveOverTest() {
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         GameConfig::gameType = MatchType::Survival;
         GameConfig::liveThisGameTime = 83.4f;
         GameConfig::liveThisGameGetGem = 7;
@@ -227,18 +214,18 @@ TEST_F(LiveOverTest, TheRunCountsItsSecondsAndTheMealsAndLifeOfTheFishTheTasksNa
     };
     for (const Case c : {Case{3, 12, 0}, Case{9, 0, 250}}) {
         user.setCurrentRoleId(c.fish);
-        const std::map<int, int> seconds = progressOf(TaskType::SurvivalSeconds);
-        const std::map<int, int> meals = progressOf(TaskType::MealsWithLook);
-        const std::map<int, int> life = progressOf(TaskType::LifeGainedWithLook);
+        const std::map<int, int> seconds = taskProgressOf(TaskType::SurvivalSeconds);
+        const std::map<int, int> meals = taskProgressOf(TaskType::MealsWithLook);
+        const std::map<int, int> life = taskProgressOf(TaskType::LifeGainedWithLook);
         ASSERT_FALSE(seconds.empty());
         ASSERT_FALSE(meals.empty());
         ASSERT_FALSE(life.empty());
         open().close();
-        for (const auto& [task, before] : progressOf(TaskType::SurvivalSeconds))
+        for (const auto& [task, before] : taskProgressOf(TaskType::SurvivalSeconds))
             EXPECT_EQ(before, std::max(seconds.at(task), 83)) << "the longest run, in whole seconds";
-        for (const auto& [task, after] : progressOf(TaskType::MealsWithLook))
+        for (const auto& [task, after] : taskProgressOf(TaskType::MealsWithLook))
             EXPECT_EQ(after, meals.at(task) + c.meals) << c.fish;
-        for (const auto& [task, after] : progressOf(TaskType::LifeGainedWithLook))
+        for (const auto& [task, after] : taskProgressOf(TaskType::LifeGainedWithLook))
             EXPECT_EQ(after, life.at(task) + c.life) << c.fish;
     }
 }

@@ -7,7 +7,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "framework/data/SheetGenCommonFunc.h"
 #include "framework/data/rows/DAdorn.h"
 #include "framework/data/rows/DFishHarpoon.h"
 #include "framework/events/GameEvents.h"
@@ -151,14 +150,9 @@ void ShowEquip::putOnAdornments() {
 }
 
 bool ShowEquip::isFishLimit(const DAdorn* dAdorn) const {
-    RoleBase* actor = curActor();
-    if (!dAdorn || !actor) return true;
-    if (dAdorn->fishlimit == "0") return false;
-    const std::string own = lookKey(actor->curRoleId);
-    for (const std::string& entry : SheetGenCommonFunc::GetListString(dAdorn->fishlimit, ',')) {
-        if (entry == own) return true;
-    }
-    return false;
+    // With no model on show nothing is worn; otherwise the model's own rule, the one every fish follows.
+    const RoleBase* actor = curActor();
+    return !actor || actor->isFishLimit(dAdorn);
 }
 
 void ShowEquip::showEffect() {

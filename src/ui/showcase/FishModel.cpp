@@ -196,14 +196,9 @@ void FishModel::OnChangeModelTrailing(int traId) {
 }
 
 bool FishModel::isFishLimit(const DAdorn* dAdorn) const {
-    RoleBase* actor = curActor();
-    if (!dAdorn || !actor) return true;
-    if (dAdorn->fishlimit == "0") return false;
-    const std::string own = lookKey(actor->curRoleId);
-    for (const std::string& entry : SheetGenCommonFunc::GetListString(dAdorn->fishlimit, ',')) {
-        if (entry == own) return true;
-    }
-    return false;
+    // With no model on show nothing is worn; otherwise the model's own rule, the one every fish follows.
+    const RoleBase* actor = curActor();
+    return !actor || actor->isFishLimit(dAdorn);
 }
 
 void FishModel::LoadAllAdorn() {
