@@ -14,6 +14,7 @@
 #include "framework/data/rows/DAniSpeed.h"
 #include "framework/data/rows/DBattle.h"
 #include "framework/data/rows/DBehavior.h"
+#include "framework/data/rows/DHarpoonBattle.h"
 #include "framework/data/rows/DRole.h"
 #include "game/GameConfig.h"
 #include "game/rules/MyGlobal.h"
@@ -41,6 +42,18 @@ protected:
             GameConfig::playerMagnetMaxTime = 8;
         MyGlobal::evolutionCount = 0;
         MyGlobal::evolutionEatNumber = 0;
+    }
+
+    /// A party harpoon match with one harpoon level: cruising at 5, sprinting at 12.
+    static void startHarpoonMatch() {
+        std::vector<DHarpoonBattle> rows(1);
+        rows[0].id = 1;
+        rows[0].battlespeed = 5;
+        rows[0].sprintspeed = 12;
+        rows[0].fishscale = 1;
+        DataManage::Instance().cacheTable("DHarpoonBattle", rows);
+        GameConfig::gameType = MatchType::Party;
+        GameConfig::isPartyHarpoonsModel = true;
     }
 
     static void cacheBattleTables() {

@@ -111,14 +111,7 @@ TEST_F(BotLifeTest, ALifeBonusRaisesTheCapNotTheLifeOutsideParty) {
 class HarpoonBotLifeTest : public BotLifeTest {
 protected:
     HarpoonBotLifeTest() {
-        std::vector<DHarpoonBattle> rows(1);
-        rows[0].id = 1;
-        rows[0].battlespeed = 5;
-        rows[0].sprintspeed = 12;
-        rows[0].fishscale = 1;
-        DataManage::Instance().cacheTable("DHarpoonBattle", rows);
-        GameConfig::gameType = MatchType::Party;
-        GameConfig::isPartyHarpoonsModel = true;
+        startHarpoonMatch();
         GameConfig::isCanEvolutionLoad = false;
     }
 };

@@ -76,14 +76,7 @@ TEST_F(RoleMendsTest, ABotBroughtBackForAnotherMatchRemembersNothing) {
 }
 
 TEST_F(RoleMendsTest, ACancelledSprintLeavesTheBotAtItsSpeedAndFreeToSprintAgain) {
-    std::vector<DHarpoonBattle> rows(1);
-    rows[0].id = 1;
-    rows[0].battlespeed = 5;
-    rows[0].sprintspeed = 12;
-    rows[0].fishscale = 1;
-    DataManage::Instance().cacheTable("DHarpoonBattle", rows);
-    GameConfig::gameType = MatchType::Party;
-    GameConfig::isPartyHarpoonsModel = true;
+    startHarpoonMatch();
     EnemyBase& bot = makeBot(1, Vec3(0));
     DAction sprint;
     sprint.sprintPercent = 100;
