@@ -23,8 +23,9 @@ constexpr std::string_view lobbyWindow = "UIMain";
 constexpr double settleSeconds = 0.6;
 /// The lobby counts as bare once nothing has come up in front of it for this long.
 constexpr double quietSeconds = 2;
-/// How long a window in front may take to bring out its way out.
-constexpr double wayOutWait = 5;
+/// How long a window in front may take to bring out its way out, or to go by itself: the party revive has no button
+/// to refuse it, and leaves after its titles (0.3 s), its count (5 s) and its slide (1 s).
+constexpr double wayOutWait = 8;
 /// How long a missing lobby is waited for, as after a match.
 constexpr double lobbyWait = 20;
 
