@@ -13,6 +13,7 @@
 #include "engine/render/ModelPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -99,6 +100,22 @@ TEST_F(ModelTest, HazeSwallowsWhatLiesBeyondItsRange) {
     camera->setHaze({green, {1, 2}});
     const Snapshot shot = Renderer::capture();
     for (const Vec3 point : {Vec3(0, 0, 0.5f), Vec3(0, 0, -1)}) EXPECT_EQ(shot.at(pixelOf(point)), green);
+}
+
+// A gallery's far exhibits come out in the haze's colour whatever their pictures, so none is read for them.
+TEST_F(ModelTest, AModelWhollyLostInTheHazeIsDrawnInItsColourWithoutReadingItsPicture) {
+    const Color green = Color::rgb(0x00ff00);
+    const Texture& picture = *ModelAsset::load(sampleFish)->parts().at(0).texture;
+    fish({0, 0, 0});
+    camera->setHaze({green, {1, 2}});
+    const Snapshot lost = Renderer::capture();
+    for (const Vec3 point : {Vec3(0, 0, 0.5f), Vec3(0, 0, -1)}) EXPECT_EQ(lost.at(pixelOf(point)), green);
+    EXPECT_TRUE(isWater(lost.at(pixelOf({0, 0, 3}))));
+    EXPECT_FALSE(picture.isUploaded());
+    // Half a haze still shows the picture through it.
+    camera->setHaze({green.withAlpha(0.99f), {1, 2}});
+    Renderer::capture();
+    EXPECT_TRUE(picture.isUploaded());
 }
 
 TEST_F(ModelTest, ShadowsFallAwayFromTheLightOntoTheFloorAndCostOneCall) {

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <unordered_map>
+#include <map>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -27,10 +27,11 @@ constexpr float leastShadowShare = 0.35f;
 
 using Look = ModelAsset::Look;
 
-/// The copies of one model seen by the camera.
+/// The copies of one model seen by the camera, apart from those wholly lost in its haze.
 struct Group {
     const ModelAsset* asset;
     std::vector<Model*> models;
+    bool hazed = false;
 };
 
 class InstanceTable {
@@ -135,6 +136,13 @@ bool isOpaque(const ModelAsset::Part& part) {
     return !part.blended && part.look != Look::Glow;
 }
 
+/// An opaque part lying wholly beyond a full haze comes out in the haze's colour whatever its picture and light, so
+/// it is drawn plain: its picture is then never read, which spares a gallery's far exhibits a decode and an upload
+/// each. Kelp keeps its sway, which moves the outline.
+std::string hazedSwitches(const ModelAsset::Part& part) {
+    return part.look == Look::Kelp ? "UNLIT KELP" : "UNLIT";
+}
+
 bool inkedWhenDrawn(const ModelAsset::Part& part) {
     return part.inked && isOpaque(part);
 }
@@ -151,14 +159,15 @@ public:
     }
 
     void collect(std::span<Model* const> models) {
-        std::unordered_map<const ModelAsset*, size_t> groupOf;
+        std::map<std::pair<const ModelAsset*, bool>, size_t> groupOf;
         for (Model* model : models) {
             const ModelAsset* asset = model->asset();
             if (!asset || !ModelPass::isVisible(viewProjection_, model->boundsCenter(), model->boundsRadius()))
                 continue;
             model->markDrawn();
-            const auto [entry, isNew] = groupOf.try_emplace(asset, groups_.size());
-            if (isNew) groups_.push_back({asset, {}});
+            const bool hazed = isLostInHaze(*model);
+            const auto [entry, isNew] = groupOf.try_emplace({asset, hazed}, groups_.size());
+            if (isNew) groups_.push_back({asset, {}, hazed});
             groups_[entry->second].models.push_back(model);
         }
     }
@@ -222,6 +231,14 @@ public:
     }
 
 private:
+    /// Every point of it is at least as deep as the haze's far end, and the haze there hides all.
+    bool isLostInHaze(const Model& model) const {
+        const Camera::Haze& haze = camera_.haze();
+        if (haze.color.a < 1) return false;
+        const float nearest = (view_ * Vec4(model.boundsCenter(), 1)).z - model.boundsRadius();
+        return nearest >= haze.range.y;
+    }
+
     static int viewportHeight() {
         std::array<GLint, 4> viewport{};
         glGetIntegerv(GL_VIEWPORT, viewport.data());
@@ -237,7 +254,10 @@ private:
     }
 
     void drawPart(const Group& group, size_t index, const ModelAsset::Part& part, bool outline) {
-        const Shader& shader = Shader::get("model", switchesFor(part, outline));
+        const bool plain = group.hazed && !outline && isOpaque(part);
+        // Ink is one colour: it never reads the picture.
+        const bool textured = part.texture && !outline && !plain;
+        const Shader& shader = Shader::get("model", plain ? hazedSwitches(part) : switchesFor(part, outline));
         shader.use();
         setUniforms(shader, group);
         if (outline) {
@@ -253,7 +273,7 @@ private:
         for (size_t first = 0; first < group.models.size(); first += mostInstances) {
             const size_t count = std::min<size_t>(mostInstances, group.models.size() - first);
             instanceTable().fill(group, first, count, serial_);
-            if (part.texture) part.texture->bind(0);
+            if (textured) part.texture->bind(0);
             VertexArray::draw(0, part.indices.size(), static_cast<int>(count));
         }
     }
@@ -308,6 +328,7 @@ void ModelPass::prepare(const ModelAsset& asset) {
     for (size_t index = 0; index < asset.parts().size(); ++index) {
         const ModelAsset::Part& part = asset.parts()[index];
         Shader::get("model", switchesFor(part, false));
+        if (isOpaque(part)) Shader::get("model", hazedSwitches(part));
         if (inkedWhenDrawn(part)) Shader::get("model", switchesFor(part, true));
         asset.bind(index);
     }

@@ -39,6 +39,8 @@ public:
     /// Uploads if need be. On the GPU colours are premultiplied by alpha.
     void bind(int unit = 0) const;
     unsigned glName() const;
+    /// Whether its pixels are on the GPU now: a file or PNG texture is not until first drawn, nor once let go.
+    bool isUploaded() const { return name_ != 0; }
     /// Frees the file textures that have not been drawn for a while; they are read again when wanted.
     static void unloadIdle();
 

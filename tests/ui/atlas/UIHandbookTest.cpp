@@ -113,6 +113,31 @@ TEST_F(UIHandbookTest, ClosedFromTheStackItTakesTheExhibitsAlong) {
         EXPECT_FALSE(handbook->node().activeSelf());
         EXPECT_FALSE(set.handbookContent->activeSelf()) << special;
         EXPECT_FALSE(set.handbookSpecial->activeSelf()) << special;
+        // Its water and camera too, or the lobby would be drawn through them.
+        EXPECT_FALSE(camera().handbookBg->activeSelf()) << special;
+        EXPECT_FALSE(camera().handbookCamera->activeSelf()) << special;
+    }
+}
+
+TEST_F(UIHandbookTest, OnlyTheNearExhibitsOfTheShownColumnShowTheirPanels) {
+    user.setCurrentRoleId(1);
+    const auto shownPanels = [](const std::vector<Handle<HandbookFish>>& column) {
+        std::vector<int> shown;
+        for (const Handle<HandbookFish>& fish : column) {
+            if (fish->panel->activeSelf()) shown.push_back(fish->fishId);
+        }
+        return shown;
+    };
+    ShowHandbook::projection = [](Vec3 world) { return Vec2(world.x, world.z); };
+    for (int opening = 0; opening < 2; ++opening) {
+        handbook->show();
+        Scene::runFrame(1.0 / 60);
+        ShowHandbook& set = *ShowHandbook::Instance();
+        // The camera stands before the first exhibits, and the column not shown keeps every panel hidden.
+        EXPECT_THAT(shownPanels(set.handbookFishes), ElementsAre(1)) << opening;
+        EXPECT_THAT(shownPanels(set.handbookSpecialFishes), ElementsAre()) << opening;
+        WindowManage::Instance().closeCurrentWindow();
+        EXPECT_THAT(shownPanels(set.handbookFishes), ElementsAre()) << opening;
     }
 }
 
