@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <sstream>
@@ -252,6 +253,24 @@ TEST_F(AppBoot, GoingToTheBackgroundGrantsTheQueueAndTheUnshownClaimListOnceAndS
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->diamonds, 30);
     EXPECT_EQ(stored->partyMoney, 7);
+}
+
+// A picture's pixels come and go with every match; kept among the objects that last, each new one would find no hole
+// its size and the heap would grow by a picture at a time.
+TEST(AppHeap, EveryLargeBufferHasAMappingOfItsOwnAgainAndAgain) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
+    GameRoot::keepLargeBuffersApart();
+    constexpr size_t pagePixels = 1024 * 600 * 4;
+    for (int round = 0; round < 3; ++round) {
+        const size_t before = mallinfo2().hblkhd;
+        char* pixels = static_cast<char*>(std::malloc(pagePixels));
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_GE(mallinfo2().hblkhd, before + pagePixels) << round;
+        std::free(pixels);
+        EXPECT_EQ(mallinfo2().hblkhd, before) << round;
+    }
 }
 
 }  // namespace
