@@ -172,6 +172,15 @@ public:
         }
     }
 
+    /// The pictures this pass will read for the first time, read side by side.
+    void readPictures() const {
+        std::vector<const Texture*> pictures;
+        forEachPart([&](const Group& group, size_t, const ModelAsset::Part& part) {
+            if (part.texture && !(group.hazed && isOpaque(part))) pictures.push_back(part.texture.get());
+        });
+        Texture::readTogether(pictures);
+    }
+
     /// The floor first, so that shadows can lie on it whatever its bumps, and the rest after them.
     void drawOpaque(bool floors) {
         glEnable(GL_DEPTH_TEST);
@@ -316,6 +325,7 @@ ModelPass::Light& ModelPass::light() {
 void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool shadows) {
     Pass pass(camera);
     pass.collect(models);
+    pass.readPictures();
     pass.drawOpaque(true);
     // The cheapest phones go without.
     if (shadows && Device::current().qualityLevel > 0) pass.drawShadows();
