@@ -10,9 +10,11 @@
 #include "battle/results/UILiveOver.h"
 #include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
@@ -110,6 +112,17 @@ TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
     // The lobby's scene came in without taking the root object or the match's role holders away.
     EXPECT_TRUE(Scene::find("Main/MainCanvas/Loading"));
     EXPECT_TRUE(Scene::find("GameScenes/Roles"));
+}
+
+TEST_F(AppBoot, TheLoadingScreenReadsEveryWindowAndTheHandbooksSetAhead) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    const std::vector<std::string> windows = Resources::list("Templates/UIWindow", ".xml");
+    ASSERT_GT(windows.size(), 60u);
+    for (const std::string& window : windows) EXPECT_TRUE(Template::isLoaded(window.substr(10))) << window;
+    EXPECT_TRUE(Template::isLoaded("Handbook"));
 }
 
 TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt) {

@@ -186,6 +186,23 @@ TEST_F(ModelTest, AModelMadeReadyMeetsNoNewShaderWhenDrawn) {
     EXPECT_EQ(Shader::compiledCount(), ready);
 }
 
+// The software rasteriser compiles each way of drawing at its first draw; a model made ready has it drawn once, into
+// one pixel of the next frame, so that the first frame to show such a part does not wait on it.
+TEST_F(ModelTest, EachNewWayOfDrawingAPreparedModelIsDrawnOnceInTheNextFrameOnly) {
+    Renderer::capture();
+    const ModelAsset& sample = *ModelAsset::load(sampleFish);
+    ModelPass::prepare(sample);
+    const Snapshot first = Renderer::capture();
+    const int ways = Renderer::stats().drawCalls;
+    EXPECT_EQ(ways, 3) << "its surface, its plain far look and its ink";
+    EXPECT_TRUE(isWater(first.at({0, 0}))) << "the frame covers the pixel again";
+    Renderer::capture();
+    EXPECT_EQ(Renderer::stats().drawCalls, 0);
+    ModelPass::prepare(sample);
+    Renderer::capture();
+    EXPECT_EQ(Renderer::stats().drawCalls, 0) << "a way already drawn is not drawn again";
+}
+
 TEST(ModelAsset, AFolderLoadsEachOfItsModelsOnceAndAMissingOneNone) {
     const std::vector<const ModelAsset*> samples = ModelAsset::loadFolder("Sample");
     std::vector<std::string> names;

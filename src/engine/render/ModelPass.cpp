@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -71,6 +73,13 @@ public:
         glBindTexture(GL_TEXTURE_2D, name_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rowWidth, static_cast<GLsizei>(count), GL_RGBA, GL_FLOAT, rows_.data());
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    /// For a draw that reads no rows of its own.
+    void bind() const {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, name_);
         glActiveTexture(GL_TEXTURE0);
     }
 
@@ -145,6 +154,33 @@ std::string hazedSwitches(const ModelAsset::Part& part) {
 
 bool inkedWhenDrawn(const ModelAsset::Part& part) {
     return part.inked && isOpaque(part);
+}
+
+/// One way of drawing a part that the software rasteriser compiles for itself the first time it meets it, whatever
+/// the model: a program with its switches, blended or not, reading a picture or not.
+struct WarmUp {
+    const ModelAsset* asset = nullptr;
+    size_t part = 0;
+    std::string switches;
+    bool blended = false;
+    bool textured = false;
+};
+
+std::vector<WarmUp>& pendingWarmUps() {
+    static std::vector<WarmUp> pending;
+    return pending;
+}
+
+void queueWarmUp(WarmUp warmUp) {
+    static std::set<std::tuple<std::string, bool, bool>> queued;
+    if (queued.insert({warmUp.switches, warmUp.blended, warmUp.textured}).second)
+        pendingWarmUps().push_back(std::move(warmUp));
+}
+
+/// Stands in for a model's picture: the same kind of texture, with its levels, clamped at the edges.
+const Texture& standInPicture() {
+    static const Texture texture({2, 2}, Texture::Format::Rgba, std::vector<std::uint8_t>(2 * 2 * 4, 255));
+    return texture;
 }
 
 class Pass {
@@ -337,11 +373,48 @@ void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool 
 void ModelPass::prepare(const ModelAsset& asset) {
     for (size_t index = 0; index < asset.parts().size(); ++index) {
         const ModelAsset::Part& part = asset.parts()[index];
-        Shader::get("model", switchesFor(part, false));
-        if (isOpaque(part)) Shader::get("model", hazedSwitches(part));
-        if (inkedWhenDrawn(part)) Shader::get("model", switchesFor(part, true));
+        std::vector<WarmUp> ways{{&asset, index, switchesFor(part, false), !isOpaque(part), part.texture != nullptr}};
+        if (isOpaque(part)) ways.push_back({&asset, index, hazedSwitches(part)});
+        if (inkedWhenDrawn(part)) ways.push_back({&asset, index, switchesFor(part, true)});
+        for (WarmUp& way : ways) {
+            Shader::get("model", way.switches);
+            queueWarmUp(std::move(way));
+        }
         asset.bind(index);
     }
+}
+
+void ModelPass::warmUp() {
+    std::vector<WarmUp>& pending = pendingWarmUps();
+    if (pending.empty()) return;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    // A single pixel, which the frame's own clearing covers again.
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    for (const WarmUp& way : pending) {
+        const Shader& shader = Shader::get("model", way.switches);
+        shader.use();
+        shader.set("instances", 1);
+        shader.set("picture", 0);
+        shader.set("jointCount", 0);
+        glDepthMask(way.blended ? GL_FALSE : GL_TRUE);
+        if (way.blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        instanceTable().bind();
+        if (way.textured) standInPicture().bind(0);
+        way.asset->bind(way.part);
+        VertexArray::draw(0, std::min<size_t>(3, way.asset->parts()[way.part].indices.size()));
+    }
+    pending.clear();
+    Pass::finish();
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 bool ModelPass::isVisible(const Mat4& viewProjection, Vec3 center, float radius) {
