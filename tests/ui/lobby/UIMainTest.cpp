@@ -10,6 +10,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/SortingOverride.h"
 #include "engine/core/Config.h"
+#include "engine/core/Device.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Picture.h"
@@ -548,6 +549,23 @@ TEST_F(UIMainTest, TheIdleLobbyOffersAllTracksInTheSeasonsDressAndClosingItLeads
     EXPECT_FALSE(offer->IsShow());
     EXPECT_TRUE(GameConfig::isShowUIEffect);
     EXPECT_THAT(made, Not(Contains("UIPassCheck"))) << "the battle-pass window stays shut";
+}
+
+TEST_F(UIMainTest, TheSideColumnsTakeTheRoomOfAPhoneTwiceAsTallAsWideAndThePlainSizeElsewhere) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    for (const Case& one : {Case{{1080, 2340}, 1.12f}, Case{{1080, 1920}, 1}, Case{{768, 1024}, 1}}) {
+        Device::current().screenSize = one.screen;
+        Node& screen = Node::create("Screen");
+        screen.add<Canvas>();
+        const Node& made = Template::load("UIWindow/UIMain")->instantiate(&screen);
+        for (const char* column : {"LeftButtonBox", "RightButtonBox"}) {
+            EXPECT_FLOAT_EQ(made.child(std::string("Group/DataPanel/") + column).localScale().x, one.scale)
+                << one.screen.x << "x" << one.screen.y << " " << column;
+        }
+    }
 }
 
 /// A store page with `version` where the store's own markup keeps it.
