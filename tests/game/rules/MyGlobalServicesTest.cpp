@@ -43,21 +43,32 @@ protected:
 };
 
 TEST_F(MyGlobalServicesTest, MergesFreshenTheNetworkAtTheNinthAndAskForAnAdvertAtTheTenth) {
+    enum Perk { None, Vip, Svip };
     const struct {
         int highestFish;
+        int starLevel;
+        Perk perk;
         std::set<int> newFish;
         std::vector<std::string> heard;
     } cases[] = {
-        {3, {}, {"check 9", "advert 10", "check 19", "advert 20"}},
+        {3, 299, None, {}, {"check 9", "advert 10", "check 19", "advert 20"}},
         // A new fish asks at once and the count goes on.
-        {3, {5}, {"advert 5", "check 9", "advert 10", "check 19", "advert 20"}},
-        // Nothing to see for a player with two fish, but the network is still freshened.
-        {2, {5}, {"check 9", "check 19"}},
+        {3, 0, None, {5}, {"advert 5", "check 9", "advert 10", "check 19", "advert 20"}},
+        // No adverts for a player with two fish, from star level 300 or with a perk; the network is still freshened.
+        {2, 0, None, {5}, {"check 9", "check 19"}},
+        {3, 300, None, {5}, {"check 9", "check 19"}},
+        {3, 0, Vip, {5}, {"check 9", "check 19"}},
+        {3, 0, Svip, {}, {"check 9", "check 19"}},
     };
+    constexpr int expPerStar = 100;
     for (const auto& c : cases) {
         MyGlobal::StatisticsTenCount = 0;
         user.setCurremtMaxRoleId(c.highestFish);
-        EXPECT_THAT(mergeTimes(20, c.newFish), ElementsAreArray(c.heard)) << "highest fish " << c.highestFish;
+        user.setSegmentExp(c.starLevel * expPerStar);
+        user.setIsBuyVip(c.perk == Vip);
+        user.setIsBuySvip(c.perk == Svip);
+        EXPECT_THAT(mergeTimes(20, c.newFish), ElementsAreArray(c.heard))
+            << "highest fish " << c.highestFish << ", star level " << c.starLevel << ", perk " << c.perk;
     }
 }
 
