@@ -17,9 +17,9 @@
 #include "game/record/JsonWriter.h"
 
 /// The JSON of the stored records: an object a record, a member a field under its own name in field order, lists as
-/// arrays, a field that may hold nothing (an optional) as null then. Reading takes each field from its member; a member that is absent or of another kind leaves the field at
-/// its zero value (0, false, empty, a record of zeros), not at the value a new record starts with, and members the
-/// record does not know are ignored.
+/// arrays, and null for an optional field that holds nothing. Reading takes each field from its member; a member that
+/// is absent or of another kind leaves the field at its zero value (0, false, empty, a record of zeros, nothing), not
+/// at the value a new record starts with, and members the record does not know are ignored.
 namespace StoredJson {
 
 template <class T>

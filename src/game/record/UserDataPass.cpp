@@ -99,8 +99,8 @@ void UserData::RefreshPassCheck() {
     UDData& record = data();
     record.currentUsePassCheckId = firstPass;
     // Appended, so that what an earlier season left and is not handed out yet stays.
-    std::vector<std::string>& reissue = record.passCheckReissue ? *record.passCheckReissue
-                                                                : record.passCheckReissue.emplace();
+    if (!record.passCheckReissue) record.passCheckReissue.emplace();
+    std::vector<std::string>& reissue = *record.passCheckReissue;
     for (int id = firstPass; id <= lastPass; ++id) {
         const UDPassCheck* pass = record.uDPassChecks.find(id);
         if (!pass) continue;
