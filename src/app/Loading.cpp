@@ -115,6 +115,8 @@ Routine Loading::preload() {
 }
 
 Routine Loading::readWindows() {
+    // Not in the frame that starts the loading, which may be the game's first.
+    co_await nextFrame();
     const std::string templates = "Templates/";
     std::vector<std::string> paths;
     for (const std::string& file : Resources::list(templates + preloadWindowFolder, ".xml"))
