@@ -141,6 +141,34 @@ TEST_F(UIHandbookTest, OnlyTheNearExhibitsOfTheShownColumnShowTheirPanels) {
     }
 }
 
+TEST_F(UIHandbookTest, TheExhibitsNearestTheCameraShowAtOnceAndTheRestOverTheNextFrames) {
+    ShowHandbook::projection = [](Vec3 world) { return Vec2(world.x, world.z); };
+    const auto shown = [](const std::vector<Handle<HandbookFish>>& column) {
+        std::vector<int> ids;
+        for (const Handle<HandbookFish>& fish : column) {
+            if (fish->node().activeSelf()) ids.push_back(fish->fishId);
+        }
+        return ids;
+    };
+    // The camera goes to the tenth exhibit's stop, beside the ninth: the nearest down the gallery come first.
+    user.setCurrentRoleId(10);
+    handbook->show();
+    ShowHandbook& set = *ShowHandbook::Instance();
+    EXPECT_THAT(shown(set.handbookFishes), ElementsAre(9, 10, 11, 12, 13, 14));
+    Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(shown(set.handbookFishes).size(), size_t(ShowHandbook::exhibitsAtOnce + ShowHandbook::exhibitsPerFrame));
+    for (int frame = 0; frame < 4; ++frame) Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(shown(set.handbookFishes).size(), set.handbookFishes.size());
+    // The other column, and this one again after it closes, start over from the camera.
+    handbook->OnClickSpecialFish();
+    EXPECT_EQ(shown(set.handbookSpecialFishes).size(), size_t(ShowHandbook::exhibitsAtOnce));
+    WindowManage::Instance().closeCurrentWindow();
+    Scene::runFrame(1.0 / 60);
+    user.setCurrentRoleId(1);
+    handbook->show();
+    EXPECT_THAT(shown(set.handbookFishes), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
 TEST_F(UIHandbookTest, AFingerOnAnExhibitOpensThatFishAndAFingerOnOpenWaterNothing) {
     // The game's own way from the set to the canvas, through the interface's camera.
     MyTools::MainCanvas = &canvas->get<Canvas>();
