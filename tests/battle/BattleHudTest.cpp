@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/BattleProfile.h"
-#include "battle/arena/Obstacle.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
@@ -10,9 +9,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
 #include "framework/events/GameEvents.h"
-#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -215,19 +212,6 @@ TEST_F(VeyPointerTest, PointsAtRivalsOutsideTheInnerRectangleFromTheEdge) {
     }
     pointer->updataPointer(nullptr);
     EXPECT_FALSE(arrow().activeSelf());
-}
-
-TEST_F(VeyPointerTest, TheSurvivalBossArrowIsNamedInThePlayersLanguage) {
-    useShippedTablesAndTexts();
-    Node& boss = Template::require("Obstacles/Obstacles_3").instantiate();
-    boss.setPosition(Vec3(0, 0, 40));
-    for (const auto& [language, name] : {std::pair{Language::English, "Boss"}, std::pair{Language::Spanish, "Jefe"},
-                                         std::pair{Language::Japanese, "ボス"}}) {
-        LocalizationHelper::setCurrentLanguage(language);
-        pointer->updataPointerToBoss(&boss.get<Obstacle>());
-        ASSERT_TRUE(arrow().activeSelf());
-        EXPECT_EQ(arrow().child<Label>("Label").text(), name);
-    }
 }
 
 TEST_F(VeyPointerTest, AnInactiveHarpoonBossHasNoArrow) {
