@@ -44,18 +44,26 @@ std::vector<std::string> Script::split(std::string_view line) {
     }
 }
 
-Script Script::read(std::istream& in, std::string origin) {
-    Script script;
-    script.origin_ = std::move(origin);
+void Script::follow(std::istream& in, const std::string& origin, const std::function<bool(const Command&)>& run) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
+        std::vector<std::string> words;
         try {
-            std::vector<std::string> words = split(line);
-            if (!words.empty()) script.commands_.push_back({number, std::string(trimmed(line)), std::move(words)});
+            words = split(line);
         } catch (const Fault& fault) {
-            fail("{}:{}: {}", script.origin_, number, fault.what());
+            fail("{}:{}: {}", origin, number, fault.what());
         }
+        if (!words.empty() && !run({number, std::string(trimmed(line)), std::move(words)})) return;
     }
+}
+
+Script Script::read(std::istream& in, std::string origin) {
+    Script script;
+    script.origin_ = std::move(origin);
+    follow(in, script.origin_, [&script](const Command& command) {
+        script.commands_.push_back(command);
+        return true;
+    });
     return script;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
 
     /// Throws a Fault naming the line of an unclosed quote.
     static Script read(std::istream& in, std::string origin);
+    /// Hands each command to `run` as soon as its line has come in, so that another program can write the script
+    /// as it goes, by what the driver has printed so far. Stops at the end of the input or when `run` answers false;
+    /// an unclosed quote throws a Fault naming its line, once the lines before it have run.
+    static void follow(std::istream& in, const std::string& origin, const std::function<bool(const Command&)>& run);
     /// The words of one line; throws a Fault for an unclosed quote.
     static std::vector<std::string> split(std::string_view line);
 

@@ -1,6 +1,7 @@
 // The test driver: the whole game on virtual time with no window, run by a script.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
@@ -111,8 +112,12 @@ std::variant<DriveOptions, int> readCommandLine(int argc, char** argv) {
     return options;
 }
 
+bool fromStandardInput(const std::string& file) {
+    return file.empty() || file == "-";
+}
+
+/// A script file is read whole before the game starts, so that a mistake in it costs no run.
 Script readScript(const std::string& file) {
-    if (file.empty() || file == "-") return Script::read(std::cin, "<stdin>");
     std::ifstream in(file);
     if (!in) fail("cannot read the script {}", file);
     return Script::read(in, file);
@@ -136,27 +141,47 @@ void start(const DriveOptions& options) {
     Frames::run();
 }
 
-/// True when every command did what it said.
-bool perform(const Script& script, Driver& driver) {
-    for (const Script::Command& command : script.commands()) {
-        try {
-            if (Scene::quitRequested()) fail("the game has already quit");
-            driver.execute(command.words);
-        } catch (const std::exception& error) {
-            say(fmt::format("{}:{}: {}: {}", script.origin(), command.line, command.text, error.what()));
-            return false;
-        }
+/// True when the command did what it said.
+bool performOne(const std::string& origin, const Script::Command& command, Driver& driver) {
+    try {
+        if (Scene::quitRequested()) fail("the game has already quit");
+        driver.execute(command.words);
+    } catch (const std::exception& error) {
+        say(fmt::format("{}:{}: {}: {}", origin, command.line, command.text, error.what()));
+        return false;
     }
     return true;
+}
+
+/// True when every command did what it said.
+bool perform(const Script& script, Driver& driver) {
+    return std::ranges::all_of(script.commands(), [&](const Script::Command& command) {
+        return performOne(script.origin(), command, driver);
+    });
+}
+
+/// Standard input runs a line as soon as it comes, so a program can play by what the driver prints.
+bool performFollowing(std::istream& in, Driver& driver) {
+    const std::string origin = "<stdin>";
+    bool done = true;
+    try {
+        Script::follow(in, origin,
+                       [&](const Script::Command& command) { return done = performOne(origin, command, driver); });
+    } catch (const std::exception& error) {
+        say(error.what());
+        return false;
+    }
+    return done;
 }
 
 int drive(DriveOptions options) {
     const TemporaryProfile temporary;
     if (options.start.profile.empty()) options.start.profile = temporary.path();
-    const Script script = readScript(options.script);
+    const bool following = fromStandardInput(options.script);
+    const Script script = following ? Script() : readScript(options.script);
     start(options);
     Driver driver(std::cout, options.seed.value_or(std::random_device()()));
-    const bool done = perform(script, driver);
+    const bool done = following ? performFollowing(std::cin, driver) : perform(script, driver);
     // The end of the script is the player closing the window.
     Scene::requestQuit();
     GameRoot::finish();
