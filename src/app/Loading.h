@@ -11,7 +11,8 @@ class Label;
 /// match after the first run, and raises `GameEvents::OnLoaded` with the map's id once all three are done. It hides
 /// itself between loads.
 ///
-/// Map ids: 0 or less returns to the lobby (reported as 1), 1 is the lobby, above 1 a match.
+/// Map ids: 0 or less returns to the lobby (reported as 1), 1 is the lobby, above 1 a match. The id reported is always
+/// that of the scene now in; a map whose scene never comes in, or comes in empty, keeps the screen up.
 class Loading : public Component {
 public:
     /// The bar fills to here while the scene loads, and to the end only once it is there.
@@ -30,6 +31,11 @@ public:
     static constexpr const char* preloadModelFolders[] = {"Fish", "Prey", "Props", "Creatures", "Harpoons"};
     /// How many of those models are made ready in one frame of the loading screen.
     static constexpr int modelsPerFrame = 8;
+    /// Every window's template and the handbook's set, read with the folders above, so that a window's first open
+    /// spends no time reading its file.
+    static constexpr const char* preloadWindowFolder = "UIWindow";
+    static constexpr const char* preloadSets[] = {"Handbook"};
+    static constexpr int templatesPerFrame = 8;
 
     /// The registered screen: the one that woke last and still lives.
     static Loading* load();
@@ -51,6 +57,7 @@ protected:
 private:
     Routine preload();
     Routine prepareModels();
+    Routine readWindows();
     Routine mapLoad(int mapId);
     Routine returnToLobby();
     Routine matchScreen(int mapId);

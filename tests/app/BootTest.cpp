@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <sstream>
@@ -9,9 +10,12 @@
 #include "battle/results/UILiveOver.h"
 #include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
@@ -24,6 +28,7 @@
 #include "game/record/DataStorageHelper.h"
 #include "game/record/RecordOverlay.h"
 #include "game/record/UserData.h"
+#include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "services/web/UIrenzhen.h"
 #include "support/TempFolder.h"
@@ -111,6 +116,17 @@ TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
     EXPECT_TRUE(Scene::find("GameScenes/Roles"));
 }
 
+TEST_F(AppBoot, TheLoadingScreenReadsEveryWindowAndTheHandbooksSetAhead) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    const std::vector<std::string> windows = Resources::list("Templates/UIWindow", ".xml");
+    ASSERT_GT(windows.size(), 60u);
+    for (const std::string& window : windows) EXPECT_TRUE(Template::isLoaded(window.substr(10))) << window;
+    EXPECT_TRUE(Template::isLoaded("Handbook"));
+}
+
 TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt) {
     prepare();
     MyGlobal::setFirstGame(1);
@@ -123,6 +139,28 @@ TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt
     EXPECT_FALSE(loading.node().child("LoadIcon").active());
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
+    EXPECT_FALSE(loading.node().active());
+}
+
+TEST_F(AppBoot, AMapThatNeverComesInKeepsTheScreenUpAndIsNeverReportedOverTheLobby) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    ASSERT_THAT(handedOver, testing::ElementsAre(1));
+    Fault::setFatal(false);  // as the game runs: the missing scene is said once, and the game goes on
+    Loading& loading = *Loading::load();
+    loading.loadMap(1009);
+    Scene::runFor(2 * untilTheLobby + Loading::matchScreenSeconds);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1)) << "neither the lobby nor the missing map is handed over";
+    EXPECT_TRUE(loading.node().active());
+    EXPECT_EQ(Scene::name(), "Map_1");
+
+    GameConfig::gameType = MatchType::Battle;
+    loading.loadMap(1001);
+    Scene::runFor(untilTheLobby + Loading::matchScreenSeconds);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1001));
+    EXPECT_EQ(Scene::name(), "Map_1001");
     EXPECT_FALSE(loading.node().active());
 }
 
@@ -252,6 +290,24 @@ TEST_F(AppBoot, GoingToTheBackgroundGrantsTheQueueAndTheUnshownClaimListOnceAndS
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->diamonds, 30);
     EXPECT_EQ(stored->partyMoney, 7);
+}
+
+// A picture's pixels come and go with every match; kept among the objects that last, each new one would find no hole
+// its size and the heap would grow by a picture at a time.
+TEST(AppHeap, EveryLargeBufferHasAMappingOfItsOwnAgainAndAgain) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
+    GameRoot::keepLargeBuffersApart();
+    constexpr size_t pagePixels = 1024 * 600 * 4;
+    for (int round = 0; round < 3; ++round) {
+        const size_t before = mallinfo2().hblkhd;
+        char* pixels = static_cast<char*>(std::malloc(pagePixels));
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_GE(mallinfo2().hblkhd, before + pagePixels) << round;
+        std::free(pixels);
+        EXPECT_EQ(mallinfo2().hblkhd, before) << round;
+    }
 }
 
 }  // namespace
