@@ -47,7 +47,7 @@ void UIMainTips::StartTime() {
 }
 
 void UIMainTips::StopTiming() {
-    if (!active()) return;
+    // Hiding is done whatever the fish: a finger left up would otherwise drift over the tutorial's own for good.
     cancel(hintName);
     drag_.kill();
     if (moveFinger) moveFinger->setActive(false);
@@ -74,7 +74,8 @@ void UIMainTips::ShowCompoundTips() {
 }
 
 void UIMainTips::OnMainToRubbish(const std::vector<Vec3>& points) {
-    if (fingerShows() || !moveFinger || points.size() < 2) return;
+    // A new player's board is one fish in one nest: the tutorial points there, not at the bin.
+    if (!active() || fingerShows() || !moveFinger || points.size() < 2) return;
     const Node& parent = *moveFinger->parent();
     drag(parent.toLocal(points[0]), parent.toLocal(points[1]));
 }

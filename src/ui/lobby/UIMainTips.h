@@ -10,7 +10,7 @@ class ComposeUnit;
 
 /// The idle hint on the merge board: once the player has got past the first fish, ten seconds without a touch bring
 /// a finger that drags one fish onto its twin, or taps when no pair is there. The board may also ask it to show the
-/// lowest fish the way to recycling.
+/// lowest fish the way to recycling. Both stay quiet while the tutorial does the pointing, and a touch hides either.
 class UIMainTips : public Component {
 public:
     static constexpr float idleSeconds = 10;

@@ -70,6 +70,10 @@ void UISignItem::fillCells() {
             items_.push_back({cell, &cell->child<Image>("Icon"), &cell->child<Label>("Amount")});
         }
     }
+    showAmounts();
+}
+
+void UISignItem::showAmounts() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         RewardCell& cell = items_[i];
         const bool used = i < itemIDAry.size();
@@ -91,6 +95,9 @@ void UISignItem::fillCells() {
 
 void UISignItem::Show(int collectDay) {
     load();
+    // The board's income has often moved since the cell started (a box opened, a fish was bought): the gold shown is
+    // what a take pays now.
+    showAmounts();
     const UDSignInfo& sign = UserData::Manage().uDSignInfo();
     const bool bothDone = sign.todayDefaultSign && sign.todayDoubleSign;
     if (day < collectDay) {

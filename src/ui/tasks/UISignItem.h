@@ -17,7 +17,7 @@ public:
 
     void fields(Fields& fields) override;
 
-    /// Draws the cell for the day offered today.
+    /// Draws the cell for the day offered today, its gold at the board's present income.
     void Show(int collectDay);
     /// Hands out the day's rewards through the reward list, which closes the sign-in below it; `isDouble` doubles each
     /// amount above 0.
@@ -42,6 +42,8 @@ private:
 
     void load();
     void fillCells();
+    /// Gold is minutes of the board's income, so its text follows the income of the moment.
+    void showAmounts();
 
     bool loaded_ = false;
     std::vector<RewardCell> items_;

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/canvas/Label.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Scene.h"
+#include "framework/numbers/BigInt.h"
 #include "framework/windows/UIWindow.h"
 #include "game/GameConfig.h"
+#include "game/rules/ItemId.h"
 #include "game/rules/MyGlobal.h"
 #include "game/time/TimeToolkit.h"
 #include "services/standins/UIAdCard.h"
@@ -94,6 +98,27 @@ TEST_F(UISignTest, TheDoubledReceivePaysEachPositiveAmountTwiceInOneList) {
     EXPECT_EQ(user.CollectDay(), 2);
     EXPECT_EQ(window<UIItemShow>().items().size(), 2u);
     EXPECT_FALSE(UISign::IsAllowedToSign());
+}
+
+TEST_F(UISignTest, TheGoldShownIsTheGoldPaidWhenTheIncomeHasGrownSinceTheCellStarted) {
+    onDay(1);
+    GameConfig::allPerSecondIncome = BigInt(100.0);
+    sign.show();
+    const UISignItem& dayOne = *sign.cells().front();
+    const auto gold = std::ranges::find(dayOne.itemIDAry, ItemId::Gold) - dayOne.itemIDAry.begin();
+    ASSERT_LT(gold, static_cast<long>(dayOne.itemIDAry.size())) << "day 1 pays gold";
+    const Label& shownGold = dayOne.node().child("Items").children()[gold]->child<Label>("Amount");
+    const std::string before = shownGold.text();
+    sign.close();
+
+    GameConfig::allPerSecondIncome = BigInt(300.0);  // a box opened on the board meanwhile
+    sign.show();
+    EXPECT_NE(shownGold.text(), before);
+    sign.BtnCallBack_Receive();
+    const auto& paid = window<UIItemShow>().items();
+    const auto paidGold = std::ranges::find(paid, ItemId::Gold, &UIItemShow::UIItem::itemID);
+    ASSERT_NE(paidGold, paid.end());
+    EXPECT_EQ(shownGold.text(), paidGold->txtAmount->text());
 }
 
 TEST_F(UISignTest, AfterTheSeventhDayTheNextDayShowsEveryDayTakenAndNothingToTake) {
