@@ -16,6 +16,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
@@ -395,7 +396,7 @@ void ComposeUnit::DoPointerUp(Vec2 screenPoint, bool isErrorGuide) {
         return;
     }
     if (near(*recovery_, screenPoint)) {
-        playSound("Back");
+        playSound(SoundName::Back);
         const DFish* row = fishRow(level);
         if (row) UserData::Manage().setMoney(UserData::Manage().money() + row->addGold() / 100);
         GameEvents::OnCanvasMainFlyImage.raise(9, recovery_->position(), true);
@@ -472,7 +473,7 @@ void ComposeUnit::merge(ComposeItem& source, ComposeItem& target, int level) {
         newRecord(shown);
     } else {
         MyGlobal::GetComposePlayInsert(false);
-        playSound(lucky ? "LuckCompose" : "Compose");
+        playSound(lucky ? SoundName::LuckCompose : SoundName::Compose);
     }
     user.Save();
     if (offer && openCriticalOffer) openCriticalOffer(result, sourceIndex);
