@@ -15,7 +15,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
-#include "engine/core/Resources.h"
 #include "engine/motion/Animation.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
@@ -25,10 +24,10 @@
 #include "framework/core/MyTools.h"
 #include "framework/core/Utils.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -38,11 +37,7 @@ class HudShotTest : public BattleProfile {
 protected:
     HudShotTest() {
         GameWindow::requireContext();
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas">
             <Node name="Sea" component="Image" picture="Theme/Sea" anchor="fill"/></Node>)")
                       .instantiate();

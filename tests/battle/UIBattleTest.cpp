@@ -11,7 +11,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -19,12 +18,11 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "support/RecordProfile.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -396,11 +394,7 @@ TEST_F(UIBattleTest, APauseTakesEachModesWholeLayerAwayWithTheJawsAndTheBanner) 
 }
 
 TEST_F(UIBattleTest, TheHarpoonBossesAreAnnouncedInWords) {
-    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-    LocalizationHelper::Init(
-        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-        [](Language language) { return language; });
-    LocalizationHelper::setCurrentLanguage(Language::English);
+    useShippedTablesAndTexts();
     GameConfig::isPartyHarpoonsModel = true;
     showAndCountDown(MatchType::Party);
     const Node& banner = battle.node().child("FightScene/HornBossComing");
