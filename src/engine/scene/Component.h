@@ -116,8 +116,9 @@ public:
     static std::vector<std::string> names();
 };
 
-/// Once per class, in its own .cpp file.
-#define REGISTER_COMPONENT(Type) \
-    static const bool registered##Type = ComponentTypes::add(#Type, []() -> Component* { return new Type; })
+/// Once per class, in its own .cpp file. `Type` is a class name, which brackets would not make any safer.
+#define REGISTER_COMPONENT(Type)         \
+    static const bool registered##Type = \
+        ComponentTypes::add(#Type, []() -> Component* { return new Type; })  // NOLINT(bugprone-macro-parentheses)
 
 #include "engine/scene/Node.h"
