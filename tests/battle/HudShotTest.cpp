@@ -223,6 +223,7 @@ TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
     EXPECT_EQ(tips.show(5), 5);
     for (int round = 0; round < 3; ++round) {
         std::vector<int> drawn;
+        drawn.reserve(6);
         for (int kill = 0; kill < 6; ++kill) drawn.push_back(tips.show(6 + kill + round));
         EXPECT_THAT(drawn, UnorderedElementsAre(6, 7, 8, 9, 10, 11)) << "round " << round;
     }
