@@ -38,10 +38,8 @@ REGISTER_COMPONENT(ComposeUnit);
 
 namespace {
 
-constexpr int boxSeconds = 30;  // Played seconds a box after a match.
 constexpr int recordForStoreBadge = 6;
 constexpr int lastPassFish = 12;  // Reaching it starts the pass over.
-constexpr float rubbishHintSeconds = 10;
 constexpr float mergeEffectSeconds = 2;
 constexpr float returnSeconds = 0.1f;  // A refused card glides home this fast.
 constexpr int tutorialFish = 2;
@@ -198,17 +196,6 @@ void ComposeUnit::useGearSlots() {
     }
     boxesAfterMatch();
     GameEvents::OnPerSecondIncomeChange.raise();
-}
-
-void ComposeUnit::boxesAfterMatch() {
-    UserData& user = UserData::Manage();
-    if (user.curremtMaxRoleId() < GameConfig::ordinaryBoxLimitLvl) return;
-    // A survival run counts only its own time: a short one gives no box, and never an earlier battle's.
-    const int seconds = GameConfig::gameType == MatchType::Survival ? static_cast<int>(GameConfig::liveThisGameTime)
-                                                                    : GameConfig::battleThisGameTime;
-    if (seconds < boxSeconds) return;
-    ordinaryBoxNumber += seconds / boxSeconds;
-    placeWaitingBoxes();
 }
 
 void ComposeUnit::setBuyData() {
@@ -547,152 +534,6 @@ void ComposeUnit::tutorialMerge() {
         } else if (openNewFish) {
             openNewFish(false);
         }
-    }
-}
-
-ComposeItem* ComposeUnit::freeSlot(bool skipReserved) const {
-    for (size_t i = 0; i < composeItemArray.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (skipReserved && (index == otherCauseUseIndex || index == doubleUseIndex)) continue;
-        if (!composeItemArray[i]->isUseing) return composeItemArray[i];
-    }
-    return nullptr;
-}
-
-bool ComposeUnit::hasFreeSlot() const {
-    return freeSlot(true) != nullptr;
-}
-
-void ComposeUnit::placeWaitingBoxes() {
-    const int record = UserData::Manage().curremtMaxRoleId();
-    while (ordinaryBoxNumber > 0) {
-        ComposeItem* slot = freeSlot(true);
-        if (!slot) break;
-        --ordinaryBoxNumber;
-        int level = record - 10;
-        if (rareBoxNumer > 0) {
-            --rareBoxNumer;
-            if (rareBoxId > 0) level = rareBoxId;
-        }
-        level = std::max(level, 1);
-        slot->addOrdinaryBox(level);
-        UserData::Manage().setFishNestUseFish(slot->composeId, level, 0);
-    }
-}
-
-void ComposeUnit::sendComposeTimer() {
-    const int record = UserData::Manage().curremtMaxRoleId();
-    if (record >= GameConfig::ordinaryBoxLimitLvl && !newFishTips &&
-        ++GameConfig::ordinaryBoxTime >= GameConfig::ordinaryBoxLimitTime) {
-        GameConfig::ordinaryBoxTime = 0;
-        if (!hasFreeSlot()) {
-            MyTools::sendGaomeTips("ui_Prompt_5");
-            return;
-        }
-        ++ordinaryBoxNumber;
-        placeWaitingBoxes();
-    }
-    if (record >= GameConfig::specialBoxLimitLvl && !newFishTips &&
-        ++GameConfig::specialBoxTime >= GameConfig::specialBoxLimitTime) {
-        GameConfig::specialBoxTime = 0;
-        if (!hasFreeSlot()) {
-            MyTools::sendGaomeTips("ui_Prompt_5");
-            return;
-        }
-        if (ComposeItem* slot = freeSlot(true)) slot->addSpecialBox();
-    }
-    if (GameConfig::mainBoxRewardOn) {
-        if (++GameConfig::treasureBoxTime >= 30) {
-            GameConfig::treasureBoxTime = 0;
-            GameEvents::OnMainShowEffects.raise(2, false, 0);
-        } else {
-            if (!hasFreeSlot()) {
-                MyTools::sendGaomeTips("ui_Prompt_5");
-                return;
-            }
-            ++ordinaryBoxNumber;
-            placeWaitingBoxes();
-        }
-    }
-    while (specialBoxNumber > 0) {
-        ComposeItem* slot = freeSlot(true);
-        if (!slot) break;
-        slot->addSpecialBox();
-        --specialBoxNumber;
-    }
-    for (ComposeItem* slot : composeItemArray) {
-        if (MaybeBigInt amount = slot->incomeCount()) {
-            paid(*amount);
-            slot->showIncome(*amount);
-        }
-    }
-    hintRecycling();
-}
-
-void ComposeUnit::hintRecycling() {
-    if (!isCanTipsToRubbish || composeItemArray.empty()) return;
-    const ComposeItem* lowest = nullptr;
-    for (const ComposeItem* slot : composeItemArray) {
-        if (!slot->isUseing || slot->isOnBox()) return;
-        if (!lowest || slot->fishId() < lowest->fishId()) lowest = slot;
-    }
-    if (FindCompoundPosition()) return;
-    GameEvents::OnMainToRubbish.raise(std::vector<Vec3>{lowest->node().position(), recovery_->position()});
-    isCanTipsToRubbish = false;
-    run(rearmHint());
-}
-
-Routine ComposeUnit::rearmHint() {
-    co_await waitSeconds(rubbishHintSeconds);
-    isCanTipsToRubbish = true;
-}
-
-void ComposeUnit::paid(const BigInt& amount) {
-    UserData::Manage().setMoney(UserData::Manage().money() + amount);
-}
-
-BigInt ComposeUnit::getAllPerSecondIncome() const {
-    BigInt sum;
-    UserData& user = UserData::Manage();
-    for (ComposeItem* slot : composeItemArray) {
-        if (!slot->isUseing || slot->isOnBox() || slot->fishId() <= 0) continue;
-        if (const DFish* row = fishRow(slot->fishId())) sum = sum + row->addGold();
-    }
-    if (GameConfig::mainIncomeSpeedUpOn) sum = sum * 3;
-    if (user.shopOutPutAddition()) sum = sum * 150 / 100;
-    if (user.shopSVipOutPutAddition()) sum = sum * 2;
-    const int percent = static_cast<int>((user.getTalentData(8).talentValue / 100.0f + 1.0f) * 100.0f);
-    if (percent > 99) sum = sum * percent / 100;
-    sum = sum / 3;
-    GameConfig::allPerSecondIncome = sum;
-    MyGlobal::setPerSecondMaxIncome(sum);
-    return sum;
-}
-
-void ComposeUnit::OnRareBoxReward(int slot, int count, int fishId) {
-    rareBoxNumer = count;
-    rareBoxId = fishId;
-    ordinaryBoxNumber += count;
-    if (slot > 0) {
-        for (ComposeItem* item : composeItemArray) {
-            if (item->composeId != slot || !item->isOnBox() || !item->isUseing) continue;
-            --ordinaryBoxNumber;
-            --rareBoxNumer;
-            item->addOrdinaryBox(fishId);
-            UserData::Manage().setFishNestUseFish(slot, fishId, 0);
-        }
-    }
-    placeWaitingBoxes();
-}
-
-void ComposeUnit::OnSpecialBoxReward(int count) {
-    specialBoxNumber += count;
-}
-
-void ComposeUnit::checkGotoGameHaveBox() {
-    for (ComposeItem* slot : composeItemArray) {
-        if (slot->box() == ComposeItem::BoxKind::Ordinary) slot->uncover();
-        if (slot->box() == ComposeItem::BoxKind::Special) empty(*slot);
     }
 }
 
