@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/GridLayout.h"
 #include "engine/canvas/Image.h"
@@ -7,6 +10,7 @@
 #include "engine/canvas/PointerEvent.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/render/Picture.h"
 #include "framework/core/MyTools.h"
@@ -17,6 +21,7 @@
 #include "framework/widgets/FitScreen.h"
 #include "framework/widgets/NeedAdaptation.h"
 #include "framework/widgets/ScrollRectHelper.h"
+#include "framework/widgets/UIAnimation.h"
 #include "framework/widgets/UITips.h"
 #include "framework/widgets/VeyADButton.h"
 #include "framework/widgets/VeyImageState.h"
@@ -145,6 +150,33 @@ TEST_F(WidgetsTest, ASecondToastStartsOverAndGoesASecondAfterIt) {
     EXPECT_NEAR(toast.localScale().x, 1, 1e-3);
     frame(0.2);
     EXPECT_FALSE(toast.activeSelf());
+}
+
+TEST_F(WidgetsTest, ToastsAndPopsRunOnRealTimeWhileGameTimeIsPausedOrHeld) {
+    Node& tips = make(R"(<Node name="Tips" component="UITips">
+        <Node name="OperTips" size="600,100">
+          <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
+        </Node></Node>)");
+    Node& toast = tips.child("OperTips");
+    Node& panel = make(R"(<Node name="Panel" component="UIAnimation" size="400,300"/>)");
+    auto& pop = panel.get<UIAnimation>();
+    const std::pair<const char*, std::function<void(bool)>> stops[] = {
+        {"paused", [](bool stop) { Clock::setTimeScale(stop ? 0 : 1); }},
+        {"held", [](bool stop) { Clock::setHeld(stop); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        stop(true);
+        MyTools::sendGaomeTips("ui_first");
+        pop.show();
+        frame(0.3);
+        EXPECT_NEAR(panel.localScale().x, 1, 1e-3) << name << ": popped in";
+        pop.close();
+        frame(0.1);
+        EXPECT_FALSE(panel.activeSelf()) << name << ": popped out";
+        frame(2);
+        EXPECT_FALSE(toast.activeSelf()) << name << ": the toast went";
+        stop(false);
+    }
 }
 
 TEST_F(WidgetsTest, AStateOutsideThePicturesChangesNothingAndAHoleLetsTouchesThrough) {

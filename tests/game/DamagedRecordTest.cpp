@@ -56,7 +56,7 @@ TEST_F(DamagedRecordTest, SpoiltPiecesOfStoredTextsAreLeftOutAndTheRestCounts) {
     auto saved = savedYesterday("Spoilt");
     saved->uDFestival.festivalName = GameConfig::FestivalName;
     saved->uDFestival.festivalBuyNumbers = "1:2;x:3;2:;3:4:5;4:1;99999999999:1";
-    saved->passCheckReissue = {"2:5;abc;23:5;1:x;6:99999999999", "2:7;1:3,4"};
+    saved->passCheckReissue = std::vector<std::string>{"2:5;abc;23:5;1:x;6:99999999999", "2:7;1:3,4"};
     // A step that the road's table no longer has, before one that can be claimed.
     saved->uDStarLevels.findOrAdd(UDStarLevel{99, false});
     saved->uDStarLevels.findOrAdd(UDStarLevel{1, false});

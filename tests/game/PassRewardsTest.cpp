@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/GameConfig.h"
 #include "game/popups/OneKeyBuyManage.h"
+#include "game/record/RecordOverlay.h"
 #include "game/record/UserAdorn.h"
 #include "game/rules/MyGlobal.h"
 #include "support/RulesProfile.h"
@@ -58,6 +61,30 @@ TEST_F(PassRewardsTest, AReissueOfCosmeticsAloneIsAppliedOnceWithTheSkinsOwnAvat
     EXPECT_TRUE(user.GetUdHeadInfo(1).isHave) << "the avatar of fish 5 in skin 2";
     EXPECT_TRUE(UserAdorn::Manage().getUdAdornInfo(7).isUnlock);
     EXPECT_THAT(user.getPassCheckReissue(), IsEmpty()) << "applied once, not at every start";
+}
+
+TEST_F(PassRewardsTest, AListHandedOutIsStoredAsNullAndTheNextSeasonsRewardsWaitAgain) {
+    const auto storedReissue = [&] { return nlohmann::json::parse(user.toJson()).at("passCheckReissue"); };
+    EXPECT_EQ(storedReissue(), nlohmann::json::array()) << "a new player";
+    user.setLevelToPasscheck(2);
+    afterSeasons(1);
+    ASSERT_TRUE(MyGlobal::OnPassCheckReissue());
+    user.resetPassCheckReissue();
+    EXPECT_EQ(storedReissue(), nullptr);
+    user.Save();
+    EXPECT_EQ(stored(UserData::PlayerPrefKey)->passCheckReissue, std::nullopt);
+
+    load();
+    EXPECT_THAT(user.getPassCheckReissue(), IsEmpty());
+    user.setLevelToPasscheck(1);
+    afterSeasons(1);
+    EXPECT_THAT(user.getPassCheckReissue(), ElementsAre("2:1"));
+
+    // A player set up by hand can be given either.
+    overlayStoredRecord(R"({"passCheckReissue":null})");
+    EXPECT_EQ(stored(UserData::PlayerPrefKey)->passCheckReissue, std::nullopt);
+    overlayStoredRecord(R"({"passCheckReissue":["2:5"]})");
+    EXPECT_THAT(stored(UserData::PlayerPrefKey)->passCheckReissue, Optional(ElementsAre("2:5")));
 }
 
 TEST_F(PassRewardsTest, ClaimAllShowsEveryRewardOnceAndGrantsAListNotYetShownOnTheWayOut) {

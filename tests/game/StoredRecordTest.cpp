@@ -36,6 +36,8 @@ struct Fill {
             value = static_cast<float>(next++) + 0.1f;
         } else if constexpr (std::is_same_v<T, std::string>) {
             value = fmt::format("Änne \"{}\" 鱼\\\n", next++);
+        } else if constexpr (StoredJson::IsOptional<T>::value) {
+            fill(value.emplace());
         } else if constexpr (StoredJson::IsVector<T>::value) {
             value.resize(2);
             for (std::size_t i = 0; i < 2; ++i) {

@@ -27,6 +27,8 @@ public:
     /// Stops game time without touching the scale, for something modal that is not the game's own doing.
     static void setHeld(bool held) { held_ = held; }
     static bool isHeld() { return held_; }
+    /// Game time stands, scaled to nothing or held; what must move all the same runs on real time then.
+    static bool stands() { return held_ || timeScale_ == 0; }
 
 private:
     friend class Scene;

@@ -9,6 +9,9 @@ struct ScreenSize {
     /// A tablet: a screen diagonal of seven inches or more.
     static bool isLarge() {
         const Device& device = Device::current();
-        return glm::length(Vec2(device.screenSize)) / device.dpi() >= TabletInches;
+        return isLarge(device.screenSize, device.dpi());
+    }
+    static bool isLarge(glm::ivec2 pixels, float dotsPerInch) {
+        return glm::length(Vec2(pixels)) / dotsPerInch >= TabletInches;
     }
 };

@@ -23,14 +23,14 @@ void UIAnimation::show() {
     node().setLocalScale(miniScale_);
     currentSequence_ =
         Sequence(this).append(Tween::scale(node(), maxScale_, 0.1f)).append(Tween::scale(node(), localScale_, 0.05f));
-    if (Clock::timeScale() == 0) currentSequence_.realTime();
+    if (Clock::stands()) currentSequence_.realTime();
 }
 
 void UIAnimation::close() {
     currentSequence_.kill();
     node().setLocalScale(localScale_);
     currentSequence_ = Sequence(this).append(Tween::scale(node(), miniScale_, 0.03f)).call([this] { onClose(); });
-    if (Clock::timeScale() == 0) currentSequence_.realTime();
+    if (Clock::stands()) currentSequence_.realTime();
 }
 
 void UIAnimation::onClose() {

@@ -29,7 +29,7 @@ void UITips::sendOperTips(const std::string& key, const std::vector<TextParam>& 
         Sequence(this).append(Tween::scale(tips, 1, SettleSeconds)).wait(ShownSeconds - SettleSeconds).call([this] {
             operTips_->setActive(false);
         });
-    if (Clock::timeScale() == 0) operTipsSequence_.realTime();
+    if (Clock::stands()) operTipsSequence_.realTime();
 }
 
 void MyTools::sendGaomeTips(const std::string& key, const std::vector<TextParam>& args) {

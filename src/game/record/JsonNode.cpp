@@ -33,6 +33,10 @@ bool JsonNode::isArray() const {
     return json(value_).is_array();
 }
 
+bool JsonNode::isNull() const {
+    return json(value_).is_null();
+}
+
 std::optional<JsonNode> JsonNode::member(std::string_view name) const {
     const Json& object = json(value_);
     if (!object.is_object()) return std::nullopt;

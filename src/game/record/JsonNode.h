@@ -16,6 +16,7 @@ public:
 
     bool isObject() const;
     bool isArray() const;
+    bool isNull() const;
     /// Nothing when this is no object or has no such member.
     std::optional<JsonNode> member(std::string_view name) const;
     /// Each member of an object, in the text's order; nothing for anything else.

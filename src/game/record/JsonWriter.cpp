@@ -43,6 +43,11 @@ void JsonWriter::value(bool flag) {
     text_ += flag ? "true" : "false";
 }
 
+void JsonWriter::nullValue() {
+    separate();
+    text_ += "null";
+}
+
 void JsonWriter::value(std::int64_t number) {
     separate();
     fmt::format_to(std::back_inserter(text_), "{}", number);

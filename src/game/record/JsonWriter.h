@@ -20,6 +20,7 @@ public:
     void value(float number);
     /// Escaped; bytes that are not UTF-8 become the replacement character, so the text always reads back.
     void value(std::string_view text);
+    void nullValue();
 
     const std::string& text() const { return text_; }
     std::string take() { return std::move(text_); }

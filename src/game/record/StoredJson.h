@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,15 +17,19 @@
 #include "game/record/JsonWriter.h"
 
 /// The JSON of the stored records: an object a record, a member a field under its own name in field order, lists as
-/// arrays. Reading takes each field from its member; a member that is absent or of another kind leaves the field at
-/// its zero value (0, false, empty, a record of zeros), not at the value a new record starts with, and members the
-/// record does not know are ignored.
+/// arrays, and null for an optional field that holds nothing. Reading takes each field from its member; a member that
+/// is absent or of another kind leaves the field at its zero value (0, false, empty, a record of zeros, nothing), not
+/// at the value a new record starts with, and members the record does not know are ignored.
 namespace StoredJson {
 
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 struct IsEntryList : std::false_type {};
 template <class T>
@@ -108,6 +113,8 @@ void write(JsonWriter& out, const T& value) {
         out.value(static_cast<float>(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
         out.value(std::string_view(value));
+    } else if constexpr (IsOptional<T>::value) {
+        value ? write(out, *value) : out.nullValue();
     } else if constexpr (IsVector<T>::value || IsEntryList<T>::value) {
         out.beginArray();
         for (const auto& element : value) write(out, static_cast<const typename T::value_type&>(element));
@@ -132,6 +139,12 @@ void read(const JsonNode& node, T& value, [[maybe_unused]] std::string_view name
         value = node.real().value_or(0);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = node.text().value_or(std::string());
+    } else if constexpr (IsOptional<T>::value) {
+        if (node.isNull()) {
+            value.reset();
+        } else {
+            read(node, value.emplace(), name);
+        }
     } else if constexpr (IsVector<T>::value) {
         value.clear();
         node.forEachElement([&](const JsonNode& element) {
@@ -166,7 +179,9 @@ void read(const JsonNode& node, T& value, [[maybe_unused]] std::string_view name
 
 template <class T>
 void zero(T& value) {
-    if constexpr (Record<T>) {
+    if constexpr (IsOptional<T>::value) {
+        value.reset();
+    } else if constexpr (Record<T>) {
         ZeroFields visit;
         value.visitFields(visit);
     } else {

@@ -53,6 +53,12 @@ void overlay(const JsonNode& node, T& value, const std::string& path) {
         auto text = node.text();
         if (!text) wrong("a text");
         value = std::move(*text);
+    } else if constexpr (StoredJson::IsOptional<T>::value) {
+        if (node.isNull()) {
+            value.reset();
+        } else {
+            overlay(node, value.emplace(), path);
+        }
     } else if constexpr (StoredJson::IsVector<T>::value || StoredJson::IsEntryList<T>::value) {
         if (!node.isArray()) wrong("a list");
         T list;

@@ -367,11 +367,13 @@ public:
     void RefreshPassCheck();
     void ResetPassCheck();
     void SetNewPassCheck(int index);
+    /// Empty also once the list has been handed out and is stored as null.
     const std::vector<std::string>& getPassCheckReissue() const {
-        return data().passCheckReissue;
+        static const std::vector<std::string> none;
+        return data().passCheckReissue ? *data().passCheckReissue : none;
     }
     void resetPassCheckReissue() {
-        data().passCheckReissue.clear();
+        data().passCheckReissue.reset();
     }
     int getLevelForPasscheck(int id = 0);
     void setLevelToPasscheck(int lvl);

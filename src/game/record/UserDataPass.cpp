@@ -99,12 +99,14 @@ void UserData::RefreshPassCheck() {
     UDData& record = data();
     record.currentUsePassCheckId = firstPass;
     // Appended, so that what an earlier season left and is not handed out yet stays.
+    if (!record.passCheckReissue) record.passCheckReissue.emplace();
+    std::vector<std::string>& reissue = *record.passCheckReissue;
     for (int id = firstPass; id <= lastPass; ++id) {
         const UDPassCheck* pass = record.uDPassChecks.find(id);
         if (!pass) continue;
         for (const auto* notes : {&pass->freeNotReceiveds, &pass->payNotReceiveds}) {
             for (const std::string& reward : *notes) {
-                if (reward != "0") record.passCheckReissue.push_back(reward);
+                if (reward != "0") reissue.push_back(reward);
             }
         }
     }

@@ -96,20 +96,15 @@ void MyGlobal::setUseAdornId(int type, int adornId) {
 }
 
 std::vector<const DAdorn*> MyGlobal::getShowAdornList(int type) {
-    const std::vector<const DAdorn*>& all = getAdornList(type);
     const int inUse = getUseAdornId(type);
     UserAdorn& adorn = UserAdorn::Manage();
-    std::vector<const DAdorn*> shown;
-    for (auto row = all.rbegin(); row != all.rend(); ++row) {
-        if ((*row)->toDataId == inUse) {
-            shown.insert(shown.begin(), *row);
-        } else if (adorn.getUdAdornInfo((*row)->id).isUnlock) {
-            shown.insert(shown.begin() + (!shown.empty() && inUse > 0 ? 1 : 0), *row);
-        }
-    }
-    for (const DAdorn* row : all) {
-        if (row->toDataId != inUse && !adorn.getUdAdornInfo(row->id).isUnlock) shown.push_back(row);
-    }
+    // The worn one, then the unlocked, then the locked; within each group the slot's own order.
+    const auto group = [&](const DAdorn* row) {
+        if (row->toDataId == inUse) return 0;
+        return adorn.getUdAdornInfo(row->id).isUnlock ? 1 : 2;
+    };
+    std::vector<const DAdorn*> shown = getAdornList(type);
+    std::ranges::stable_sort(shown, {}, group);
     return shown;
 }
 

@@ -79,11 +79,12 @@ void ComposeItem::addFish(int fishId, int timer) {
     draw();
 }
 
-void ComposeItem::addOrdinaryBox(int fishId) {
+void ComposeItem::addOrdinaryBox(int fishId, bool isCarnival) {
     addFish(fishId, 0);
     box_ = BoxKind::Ordinary;
     draw();
-    opening_ = run(boxLanding(GameConfig::mainBoxRewardOn ? rainBoxOpenSeconds : boxOpenSeconds));
+    const bool quick = isCarnival || GameConfig::mainBoxRewardOn;
+    opening_ = run(boxLanding(quick ? rainBoxOpenSeconds : boxOpenSeconds));
 }
 
 void ComposeItem::addSpecialBox() {

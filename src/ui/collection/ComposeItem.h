@@ -46,8 +46,8 @@ public:
 
     /// Places a card of this fish; `timer` is the income count it starts from.
     void addFish(int fishId, int timer);
-    /// A closed box over a hidden card that it lets out when opened.
-    void addOrdinaryBox(int fishId);
+    /// A closed box over a hidden card that it lets out when opened. A carnival's box opens as soon as a rain's.
+    void addOrdinaryBox(int fishId, bool isCarnival = false);
     /// A box with no card under it, opened only by a tap.
     void addSpecialBox();
     /// Bursts an ordinary box open; its card shows once the opening is over.

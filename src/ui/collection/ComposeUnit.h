@@ -114,6 +114,10 @@ private:
     void newRecord(int level);
     void tutorialMerge();
     void placeWaitingBoxes();
+    /// The fish of the next ordinary box: the default level, or the rare box's prize while it lasts.
+    int nextBoxLevel();
+    /// Boxes owed by a carnival, one to each free nest, the reserved ones too.
+    void placeCarnivalBoxes();
     void boxesAfterMatch();
     bool hasFreeSlot() const;
     ComposeItem* freeSlot(bool skipReserved) const;

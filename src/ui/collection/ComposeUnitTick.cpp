@@ -47,19 +47,33 @@ bool ComposeUnit::hasFreeSlot() const {
     return freeSlot(true) != nullptr;
 }
 
+int ComposeUnit::nextBoxLevel() {
+    int level = UserData::Manage().curremtMaxRoleId() - 10;
+    if (rareBoxNumer > 0) {
+        --rareBoxNumer;
+        if (rareBoxId > 0) level = rareBoxId;
+    }
+    return std::max(level, 1);
+}
+
 void ComposeUnit::placeWaitingBoxes() {
-    const int record = UserData::Manage().curremtMaxRoleId();
     while (ordinaryBoxNumber > 0) {
         ComposeItem* slot = freeSlot(true);
         if (!slot) break;
         --ordinaryBoxNumber;
-        int level = record - 10;
-        if (rareBoxNumer > 0) {
-            --rareBoxNumer;
-            if (rareBoxId > 0) level = rareBoxId;
-        }
-        level = std::max(level, 1);
+        const int level = nextBoxLevel();
         slot->addOrdinaryBox(level);
+        UserData::Manage().setFishNestUseFish(slot->composeId, level, 0);
+    }
+}
+
+void ComposeUnit::placeCarnivalBoxes() {
+    while (GameConfig::carnivalAwardNumber > 0) {
+        ComposeItem* slot = freeSlot(false);
+        if (!slot) break;
+        --GameConfig::carnivalAwardNumber;
+        const int level = nextBoxLevel();
+        slot->addOrdinaryBox(level, true);
         UserData::Manage().setFishNestUseFish(slot->composeId, level, 0);
     }
 }
@@ -98,6 +112,7 @@ void ComposeUnit::sendComposeTimer() {
             placeWaitingBoxes();
         }
     }
+    placeCarnivalBoxes();
     while (specialBoxNumber > 0) {
         ComposeItem* slot = freeSlot(true);
         if (!slot) break;

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFishSeat.h"
+#include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "game/rules/MyGlobal.h"
 #include "services/adverts/AfterVideo.h"
@@ -46,4 +47,16 @@ void UIComposeDouble::answer(bool accepted) {
     DoubleComposeCallBack = {};
     close();
     if (handler) handler(accepted, curFishId, curComposeId);
+}
+
+void UIComposeDouble::show() {
+    UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
+}
+
+void UIComposeDouble::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
 }

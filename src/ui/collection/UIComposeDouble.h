@@ -8,6 +8,10 @@
 /// not watched to its end leaves the window open.
 class UIComposeDouble : public UIWindow {
 public:
+    /// Covers the lobby: its currency bar takes no touches and no pass offer opens over it while this is open.
+    void show() override;
+    void close() override;
+
     /// The answer: accepted, fish level, slot index.
     using Answer = std::function<void(bool, int, int)>;
 

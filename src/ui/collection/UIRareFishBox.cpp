@@ -129,3 +129,15 @@ void UIRareFishBox::take(int count) {
         images[i]->setActive(true);
     }
 }
+
+void UIRareFishBox::show() {
+    UIWindow::show();
+    GameEvents::OnOpenRoad.raise(false);
+}
+
+void UIRareFishBox::close() {
+    if (!IsShow()) return;
+    UIWindow::close();
+    // However it is closed, the lobby behind takes touches again.
+    GameEvents::OnOpenRoad.raise(true);
+}

@@ -12,6 +12,10 @@ class Node;
 /// `GameEvents::OnRareBoxReward`, the first into the nest of the opened box.
 class UIRareFishBox : public UIWindow {
 public:
+    /// Covers the lobby: its currency bar takes no touches and no pass offer opens over it while this is open.
+    void show() override;
+    void close() override;
+
     static constexpr int reelSize = 5;
     static constexpr int boxesAfterVideo = 5;
 

@@ -55,8 +55,8 @@ Sequence FlyImage::finish(Sequence flight, std::function<void()> arrived) {
         if (arrived) arrived();
         SetActive(false);
     });
-    // Paused, the game clock stands still; the reward must land all the same.
-    flight.realTime(Clock::timeScale() == 0);
+    // Paused or held under an advert, the game clock stands still; the reward must land all the same.
+    flight.realTime(Clock::stands());
     return flight;
 }
 

@@ -44,9 +44,12 @@
 #include "ui/lobby/LobbyBoard.h"
 #include "ui/lobby/ShowMainPassCheck.h"
 #include "ui/lobby/TreasureBox.h"
+#include "ui/offers/UIBuyAllPass.h"
+#include "ui/pass/UIPassCheck.h"
 #include "ui/popups/UIItemShow.h"
 #include "ui/road/UIRoadOfEvolution.h"
 #include "ui/shop/UIShop.h"
+#include "ui/tasks/UISign.h"
 
 REGISTER_COMPONENT(UIMain);
 
@@ -213,6 +216,10 @@ void UIMain::subscribe() {
         this, [this] { setBadge(at(right, "FestivalTaskBtn"), LobbyBadges::festivalTasks()); });
     UIRaffle::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
     UIGuess::RefreshRedDot.subscribe(this, [this](bool) { showGameBadges(); });
+    // The sign-in window says itself whether anything is left to take today.
+    UISign::RefreshRedDot.subscribe(this, [this](bool allowed) { setBadge(signButton, allowed); });
+    // The pass window's claims change no level, so its closing is the lobby's cue to look again.
+    UIPassCheck::RefreshRedDot.subscribe(this, [this](bool) { showPassCheck(); });
     GameEvents::OnPerSecondIncomeChange.subscribe(this, &UIMain::showIncome);
     GameEvents::OnCanvasMainFlyImage.subscribe(this, &UIMain::OnCanvasMainFlyImage);
     GameEvents::OnSendMainFlyImage.subscribe(this, &UIMain::OnSendMainFlyImage);
@@ -419,7 +426,8 @@ void UIMain::offerPassOnce() {
         return;
     GameConfig::pushPassCheckBuy = true;
     if (!user.isHavePaaCheckUnlock()) {
-        open("UIBuyAllPass");
+        // As from the shop: closing it leads nowhere, the lobby is what lies below.
+        if (auto* offer = WindowManage::Instance().getWindow<UIBuyAllPass>()) offer->Show(true);
         return;
     }
     const std::vector<int> open = user.getSurplusPassCheck();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "engine/canvas/Image.h"
@@ -93,6 +94,30 @@ TEST_F(BoardPopupsTest, SkippingTheCriticalOfferAnswersNoOnceAndCloses) {
     offer.answer(true);
     EXPECT_FALSE(offer.IsShow());
     EXPECT_THAT(answers, ElementsAre(std::tuple(false, 6, 2)));
+}
+
+TEST_F(BoardPopupsTest, TheRareBoxAndTheCriticalOfferCoverTheLobbyUntilAnswered) {
+    std::vector<bool> road;
+    GameEvents::OnOpenRoad.subscribe(board, [&](bool open) { road.push_back(open); });
+    auto& box = *WindowManage::Instance().getWindow<UIRareFishBox>();
+    auto& offer = *WindowManage::Instance().getWindow<UIComposeDouble>();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"rare box", [&] { box.Show(1); }, [&] { box.take(1); }},
+        {"critical offer", [&] { offer.Show(6, 2, {}); }, [&] { offer.answer(false); }},
+    };
+    for (const Case& one : cases) {
+        road.clear();
+        one.open();
+        EXPECT_THAT(road, ElementsAre(false)) << one.name;
+        one.answer();
+        one.answer();
+        EXPECT_THAT(road, ElementsAre(false, true)) << one.name << ": given back once";
+    }
 }
 
 TEST_F(BoardPopupsTest, ANewFishHandsOnToWhatFollowsAndGivesTheBarBackWhenNothingDoes) {

@@ -183,6 +183,24 @@ TEST_F(MergeBoardTest, OrdinaryBoxesDropEveryThirtySecondsFromFishSevenAndOpenBy
     EXPECT_EQ(slot(1).fishId(), 2);
 }
 
+TEST_F(MergeBoardTest, CarnivalBoxesFillEveryFreeNestReservedOnesTooAndOpenAsSoonAsARainsBoxes) {
+    user.setCurremtMaxRoleId(12);
+    user.setFishNestGear(3);
+    setNests({3, 0, 0, 3});
+    board->initCompose();
+    board->doubleUseIndex = 1;  // held for a second card, which an ordinary box would leave alone
+    GameConfig::carnivalAwardNumber = 3;
+    board->sendComposeTimer();
+    EXPECT_EQ(GameConfig::carnivalAwardNumber, 1) << "one waits for a nest";
+    EXPECT_TRUE(slot(1).isOnBox());
+    EXPECT_TRUE(slot(2).isOnBox());
+    EXPECT_THAT(nests(4), ElementsAre(3, 2, 2, 3)) << "the default level, written at once";
+    Scene::runFor(ComposeItem::rainBoxOpenSeconds + ComposeItem::boxOpeningSeconds + 0.1);
+    EXPECT_TRUE(slot(1).showsFish());
+    EXPECT_TRUE(slot(2).showsFish());
+    GameConfig::carnivalAwardNumber = 0;
+}
+
 TEST_F(MergeBoardTest, ABoxDueOnAFullBoardIsDroppedAndSkipsThatTicksIncome) {
     user.setCurremtMaxRoleId(7);
     user.setFishNestGear(1);

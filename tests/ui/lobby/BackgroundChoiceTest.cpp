@@ -82,6 +82,39 @@ TEST_F(BackgroundChoiceTest, AnotherBackdropFollowsOnlyWhileSwitchedOnAndCatches
     EXPECT_EQ(shown(preview), 4);
 }
 
+TEST(BackgroundChoiceMap, TheLobbysBackdropsSitOutThePartyStageWhileTheirEffectsKeepFollowing) {
+    TempFolder profile;
+    Settings::open(profile.path());
+    GameWindow::requireContext();
+    DataManage::Instance().loadShippedTables();
+    UserData::Manage().Init();
+    UserAdorn::Manage().Init();
+    UserAdorn::Manage().setCurUseBgAdornId(1);
+    Scene::loadNow("Map_1");
+    Node& backdrops = Scene::require("Sea/Backgrounds");
+    const auto& effects = backdrops.child<MainEffect>("Effects");
+    const auto showing = [](const Node& holder, const char* prefix) {
+        int on = -1;
+        for (int i = 0; i < BackgroundChoice::backgrounds; ++i)
+            if (holder.child(prefix + std::to_string(i)).activeSelf()) on = i;
+        return on;
+    };
+    EXPECT_EQ(showing(backdrops, "Background_"), 1);
+    EXPECT_EQ(showing(effects.node(), "Effect_"), 1);
+
+    // The party stage switches the backdrops off; a choice made meanwhile reaches the backdrops when they return.
+    backdrops.setActive(false);
+    UserAdorn::Manage().setCurUseBgAdornId(3);
+    GameEvents::OnChoiceGameBg.raise(3);
+    EXPECT_EQ(backdrops.get<ChangeBackground>().curChoiceIndex(), 1) << "not while off";
+    EXPECT_EQ(effects.curChoiceIndex(), 3);
+    backdrops.setActive(true);
+    EXPECT_EQ(showing(backdrops, "Background_"), 3);
+    EXPECT_EQ(showing(effects.node(), "Effect_"), 3);
+    Scene::quit();
+    Settings::close();
+}
+
 TEST(BackgroundChoiceShots, Screenshot) {
     const char* folder = std::getenv("GULPMAW_SHOTS");
     if (!folder) GTEST_SKIP() << "pictures only on request";
@@ -94,7 +127,8 @@ TEST(BackgroundChoiceShots, Screenshot) {
     Scene::loadNow("Map_1");
     for (int id = 0; id < BackgroundChoice::backgrounds; ++id) {
         GameEvents::OnChoiceGameBg.raise(id);
-        Scene::runFor(0.2);
+        // Long enough for the water of each backdrop to fill with what drifts in it.
+        Scene::runFor(4);
         Renderer::screenshot(std::filesystem::path(folder) / ("lobby-background-" + std::to_string(id) + ".png"));
     }
     Scene::quit();

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -90,17 +92,25 @@ TEST_F(FlyImageManageTest, IconsWithoutAFreePlaceInTheScatterHoldAtTheStart) {
     EXPECT_EQ(landed, icons);
 }
 
-TEST_F(FlyImageManageTest, AStraightFlightLeavesTheLastIconFirstAndFliesWhilePaused) {
-    Clock::setTimeScale(0);
-    FlyImageManage::Instance().moveTo(coin, 0.6f, 3, start, end, landing());
-    // Delays of 0.3, 0.2 and 0.1 s for the icons made first to last.
-    Scene::runFor(0.65);
-    EXPECT_EQ(landed, 0);
-    Scene::runFor(0.1);
-    EXPECT_EQ(landed, 1);
-    Scene::runFor(0.2);
-    EXPECT_EQ(landed, 3);
-    Clock::setTimeScale(1);
+TEST_F(FlyImageManageTest, AStraightFlightLeavesTheLastIconFirstAndFliesWhilePausedOrHeld) {
+    // Game time stands when the game pauses itself, and when an advert holds it.
+    const std::pair<const char*, std::function<void(bool)>> stops[] = {
+        {"paused", [](bool stop) { Clock::setTimeScale(stop ? 0 : 1); }},
+        {"held", [](bool stop) { Clock::setHeld(stop); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        landed = 0;
+        stop(true);
+        FlyImageManage::Instance().moveTo(coin, 0.6f, 3, start, end, landing());
+        // Delays of 0.3, 0.2 and 0.1 s for the icons made first to last.
+        Scene::runFor(0.65);
+        EXPECT_EQ(landed, 0) << name;
+        Scene::runFor(0.1);
+        EXPECT_EQ(landed, 1) << name;
+        Scene::runFor(0.2);
+        EXPECT_EQ(landed, 3) << name;
+        stop(false);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/SortingOverride.h"
 #include "engine/core/Config.h"
+#include "engine/core/Device.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Picture.h"
@@ -21,6 +22,7 @@
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
+#include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/league/MyPartyLogic.h"
@@ -31,9 +33,14 @@
 #include "services/AppInfo.h"
 #include "services/LoopbackServer.h"
 #include "support/RulesProfile.h"
+#include "ui/collection/ComposeItem.h"
+#include "ui/collection/ComposeUnit.h"
 #include "ui/collection/UINewFishAndNest.h"
 #include "ui/lobby/Hierarchy.h"
 #include "ui/lobby/UIMain.h"
+#include "ui/offers/UIBuyAllPass.h"
+#include "ui/pass/UIPassCheck.h"
+#include "ui/tasks/UISign.h"
 
 namespace {
 
@@ -273,6 +280,36 @@ TEST_F(UIMainTest, ATalentFliesInFromTheWorldPositionOfTheIconThatSentIt) {
     EXPECT_NEAR(from.y, expected.y, 1);
 }
 
+TEST_F(UIMainTest, RecycledGoldFliesFromTheRecycleButton) {
+    Node& screen = *lobby->node().parent();
+    MyTools::MainCanvas = &screen.get<Canvas>();
+    Node& icons = Node::create("FlayItem", &screen);
+    user.setFishNestUseFish(1, 2, 0);
+    lobby->show();
+    Scene::runFrame(1.0 / 60);
+    auto& board = lobby->child<ComposeUnit>("Group/ComposePanel/ComposeUnit");
+    const Node& recycle = board.node().child("BottomPanel/RecoveryBtn");
+    const Vec3 from = MyTools::screenToUi(recycle.position());
+    ASSERT_GT(glm::length(from), 100) << "away from the middle, where a start that got lost would land";
+    const auto flying = [&icons] {
+        std::vector<const Node*> found;
+        for (const Node* icon : icons.children())
+            if (icon->active()) found.push_back(icon);
+        return found;
+    };
+    ASSERT_THAT(flying(), IsEmpty());
+    ASSERT_TRUE(board.slots().at(0)->isUseing);
+
+    board.FindClickJudgeBase(Canvas::localToScreen(board.slots().at(0)->node()));
+    board.DoPointerUp(Canvas::localToScreen(recycle));
+    EXPECT_FALSE(board.slots().at(0)->isUseing) << "the fish went";
+    ASSERT_EQ(flying().size(), 10u);
+    for (const Node* icon : flying()) {
+        EXPECT_NEAR(icon->localPosition().x, from.x, 1);
+        EXPECT_NEAR(icon->localPosition().y, from.y, 1);
+    }
+}
+
 TEST_F(UIMainTest, OnlyTheFirstShowOfARunClearsTheLastMatchsRoles) {
     const auto cleared = [this] { return std::ranges::count(screens.take(), std::string("clear match")); };
     lobby->show();
@@ -439,6 +476,95 @@ TEST_F(UIMainTest, TheIdleLobbyOffersOneStillLockedPassTrackOnceARun) {
         EXPECT_TRUE(GameConfig::pushPassCheckBuy) << one.name;
         Scene::runFor(2.1);
         EXPECT_THAT(offers(), IsEmpty()) << one.name << ": once a run";
+    }
+}
+
+TEST_F(UIMainTest, TheSignInAndPassBadgesFollowTheirWindowsAsTheyClose) {
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.setIsOpenPassCheckGuide(true);
+    user.setIsUnlcokPayContent(true, user.currentUsePassCheckId());  // makes the track, its premium side owned
+    user.setLevelToPasscheck(1);
+    lobby->show();
+    const std::string sign = "Group/DataPanel/LeftButtonBox/SignBtn";
+    const std::string pass = "Group/DataPanel/PassCheck/RedPoint";
+    Node& signIcon = lobby->child(sign + "/Sign_1");
+    const auto rocking = [&signIcon] {
+        const float before = signIcon.localEuler().z;
+        Scene::runFor(0.1);
+        return signIcon.localEuler().z != before;
+    };
+    ASSERT_TRUE(lobby->child(sign + "/RedPoint").activeSelf()) << "today's sign-in waits";
+    ASSERT_TRUE(rocking());
+    ASSERT_TRUE(lobby->child(pass).activeSelf()) << "level 1 waits to be claimed";
+
+    // Both sides of today's sign-in taken: the window closes saying nothing is left.
+    UISign::RefreshRedDot.raise(false);
+    EXPECT_FALSE(lobby->child(sign + "/RedPoint").activeSelf());
+    EXPECT_FALSE(rocking());
+    UISign::RefreshRedDot.raise(true);
+    EXPECT_TRUE(lobby->child(sign + "/RedPoint").activeSelf());
+
+    // Claims change no level; the badge looks again when the pass window closes.
+    user.setIsOverToPasscheck(0, true);
+    user.setIsOverToPasscheck(0, false);
+    ASSERT_TRUE(lobby->child(pass).activeSelf());
+    UIPassCheck::RefreshRedDot.raise(false);
+    EXPECT_FALSE(lobby->child(pass).activeSelf());
+}
+
+TEST_F(UIMainTest, TheIdleLobbyOffersAllTracksInTheSeasonsDressAndClosingItLeadsBackToTheLobby) {
+    Node& windows = Node::create("Windows", lobby->node().parent());
+    std::vector<std::string> made;
+    WindowManage::Instance().setWindowLoader([&windows, &made](const std::string& name) {
+        made.push_back(name);
+        Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
+        window.setName(name);
+        return &window.get<UIWindow>();
+    });
+    user.setCurremtMaxRoleId(GameConfig::passCheckUnlockLevel);
+    user.setIsOpenPassCheckGuide(true);
+    constexpr int season = 3;
+    user.setCurPassCheckSeason(season);
+    for (int track = 1; track <= 3; ++track) user.setIsUnlcokPayContent(false, track);
+    lobby->show();
+    for (int closed = 0; closed < 10 && !PushManage::Instance()->GetPushCount(); ++closed) {
+        Scene::runFor(1.1);
+        GameEvents::OnPushRun.raise();
+    }
+    ASSERT_TRUE(PushManage::Instance()->GetPushCount());
+    // Whatever the queue opened has been answered; only the offer may cover the lobby now.
+    GameEvents::OnOpenRoad.raise(true);
+    GameConfig::pushPassCheckBuy = false;
+    Scene::runFor(1.1);
+
+    auto* offer = WindowManage::Instance().getWindow<UIBuyAllPass>();
+    ASSERT_TRUE(offer->IsShow());
+    for (int s = 1; s <= DPassCheck::Seasons; ++s)
+        EXPECT_EQ(offer->node().child("Window/bg" + std::to_string(s)).activeSelf(), s == season) << s;
+    EXPECT_EQ(offer->node().child<VeyImageState>("Window/costCardImage").stateIndex(), season - 1);
+    EXPECT_TRUE(offer->isOnShopOpen);
+    EXPECT_FALSE(GameConfig::isShowUIEffect) << "it covers the lobby";
+
+    offer->child<Button>("Window/closeBtn").onClick.raise();
+    EXPECT_FALSE(offer->IsShow());
+    EXPECT_TRUE(GameConfig::isShowUIEffect);
+    EXPECT_THAT(made, Not(Contains("UIPassCheck"))) << "the battle-pass window stays shut";
+}
+
+TEST_F(UIMainTest, TheSideColumnsTakeTheRoomOfAPhoneTwiceAsTallAsWideAndThePlainSizeElsewhere) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+    };
+    for (const Case& one : {Case{{1080, 2340}, 1.12f}, Case{{1080, 1920}, 1}, Case{{768, 1024}, 1}}) {
+        Device::current().screenSize = one.screen;
+        Node& screen = Node::create("Screen");
+        screen.add<Canvas>();
+        const Node& made = Template::load("UIWindow/UIMain")->instantiate(&screen);
+        for (const char* column : {"LeftButtonBox", "RightButtonBox"}) {
+            EXPECT_FLOAT_EQ(made.child(std::string("Group/DataPanel/") + column).localScale().x, one.scale)
+                << one.screen.x << "x" << one.screen.y << " " << column;
+        }
     }
 }
 
