@@ -41,10 +41,6 @@ Vec2 Input::pointerPosition() {
     return lastPosition;
 }
 
-bool Input::isPointerDown() {
-    return !fingersDown.empty();
-}
-
 bool Input::wasPointerPressed() {
     return std::ranges::any_of(thisFrame, [](const InputEvent& event) { return isPrimary(event, Kind::PointerDown); });
 }
@@ -60,10 +56,6 @@ bool Input::wasKeyPressed(Key key) {
 
 void Input::setMultiTouch(bool enabled) {
     multiTouchEnabled = enabled;
-}
-
-bool Input::multiTouch() {
-    return multiTouchEnabled;
 }
 
 void Input::beginFrame() {

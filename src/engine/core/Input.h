@@ -34,14 +34,12 @@ public:
     static const std::vector<InputEvent>& events();
     /// Where the mouse, or the first finger, last was.
     static Vec2 pointerPosition();
-    static bool isPointerDown();
     static bool wasPointerPressed();
     static bool wasPointerReleased();
     static bool wasKeyPressed(Key key);
 
     /// While off, a finger that lands while another is down is ignored.
     static void setMultiTouch(bool enabled);
-    static bool multiTouch();
 
 private:
     friend class Scene;

@@ -54,8 +54,6 @@ public:
     /// Runs the routine to its first wait at once. It stops when the node is switched off, and never starts on one
     /// that is off.
     RoutineHandle run(Routine routine);
-    /// The same for a routine that goes on while the node is off.
-    RoutineHandle runEvenWhenOff(Routine routine);
     void stopRoutines();
 
 protected:
