@@ -29,7 +29,7 @@ double frameMilliseconds(const RenderTarget& target, const std::function<void()>
 
 std::vector<double> measure(benchmark::State& state, const RenderTarget& target, const std::function<void()>& work) {
     std::vector<double> times;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         const double milliseconds = frameMilliseconds(target, work);
         state.SetIterationTime(milliseconds / 1000);
         times.push_back(milliseconds);

@@ -85,7 +85,7 @@ void everyWindowFirstOpen(benchmark::State& state) {
 
     std::vector<std::pair<Split, std::string>> opened;
     std::vector<std::string> refused;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         for (const std::string& windowClass : WindowManage::windowClasses()) {
             if (windowClass == "UIMain") continue;  // the lobby itself, made before the first frame
             if (!chosen(windowClass)) continue;

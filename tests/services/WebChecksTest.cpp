@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "LoopbackServer.h"
 #include "ServiceFrames.h"
@@ -108,8 +110,8 @@ std::string storePage(const std::string& version) {
     std::string open = "<html><body><div>";
     std::string close = "</div></body></html>";
     const auto nest = [&](const std::string& tag, int before) {
-        for (int i = 0; i < before; ++i) open += "<" + tag + "></" + tag + ">";
-        open += "<" + tag + ">";
+        for (int i = 0; i < before; ++i) open += fmt::format("<{0}></{0}>", tag);
+        open += fmt::format("<{}>", tag);
         close = "</" + tag + ">" + close;
     };
     nest("div", 3);
@@ -173,7 +175,7 @@ TEST(ServicesWebChecks, TheIdentityCheckStoresAVerdictOnlyForAMatch) {
     EXPECT_EQ(body, "cardNo=1101%2605&realName=Li%20Lei");
     EXPECT_EQ(authorization, "APPCODE 0123");
 
-    const auto answering = [](int status, std::string text) {
+    const auto answering = [](int status, const std::string& text) {
         return [status, text](const httplib::Request&, httplib::Response& r) {
             r.status = status;
             r.set_content(text, "application/json");
@@ -215,7 +217,8 @@ struct SilentPort {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("found no free loopback port");
         listen(listening, 8);
         socklen_t length = sizeof address;
         getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
@@ -235,6 +238,7 @@ TEST(ServicesWebChecks, APortThatNeverAnswersFailsTheProbeAndQuittingEndsWhatIsU
     request.url = silent.url;
     request.timeoutMs = 60000;
     std::vector<WebClient::Ticket> tickets;
+    tickets.reserve(3);
     for (int i = 0; i < 3; ++i) tickets.push_back(WebClient::send(request));
     // Let the connections be made, so that quitting finds them under way.
     runFramesUntil([] { return false; }, 20);
