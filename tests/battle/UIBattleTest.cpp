@@ -87,7 +87,7 @@ protected:
 TEST_F(UIBattleTest, TheCountdownShowsThreeTwoOneGoAndStartsTheMatchOnGo) {
     battle.Show(MatchType::Battle);
     std::vector<int> pictures;
-    for (double t = 0; t < 5; t += frame) {
+    for (int step = 0; step < 5 * 30; ++step) {
         if (pictures.empty() || pictures.back() != battle.countdownStepShown())
             pictures.push_back(battle.countdownStepShown());
         if (pictures.back() != 3 && pictures.back() != -1) {

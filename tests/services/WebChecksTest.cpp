@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -13,6 +12,7 @@
 #include "services/web/CheckNetWork.h"
 #include "services/web/RealNameAuth.h"
 #include "services/web/WebClient.h"
+#include "support/StorePage.h"
 
 namespace {
 
@@ -103,30 +103,6 @@ std::optional<std::string> storeVersion(const std::string& page, const std::stri
     RoutineHost::make().run(AppStoreVersion::GetVersion("ignored", [&](const auto& found) { version = found; }));
     EXPECT_TRUE(runFramesUntil([&] { return version.has_value(); }));
     return version.value_or(std::nullopt);
-}
-
-std::string storePage(const std::string& version) {
-    // The nesting of the store's own page, down to the version's span.
-    std::string open = "<html><body><div>";
-    std::string close = "</div></body></html>";
-    const auto nest = [&](const std::string& tag, int before) {
-        for (int i = 0; i < before; ++i) open += fmt::format("<{0}></{0}>", tag);
-        open += fmt::format("<{}>", tag);
-        close = "</" + tag + ">" + close;
-    };
-    nest("div", 3);
-    nest("c-wiz", 0);
-    nest("div", 0);
-    nest("div", 1);
-    nest("div", 0);
-    nest("div", 0);
-    nest("main", 0);
-    nest("c-wiz", 3);
-    nest("div", 0);
-    nest("div", 1);
-    nest("div", 0);
-    nest("div", 3);
-    return open + "<span>" + version + "</span>" + close;
 }
 
 TEST(ServicesWebChecks, TheStorePageGivesTheVersionAtItsPathOnly) {
