@@ -26,6 +26,7 @@
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 #include "support/ShippedTexts.h"
+#include "support/VideoCard.h"
 
 namespace {
 
@@ -229,13 +230,6 @@ protected:
     }
     ~OfferVideoTest() override { Scene::quit(); }
 
-    /// Runs until the card has played its video and closed by itself.
-    void watch() {
-        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
-        ASSERT_TRUE(UIAdCard::instance().isOpen());
-        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
-    }
-
     std::vector<int> resumes;
 };
 
@@ -245,7 +239,7 @@ TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNot
     revive.btnCallBack_goonBtn();
     revive.btnCallBack_goonBtn();
     revive.btnCallBack_noBtn();
-    watch();
+    watchVideo();
     EXPECT_THAT(resumes, ElementsAre(0));
     EXPECT_FALSE(revive.IsShow());
 
@@ -254,7 +248,7 @@ TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNot
     overtime.btnCallBack_goonBtn();
     overtime.btnCallBack_goonBtn();
     overtime.btnCallBack_noBtn();
-    watch();
+    watchVideo();
     EXPECT_THAT(resumes, ElementsAre(0, UIContinue::extraSeconds));
     EXPECT_EQ(GameConfig::recoveryTime, -1 + UIContinue::extraSeconds);
     EXPECT_FALSE(GameConfig::OnGameOver);
