@@ -67,4 +67,13 @@ inline Node& openWindows(Node& canvas) {
     return windows;
 }
 
+/// The toast the rules show their short notes in, on the canvas.
+inline Node& makeToast(Node& canvas) {
+    return Template::parse(R"(<Node name="Tips" component="UITips">
+        <Node name="OperTips" size="600,100">
+          <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
+        </Node></Node>)")
+        .instantiate(&canvas);
+}
+
 }  // namespace ShippedGame
