@@ -108,6 +108,7 @@ void everyWindowFirstOpen(benchmark::State& state) {
     std::ranges::sort(opened, std::greater{});
     const double slowest = opened.empty() ? 0 : opened.front().first.total();
     std::vector<double> times;
+    times.reserve(opened.size());
     for (const auto& [split, windowClass] : opened) times.push_back(split.total());
     state.counters["windows"] = static_cast<double>(opened.size());
     state.counters["refused"] = static_cast<double>(refused.size());
