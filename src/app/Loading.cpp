@@ -3,10 +3,11 @@
 #include "app/LiveItem.h"
 #include "app/MatchItem.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/ModelAsset.h"
@@ -36,8 +37,9 @@ std::string sceneOf(int mapId) {
     return "Map_" + std::to_string(mapId);
 }
 
-bool sceneExists(int mapId) {
-    return Resources::exists("Templates/" + sceneOf(mapId) + ".xml");
+/// Whether the scene now loaded made a root, beside the ones kept across loads.
+bool hasRootOfItsOwn() {
+    return std::ranges::any_of(Scene::roots(), [](const Node* root) { return !root->persistent(); });
 }
 
 }  // namespace
@@ -74,11 +76,6 @@ float Loading::barAmount() const {
 
 void Loading::loadMap(int mapId) {
     requestedMap_ = mapId;
-    // Until every map is built, one that is not there leaves the player in the lobby rather than on this screen.
-    if (mapId > lobbyMap && !sceneExists(mapId)) {
-        Log::report("the map {} is not in the game's resources; the lobby is loaded instead", mapId);
-        mapId = lobbyMap;
-    }
     node().setActive(true);
     matchUnit_->setActive(false);
     liveUnit_->setActive(false);
@@ -147,8 +144,12 @@ Routine Loading::returnToLobby() {
 }
 
 Routine Loading::loadScene(int mapId) {
-    Scene::load(sceneOf(mapId));
-    co_await Wait([] { return !Scene::isLoading(); });
+    const std::string scene = sceneOf(mapId);
+    Scene::load(scene);
+    // Done only once that very scene is in with a root of its own: a map that fails to load keeps the screen up
+    // rather than hand the old scene over as the new map.
+    const auto isIn = [&scene] { return !Scene::isLoading() && Scene::name() == scene && hasRootOfItsOwn(); };
+    while (!isIn()) co_await nextFrame();
 }
 
 Routine Loading::matchScreen(int mapId) {

@@ -11,7 +11,8 @@ class Label;
 /// match after the first run, and raises `GameEvents::OnLoaded` with the map's id once all three are done. It hides
 /// itself between loads.
 ///
-/// Map ids: 0 or less returns to the lobby (reported as 1), 1 is the lobby, above 1 a match.
+/// Map ids: 0 or less returns to the lobby (reported as 1), 1 is the lobby, above 1 a match. The id reported is always
+/// that of the scene now in; a map whose scene never comes in, or comes in empty, keeps the screen up.
 class Loading : public Component {
 public:
     /// The bar fills to here while the scene loads, and to the end only once it is there.

@@ -15,6 +15,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Timer.h"
 #include "framework/core/MyTools.h"
@@ -259,6 +260,8 @@ Routine UIBattle::countdown() {
             setShown("Tips", false);
             setShown("BackBtn", true);
             setShown("EnergyTank", GameConfig::isPartyHarpoonsModel);
+            // A party fish steers with one finger and sprints with another; the lobby turns the second finger off.
+            if (GameConfig::isPartyHarpoonsModel) Input::setMultiTouch(true);
             startMatchMusic();
             RoleManage::Instance()->ShowAllRoleTrailing();
         }

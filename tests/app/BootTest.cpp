@@ -9,6 +9,7 @@
 #include "battle/results/UILiveOver.h"
 #include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@
 #include "game/record/DataStorageHelper.h"
 #include "game/record/RecordOverlay.h"
 #include "game/record/UserData.h"
+#include "game/rules/MatchType.h"
 #include "game/rules/MyGlobal.h"
 #include "services/web/UIrenzhen.h"
 #include "support/TempFolder.h"
@@ -123,6 +125,28 @@ TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt
     EXPECT_FALSE(loading.node().child("LoadIcon").active());
     Scene::runFor(untilTheLobby);
     EXPECT_THAT(handedOver, testing::ElementsAre(1, 1));
+    EXPECT_FALSE(loading.node().active());
+}
+
+TEST_F(AppBoot, AMapThatNeverComesInKeepsTheScreenUpAndIsNeverReportedOverTheLobby) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    ASSERT_THAT(handedOver, testing::ElementsAre(1));
+    Fault::setFatal(false);  // as the game runs: the missing scene is said once, and the game goes on
+    Loading& loading = *Loading::load();
+    loading.loadMap(1009);
+    Scene::runFor(2 * untilTheLobby + Loading::matchScreenSeconds);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1)) << "neither the lobby nor the missing map is handed over";
+    EXPECT_TRUE(loading.node().active());
+    EXPECT_EQ(Scene::name(), "Map_1");
+
+    GameConfig::gameType = MatchType::Battle;
+    loading.loadMap(1001);
+    Scene::runFor(untilTheLobby + Loading::matchScreenSeconds);
+    EXPECT_THAT(handedOver, testing::ElementsAre(1, 1001));
+    EXPECT_EQ(Scene::name(), "Map_1001");
     EXPECT_FALSE(loading.node().active());
 }
 

@@ -3,6 +3,7 @@
 #include "battle/arena/ArenaRoles.h"
 #include "battle/arena/Boss.h"
 #include "battle/arena/DiamondFish.h"
+#include "battle/arena/GameScenes.h"
 #include "battle/arena/MonsterManage.h"
 #include "battle/arena/Obstacle.h"
 #include "battle/roles/ArenaContacts.h"
@@ -74,6 +75,39 @@ TEST_F(ArenaShotTest, TheMatchCameraSeesTheArenasCreaturesWithinTheDrawBudget) {
     }
     EXPECT_LE(Renderer::stats().triangles, 20000u);
     EXPECT_LE(Renderer::stats().drawCalls, 100u);
+}
+
+TEST_F(ArenaShotTest, EachBattleMapsStonesShowUnderTheMatchCameraWithinTheDrawBudget) {
+    for (const auto& [scene, shot] :
+         {std::pair{"Map_1001", "arena-stones-ocean.png"}, std::pair{"Map_1002", "arena-stones-volcano.png"}}) {
+        ArenaRoles::livingPlayer = [] { return nullptr; };
+        Scene::loadNow(scene);
+        Template::parse(R"(<Node name="Rig" component="CameraFollow" cameraTs="Camera" at="0,26,0">
+                               <Node name="Camera" component="Camera" rotation="90,0,0" clear="#2f86c8"
+                                     haze="#2f86c880"/>
+                           </Node>)")
+            .instantiate();
+        Scene::runFrame(1.0 / 60);
+        GameScenes* map = GameScenes::gameScenes();
+        ASSERT_TRUE(map && map->BgDecorate) << scene;
+        map->BgDecorate->setActive(true);
+        // Over the ring of stones nearest the middle, where most fights are. The load took the fixture's stand-in
+        // away with the other scene nodes.
+        const Vec3 ring = map->BgDecorate->childAt(0).position();
+        Node& stand = Node::create("Player");
+        stand.setPosition(Vec3(ring.x, 0, ring.z));
+        ArenaRoles::livingPlayer = [&stand] { return &stand; };
+        GameEvents::OnViewChange.raise(true);
+        GameEvents::CenterPointPosition.raise(stand.position());
+        Scene::runFor(0.5);
+        if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+            Renderer::screenshot(std::filesystem::path(folder) / shot);
+        } else {
+            Renderer::capture();
+        }
+        EXPECT_LE(Renderer::stats().triangles, 20000u) << scene;
+        EXPECT_LE(Renderer::stats().drawCalls, 100u) << scene;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "battle/BattleProfile.h"
+#include "battle/arena/Obstacle.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/KillStreakTips.h"
 #include "battle/hud/NamePlateEnemy.h"
@@ -100,6 +101,25 @@ TEST_F(HudShotTest, PlatesFloatOverTheirFishBelowTheRankingBoard) {
 
     if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
         Renderer::screenshot(std::filesystem::path(folder) / "battle-hud.png");
+    }
+}
+
+TEST_F(HudShotTest, TheSurvivalBossArrowNamesTheBossInThePlayersLanguage) {
+    RoleManage::Instance()->MyControlPlayer = &makePlayer();
+    Node& boss = Template::require("Obstacles/Obstacles_3").instantiate();
+    boss.setPosition(Vec3(-6, 0, 40));
+    const VeyPointer& arrow = *hud->child("BattleHud/SPointers").allBelow<VeyPointer>()[0];
+    for (const auto& [language, name] : {std::pair{Language::English, "Boss"}, std::pair{Language::Japanese, "ボス"},
+                                         std::pair{Language::Spanish, "Jefe"}}) {
+        LocalizationHelper::setCurrentLanguage(language);
+        GameEvents::OnBossDisChange.raise(&boss.get<Obstacle>());
+        ASSERT_TRUE(arrow.node().activeSelf());
+        EXPECT_EQ(arrow.node().child<Label>("Label").text(), name);
+    }
+    GameConfig::GameOngoing = false;  // Held, so the boss stays where it was put.
+    Scene::runFor(0.2);
+    if (const char* folder = std::getenv("GULPMAW_SHOTS")) {
+        Renderer::screenshot(std::filesystem::path(folder) / "battle-hud-boss-arrow-spanish.png");
     }
 }
 

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "battle/BattleProfile.h"
+#include "battle/arena/Boss.h"
+#include "battle/arena/DiamondFish.h"
 #include "battle/roles/ArenaContacts.h"
 #include "engine/scene/Scene.h"
+#include "framework/data/rows/DCountryName.h"
+#include "framework/events/GameEvents.h"
 
 namespace {
 
@@ -165,6 +171,93 @@ TEST_F(RoleManageTest, MeatDropsLetTheBotsSeeEachChunkOnceUntilTheMatchEnds) {
     EXPECT_GT(parked, 0) << "the drops go back to their pool";
     ArenaContacts::makeFood = {};
     ArenaContacts::park = {};
+}
+
+/// The role manager setting up battles with the player's fish and no rivals, the carnival open (star 2).
+class BattleExtrasTest : public BattleProfile {
+protected:
+    BattleExtrasTest() {
+        roles.birthPoints = {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}};
+        roles.MyControlPlayer = &player;
+        roles.AllAiRoles.clear();
+        for (std::size_t i = 0; i < names.size(); ++i) names[i].id = static_cast<int>(i) + 1;
+        user.setSegmentExp(250);
+    }
+    ~BattleExtrasTest() override { GameConfig::dCountryNames.clear(); }
+
+    /// Sets a battle up as the battle screen does, and says whether the roaming boss came.
+    bool setUp() {
+        // The loading screen draws fresh names before every match.
+        GameConfig::dCountryNames.clear();
+        for (const DCountryName& name : names) GameConfig::dCountryNames.push_back(&name);
+        roles.init();
+        return roles.gameBoss && roles.gameBoss->activeSelf();
+    }
+
+    RoleManage& roles = *RoleManage::Instance();
+    PlayerBase& player = makePlayer();
+    std::array<DCountryName, 9> names{};
+};
+
+TEST_F(BattleExtrasTest, TheFirstThreeBattlesOfARunGetTheBossPatrollingAndLaterOnesAboutHalf) {
+    for (int battle = 1; battle <= 3; ++battle) {
+        ASSERT_TRUE(setUp()) << battle;
+        EXPECT_TRUE(roles.thisGameHaveBoss);
+        Boss& boss = roles.gameBoss->get<Boss>();
+        EXPECT_TRUE(boss.isCanMove());
+        EXPECT_THAT(roles.birthPoints, Contains(boss.node().position()));
+        EXPECT_EQ(roles.getBossTransform(), &boss.node()) << "the rivals keep away from it";
+        ASSERT_TRUE(roles.diamondFish);
+        EXPECT_FALSE(roles.diamondFish->activeSelf()) << "the gem fish waits for its prop";
+        GameEvents::OnGameOver.raise();
+        EXPECT_FALSE(boss.node().activeSelf());
+    }
+    const Node* madeOnce = roles.gameBoss.get();
+    int came = 0;
+    constexpr int later = 40;
+    for (int battle = 0; battle < later; ++battle) {
+        came += setUp() ? 1 : 0;
+        EXPECT_FALSE(roles.thisGameHaveBoss) << "a drawn boss is not one the rivals avoid";
+        GameEvents::OnGameOver.raise();
+    }
+    EXPECT_THAT(came, AllOf(Gt(later / 5), Lt(later * 4 / 5)));
+    EXPECT_EQ(roles.gameBoss.get(), madeOnce) << "one boss serves the whole run";
+}
+
+TEST_F(BattleExtrasTest, NoBossComesBeforeTheCarnivalOpensInTheFirstMatchOrInACarnival) {
+    struct Case {
+        int segmentExp;
+        int gamesPlayed;
+        bool carnival;
+    };
+    for (const Case c : {Case{0, 5, false}, Case{250, 1, false}, Case{250, 5, true}}) {
+        user.setSegmentExp(c.segmentExp);
+        user.setPlayGameNumber(c.gamesPlayed);
+        GameConfig::isBossMode = c.carnival;
+        EXPECT_FALSE(setUp()) << c.segmentExp << " " << c.gamesPlayed << " " << c.carnival;
+        EXPECT_EQ(roles.inevitableBoss, 3) << "nor does it use up a sure one";
+        GameEvents::OnGameOver.raise();
+    }
+}
+
+TEST_F(BattleExtrasTest, TheGemFishPropSetsTheGemFishOffTowardsThePlayerInBattlesOnlyAndTheEndHidesIt) {
+    setUp();
+    ASSERT_TRUE(roles.diamondFish);
+    player.node().setPosition(Vec3(0));
+
+    GameConfig::gameType = MatchType::Survival;
+    roles.addPropInSecne(RoleManage::GemFishProp, Vec3(0));
+    EXPECT_FALSE(roles.diamondFish->activeSelf());
+
+    GameConfig::gameType = MatchType::Battle;
+    roles.addPropInSecne(RoleManage::GemFishProp, Vec3(0));
+    ASSERT_TRUE(roles.diamondFish->activeSelf());
+    const Vec3 start = roles.diamondFish->position();
+    EXPECT_GT(glm::length(start), 19.f);
+    // It faces the player from wherever it starts.
+    EXPECT_GT(glm::dot(roles.diamondFish->forward(), glm::normalize(-start)), 0.99f);
+    GameEvents::OnGameOver.raise();
+    EXPECT_FALSE(roles.diamondFish->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/BattleProfile.h"
+#include "battle/roles/RoleBase.h"
 #include "engine/scene/Scene.h"
 #include "framework/data/rows/DHarpoonBattle.h"
 
@@ -27,6 +28,24 @@ TEST_F(RoleMendsTest, AGrowthThatEndsWhileTheMatchIsHeldStillLetsTheFishGrowAgai
     EXPECT_TRUE(player.isUpOrEvolution) << "the end of the match still cancels it";
 }
 
+TEST_F(RoleMendsTest, TheEndOfAMatchStopsAHarpoonGrowthCurveOfThePlayerAndOfABot) {
+    startHarpoonMatch();
+    GameConfig::roleScaleHornAniDic[1] = {1, 1.4f, 1.1f, 1.5f, 1.2f, 1.6f, 2};
+    PlayerBase& player = makePlayer();
+    EnemyBase& bot = makeBot(1, Vec3(0));
+    player.HarpoonsModelUpLevel();
+    bot.HarpoonsModelUpLevel();
+    Scene::runFor(0.05);
+    player.DestroyAllRole();
+    bot.DestroyAllRole();
+    const float playerScale = player.node().localScale().x;
+    const float botScale = bot.node().localScale().x;
+    Scene::runFor(1.5);
+    EXPECT_FLOAT_EQ(player.node().localScale().x, playerScale) << "the curve ran on past the clean-up";
+    EXPECT_FLOAT_EQ(bot.node().localScale().x, botScale);
+    EXPECT_LT(playerScale, 2);
+}
+
 TEST_F(RoleMendsTest, ALevelUpEndsTheQuickTurnCooldownAndLetsTheFishTurnAgain) {
     PlayerBase& player = makePlayer();
     player.cantTrun();
@@ -51,6 +70,29 @@ TEST_F(RoleMendsTest, AnEvolutionWithoutANextModelIsAPlainLevelUp) {
     newcomer.setCurrentLevel(4);  // As the meal rule sets it.
     EXPECT_TRUE(newcomer.TryRoleToEvolution());
     EXPECT_EQ(newcomer.currentLevel(), 4);
+}
+
+TEST_F(RoleMendsTest, ABotThatEvolvesFlashesItsNewModelOnceItHasGrownIn) {
+    GameConfig::isCanEvolutionLoad = true;
+    GameConfig::currentFPS = 60;
+    EnemyBase& bot = makeBot(1, Vec3(0));
+    bot.isCanEvolution = true;
+    bot.currentRoleId = 1;
+    Node& nextNode = Node::create("Next", &bot.node());
+    nextNode.setActive(false);  // preloaded models wait hidden
+    RoleBase& next = nextNode.add<RoleBase>();
+    next.curRoleId = 2;
+    bot.secondRole = &next;
+    ASSERT_TRUE(bot.TryRoleToEvolution());
+    ASSERT_TRUE(next.upgradeEffect);
+    Scene::runFor(0.3);
+    EXPECT_TRUE(bot.isUpOrEvolution) << "still growing in";
+    EXPECT_FALSE(next.upgradeEffect->activeSelf());
+    Scene::runFor(0.3);
+    EXPECT_FALSE(bot.isUpOrEvolution);
+    EXPECT_TRUE(next.upgradeEffect->activeSelf()) << "grown in, it flashes";
+    Scene::runFor(1);
+    EXPECT_FALSE(next.upgradeEffect->activeSelf());
 }
 
 TEST_F(RoleMendsTest, ABotBroughtBackForAnotherMatchRemembersNothing) {

@@ -54,6 +54,7 @@ protected:
         RoleManage::Instance()->MyControlPlayer = player;
         RoleManage::Instance()->AllAiRoles.clear();
         UIBattle::loadMap = [](int) {};
+        Input::setMultiTouch(false);  // as the lobby leaves it
         GameEvents::OnEnergyChange.subscribe(&canvas, [this](float change) { changes.push_back(change); });
         GameEvents::OnSprintUpOrDown.subscribe(&canvas, [this](bool down) { sprints.push_back(down); });
         battle.Show(MatchType::Party);
@@ -70,8 +71,8 @@ protected:
         Input::push({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = Key::Space});
         Scene::runFrame(frame);
     }
-    static void mouse(InputEvent::Kind kind, Vec2 at) {
-        Input::push({.kind = kind, .position = at});
+    static void mouse(InputEvent::Kind kind, Vec2 at, int finger = 0) {
+        Input::push({.kind = kind, .position = at, .finger = finger});
         Scene::runFrame(frame);
     }
     Vec2 buttonMiddle() const { return Canvas::localToScreen(button(), button().rect().center()); }
@@ -160,6 +161,28 @@ TEST_F(SprintEnergyTest, SpaceSprintsWhileTheMouseSteers) {
     space(false);
     mouse(InputEvent::Kind::PointerUp, from + Vec2(-80, 60));
     EXPECT_FALSE(GameConfig::isSprintTouch);
+}
+
+TEST_F(SprintEnergyTest, OnATouchScreenASecondFingerSprintsWhileTheFirstHoldsTheStick) {
+    EXPECT_TRUE(Input::multiTouch()) << "the match let the second finger in when it started";
+    std::vector<Vec2> moves;
+    JoyStick::OnMove.subscribe(&canvas, [&moves](Vec2 direction) { moves.push_back(direction); });
+    const Vec2 stick = buttonMiddle() + Vec2(-150, 450);
+    mouse(InputEvent::Kind::PointerDown, stick);
+    mouse(InputEvent::Kind::PointerMove, stick + Vec2(60, 80));
+    changes.clear();
+    mouse(InputEvent::Kind::PointerDown, buttonMiddle(), 1);
+    EXPECT_TRUE(button().get<EnergyRelease>().held()) << "the second finger reaches the sprint button";
+    EXPECT_TRUE(GameConfig::isSprintTouch);
+    Scene::runFor(0.35);
+    EXPECT_GE(changes.size(), 3u);
+    mouse(InputEvent::Kind::PointerMove, stick + Vec2(-80, 60));
+    ASSERT_FALSE(moves.empty());
+    EXPECT_NEAR(moves.back().x, -0.8f, 1e-4) << "the first finger still steers";
+    EXPECT_NEAR(moves.back().y, 0.6f, 1e-4);
+    mouse(InputEvent::Kind::PointerUp, buttonMiddle(), 1);
+    EXPECT_FALSE(GameConfig::isSprintTouch);
+    mouse(InputEvent::Kind::PointerUp, stick + Vec2(-80, 60));
 }
 
 TEST_F(SprintEnergyTest, MouseAndKeyTogetherSprintOnceUntilTheLastLetsGo) {

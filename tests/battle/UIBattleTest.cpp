@@ -10,6 +10,7 @@
 #include "battle/roles/RoleManage.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
@@ -102,6 +103,16 @@ TEST_F(UIBattleTest, TheCountdownShowsThreeTwoOneGoAndStartsTheMatchOnGo) {
     EXPECT_TRUE(backShown());
     // Two seconds after the start, on the phase of the show.
     EXPECT_THAT(battle.clock().countTimer(), AllOf(Lt(MatchClock::matchSeconds), Ge(MatchClock::matchSeconds - 2)));
+}
+
+TEST_F(UIBattleTest, OnlyAPartyHarpoonMatchLetsASecondFingerIn) {
+    for (const bool harpoons : {false, true}) {
+        Input::setMultiTouch(false);  // as the lobby leaves it
+        GameConfig::isPartyHarpoonsModel = harpoons;
+        showAndCountDown(harpoons ? MatchType::Party : MatchType::Battle);
+        EXPECT_EQ(Input::multiTouch(), harpoons);
+        battle.onGameOver();
+    }
 }
 
 TEST_F(UIBattleTest, TheFirstMatchFadesInFromBlackThenWaitsForTheTutorialToCountDown) {

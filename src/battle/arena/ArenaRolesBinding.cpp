@@ -1,13 +1,10 @@
 // Wires the arena to the fighting roles: answers the roles' questions about the arena's things and the arena's
-// questions about the roles, steers the player with the stick, and starts and clears the roaming boss and the gem
-// fish with each battle.
+// questions about the roles, and steers the player with the stick.
 
 #include <fmt/format.h>
 
 #include "battle/arena/ArenaContactRules.h"
 #include "battle/arena/ArenaRoles.h"
-#include "battle/arena/Boss.h"
-#include "battle/arena/DiamondFish.h"
 #include "battle/arena/Food.h"
 #include "battle/arena/JoyStick.h"
 #include "battle/arena/Monster.h"
@@ -20,9 +17,7 @@
 #include "battle/roles/PlayerBase.h"
 #include "battle/roles/RoleManage.h"
 #include "engine/scene/Template.h"
-#include "framework/events/GameEvents.h"
 #include "framework/pool/ObjectPool.h"
-#include "game/GameConfig.h"
 
 namespace {
 
@@ -36,39 +31,6 @@ template <class T>
 T& pooled(const std::string& path) {
     return ObjectPool::Instance().getObject<T>(
         [](const std::string& type) -> PoolItem* { return &Template::require(type).instantiate().get<T>(); }, path);
-}
-
-/// Made once and kept under the run-long holder of the roles.
-template <class T>
-T* keptObject(Handle<Node>& kept, const std::string& path) {
-    if (!kept) {
-        RoleManage* roles = RoleManage::Instance();
-        Node* holder = roles && roles->obstaclesParent ? roles->obstaclesParent.get() : nullptr;
-        Node& made = Template::require(path).instantiate(holder);
-        if (!holder) made.setPersistent();
-        kept = made;
-    }
-    return kept->tryGet<T>();
-}
-
-void startBattle() {
-    RoleManage* roles = RoleManage::Instance();
-    if (!roles || GameConfig::gameType != MatchType::Battle) return;
-    if (DiamondFish* fish = keptObject<DiamondFish>(roles->diamondFish, "PropFish/DiamondFish")) fish->init(true);
-    if (roles->thisGameBossComes) {
-        if (Boss* boss = keptObject<Boss>(roles->gameBoss, "Boss/Boss")) boss->initBoss(roles->birthPoints);
-    }
-}
-
-void endMatch() {
-    RoleManage* roles = RoleManage::Instance();
-    if (!roles) return;
-    if (roles->gameBoss) {
-        if (Boss* boss = roles->gameBoss->tryGet<Boss>()) boss->hideBoss();
-    }
-    if (roles->diamondFish) {
-        if (DiamondFish* fish = roles->diamondFish->tryGet<DiamondFish>()) fish->init(true);
-    }
 }
 
 const bool answersTheRoles = [] {
@@ -137,10 +99,6 @@ const bool answersTheRoles = [] {
     JoyStick::OnMove.subscribeForever([](Vec2 direction) {
         if (RoleManage* roles = RoleManage::Instance()) roles->onMove(direction);
     });
-    GameEvents::OnBattleForFishSchool.subscribeForever([](int, bool isFirst) {
-        if (isFirst) startBattle();
-    });
-    GameEvents::OnGameOver.subscribeForever(endMatch);
     return true;
 }();
 

@@ -13,8 +13,15 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/core/MyTools.h"
+#include "framework/localization/LocalizationHelper.h"
 
 REGISTER_COMPONENT(VeyPointer);
+
+namespace {
+
+constexpr const char* bossLabelKey = "ui_battle_bossArrow";
+
+}  // namespace
 
 void VeyPointer::fields(Fields& fields) {
     Component::fields(fields);
@@ -44,7 +51,10 @@ void VeyPointer::updataPointer(const RoleControl* role) {
 
 void VeyPointer::updataPointerToBoss(const Obstacle* obstacle) {
     if (!obstacle) return hide();
-    pointAt(obstacle->node().position(), "Boss");
+    // Read again at every update, so the label follows a change of language.
+    const auto& lookup = LocalizationHelper::GetLocalizationText();
+    pointAt(obstacle->node().position(),
+            lookup ? lookup(bossLabelKey, languageName(LocalizationHelper::CurrentLanguage())) : std::string());
 }
 
 void VeyPointer::pointAt(std::optional<Vec3> target, const std::string& label) {

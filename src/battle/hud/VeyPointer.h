@@ -9,9 +9,10 @@
 class Obstacle;
 class RoleControl;
 
-/// An arrow at the screen edge towards a rival or the survival boss that is off screen, labelled with its level. The
-/// arrow shows only when the target lies outside a rectangle 150 canvas units inside the usable area, and then sits
-/// where the target's direction meets that area, turned to point at it.
+/// An arrow at the screen edge towards a rival or the survival boss that is off screen, labelled with the rival's level
+/// or the boss's name in the player's language. The arrow shows only when the target lies outside a rectangle 150
+/// canvas units inside the usable area, and then sits where the target's direction meets that area, turned to point
+/// at it.
 ///
 /// Children: "Rotate" (the part that turns) with "Rotate/Arrow" (image), and "Label" (optional).
 class VeyPointer : public Component {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "framework/core/MyTools.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr float deathEffectSeconds = 1.5f;
 constexpr float harpoonDeathEffectDelay = 0.2f;
 constexpr float growthSeconds = 0.9f;
+constexpr const char* evolutionEffectTimer = "closeEvolutionEffect";
 constexpr float speedUpSpeed = 17;
 constexpr int meatShare = 5;
 constexpr float reviveWallGap = 5;
@@ -755,6 +757,7 @@ bool EnemyBase::TryRoleToEvolution() {
             self->curUseHeadId = model->curUseHeadId;
             self->isUpOrEvolution = false;
             self->SetRoleAnimationTrigger();
+            self->playEvolutionEffect();
         });
     };
     if (!old) {
@@ -766,6 +769,17 @@ bool EnemyBase::TryRoleToEvolution() {
         });
     }
     return true;
+}
+
+void EnemyBase::playEvolutionEffect() {
+    // The flash of growing into the next fish, as a level-up shows it; a struggling device is spared it.
+    RoleBase* model = currentRole.get();
+    if (!model || !model->upgradeEffect || GameConfig::currentFPS <= GameConfig::minFPS) return;
+    model->upgradeEffect->setActive(true);
+    for (ParticleSystem* flash : model->upgradeEffect->allBelow<ParticleSystem>()) flash->play();
+    after(evolutionEffectTimer, growthSeconds, [this] {
+        if (currentRole && currentRole->upgradeEffect) currentRole->upgradeEffect->setActive(false);
+    });
 }
 
 void EnemyBase::playChangeScaleAni() {
@@ -850,7 +864,9 @@ void EnemyBase::HarpoonsAddFishHead(int number) {
 void EnemyBase::DestroyAllRole() {
     cancelTimers();
     cancelSprint();
+    // Both growth curves go: a harpoon level-up in a match's last moments must not scale the fish after it.
     changeScaleSequence.kill();
+    changeScaleHornSequence.kill();
     for (Handle<RoleBase>* model : {&firstRole, &secondRole, &thirdRole}) {
         if (*model) (*model)->node().destroy();
         *model = nullptr;

@@ -135,6 +135,8 @@ private:
     bool inRoleRange(const RoleControl& role) const;
     void steerToward(Vec3 target);
     void steerAway(Vec3 target);
+    /// The model in use flashes as it finishes growing into the next fish.
+    void playEvolutionEffect();
     void LoadRole();
     void SetRoleAnimationTrigger();
     void playChangeScaleAni();

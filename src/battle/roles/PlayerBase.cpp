@@ -630,7 +630,9 @@ void PlayerBase::DestroyAllRole() {
     }
     currentRole = nullptr;
     stopBuffSounds();
+    // Both growth curves go: a harpoon level-up in a match's last moments must not scale the fish after it.
     changeScaleSequence.kill();
+    changeScaleHornSequence.kill();
     cancelTimers();
     isTrunCding = isOnTruning = false;
     node().setActive(false);

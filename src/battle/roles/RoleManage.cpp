@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "battle/arena/Boss.h"
 #include "battle/arena/DiamondFish.h"
 #include "battle/roles/ArenaContacts.h"
 #include "battle/roles/EnemyBase.h"
@@ -58,6 +59,19 @@ Node* findGameScenes(std::string_view path) {
         if (Node* found = root->find(path)) return found;
     }
     return nullptr;
+}
+
+/// The roaming boss and the gem fish are made once, on first need, under the props holder, which lasts the whole run,
+/// and serve every later battle.
+template <class T>
+T* keptUnderProps(Handle<Node>& kept, Node* holder, const Template* look) {
+    if (!kept) {
+        if (!look) return nullptr;
+        Node& made = look->instantiate(holder);
+        if (!holder) made.setPersistent();
+        kept = made;
+    }
+    return kept->tryGet<T>();
 }
 
 }  // namespace
@@ -224,21 +238,32 @@ void RoleManage::initEnemy() {
 }
 
 void RoleManage::initBoss() {
-    thisGameBossComes = false;
     if (UserData::Manage().playGameNumber() < 2 || GameConfig::isBossMode || !UserData::Manage().alreadyCarnival()) {
         return;
     }
     if (inevitableBoss > 0) {
         --inevitableBoss;
         thisGameHaveBoss = true;
-        thisGameBossComes = true;
+        createBoss();
         return;
     }
     constexpr int bossOdds = 51;
-    thisGameBossComes = Random::range(0, 100) >= bossOdds;
+    if (Random::range(0, 100) >= bossOdds) createBoss();
 }
 
-void RoleManage::initDiamondFish() {}
+void RoleManage::createBoss() {
+    if (Boss* boss = keptUnderProps<Boss>(gameBoss, obstaclesParent.get(), Res::getBossPrefab())) {
+        boss->initBoss(birthPoints);
+    }
+}
+
+void RoleManage::initDiamondFish() {
+    // Hidden and waiting: the prop schedule's gem fish prop sets it off.
+    if (DiamondFish* fish =
+            keptUnderProps<DiamondFish>(diamondFish, obstaclesParent.get(), Res::getDiamondFishPrefab())) {
+        fish->init(true);
+    }
+}
 
 void RoleManage::onMove(Vec2 vec) {
     PlayerBase* player = MyControlPlayer.get();
@@ -535,6 +560,12 @@ void RoleManage::onGameOver() {
     allFoods.clear();
     allMeats.clear();
     obstacles.clear();
+    if (gameBoss) {
+        if (Boss* boss = gameBoss->tryGet<Boss>()) boss->hideBoss();
+    }
+    if (diamondFish) {
+        if (DiamondFish* fish = diamondFish->tryGet<DiamondFish>()) fish->init(true);
+    }
     for (RoleControl* boss : hornBossRoles) boss->node().setActive(false);
     for (const Handle<Node>& frame : GameConfig::curThisGameAis) {
         if (frame) frame->destroy();

@@ -47,8 +47,6 @@ public:
     int inevitableBoss = 3;
     /// This match got a guaranteed roaming boss (the bots keep away only from such a one).
     bool thisGameHaveBoss = false;
-    /// A roaming boss patrols this match, guaranteed or drawn; the arena starts it.
-    bool thisGameBossComes = false;
     Handle<PlayerBase> MyControlPlayer;
     std::vector<EnemyBase*> AllAiRoles;
     /// The player, then the bots, listed afresh at each set-up; sorted in place by the ranking.
@@ -111,7 +109,11 @@ protected:
 private:
     void initPlayer();
     void initEnemy();
+    /// Battle only: the first three eligible battles of a run get a roaming boss for sure, later ones about half.
     void initBoss();
+    /// Makes the boss on first need and sets it patrolling the birth points.
+    void createBoss();
+    /// Battle only: the gem fish, made on first need, hidden until its prop comes.
     void initDiamondFish();
     void buildScaleTables();
     /// Places a prop of a kind, armed, in the obstacle list.

@@ -28,6 +28,7 @@ public:
     void destroy();
     /// Keeps this root across scene loads.
     void setPersistent() { persistent_ = true; }
+    bool persistent() const { return persistent_; }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

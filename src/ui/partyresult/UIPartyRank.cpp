@@ -1,8 +1,11 @@
 #include "ui/partyresult/UIPartyRank.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "engine/core/WallClock.h"
 #include "engine/scene/Node.h"
+#include "framework/core/MyTools.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "game/record/Entries.h"
@@ -48,6 +51,10 @@ void UIPartyRank::show() {
         item.fill(k, table[k]);
         if (table[k].playerId <= 0) userItem_->fill(k, table[k]);
     }
+    // The party lobby rewrites it every second; until its next tick the table shows the time left itself, held at
+    // zero once the season is over.
+    const std::int64_t left = UserData::Manage().partySettlementTime() - WallClock::unixSeconds();
+    OnPartyShowTime(MyTools::showHourFenSec(static_cast<int>(std::max<std::int64_t>(left, 0)), true));
 }
 
 void UIPartyRank::OnClickCloseButton() {

@@ -1,6 +1,9 @@
 #include "ui/partyresult/UIPartyRank.h"
 
+#include <cstdint>
+
 #include "engine/canvas/Image.h"
+#include "engine/core/WallClock.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DCountryName.h"
 #include "framework/resources/Res.h"
@@ -69,6 +72,20 @@ TEST_F(PartyRankTest, RowsRunBestFirstWithMedalsForThreeAndThePlayersRowPinned) 
     GameEvents::OnPartyShowTime.raise("1d 02:03:04");
     EXPECT_EQ(text<UIPartyRank>("Window/Bg/Counttime"), "Ends in 1d 02:03:04");
     shot("rank-english", 0.6);
+}
+
+TEST_F(PartyRankTest, TheTimeLeftShowsAsSoonAsItOpensHeldAtZeroOnceTheSeasonIsOver) {
+    league(11, 50);
+    struct Case {
+        std::int64_t left;
+        const char* shown;
+    };
+    for (const Case c : {Case{3 * 3600 + 2 * 60 + 5, "Ends in 03 : 02 : 05"}, Case{-5000, "Ends in 00 : 00 : 00"}}) {
+        user.setPartySettlementTime(WallClock::unixSeconds() + c.left);
+        table().show();
+        EXPECT_EQ(text<UIPartyRank>("Window/Bg/Counttime"), c.shown) << "before the party lobby's next tick";
+        table().close();
+    }
 }
 
 TEST_F(PartyRankTest, TheGroupAndTheTimeLeftFromThePartyLobbyShowInThePlayersLanguage) {

@@ -1,4 +1,4 @@
-// The one-track offer of season 2 on its second track, as the shop opens it.
+// The one-track offer of season 2 on its second track, as the shop opens it; the four samples share out the tracks.
 #include "drive/WindowSamples.h"
 #include "ui/offers/UIBuyPassCheck2.h"
 
