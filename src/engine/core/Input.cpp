@@ -58,6 +58,10 @@ void Input::setMultiTouch(bool enabled) {
     multiTouchEnabled = enabled;
 }
 
+bool Input::multiTouch() {
+    return multiTouchEnabled;
+}
+
 void Input::beginFrame() {
     thisFrame.clear();
     for (InputEvent& event : waiting) {

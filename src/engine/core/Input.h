@@ -40,6 +40,7 @@ public:
 
     /// While off, a finger that lands while another is down is ignored.
     static void setMultiTouch(bool enabled);
+    static bool multiTouch();
 
 private:
     friend class Scene;
