@@ -51,8 +51,10 @@ TEST_F(ArenaShotTest, TheMatchCameraSeesTheArenasCreaturesWithinTheDrawBudget) {
     // Spread over the arena as a map's spawn points are.
     constexpr int pointCount = 40;
     points.reserve(pointCount);
-    for (int i = 0; i < pointCount; ++i)
-        points.push_back(Vec3(-55 + static_cast<float>(i % 8) * 15.7f, 0, -55 + static_cast<float>(i / 8) * 27.5f));
+    for (int i = 0; i < pointCount; ++i) {
+        const int column = i % 8, row = i / 8;
+        points.push_back(Vec3(-55 + static_cast<float>(column) * 15.7f, 0, -55 + static_cast<float>(row) * 27.5f));
+    }
     MonsterManage::Instance()->initMonsters(points);
     Boss& boss = Template::require("Boss/Boss").instantiate().get<Boss>();
     boss.initBoss(points);

@@ -72,9 +72,11 @@ TEST_F(ModelTest, DrawsWhereItsNodeIsAndNothingOutsideTheViewOrWhileOff) {
 }
 
 TEST_F(ModelTest, CopiesShareTheirDrawCallsAndKeepTheirOwnTints) {
-    for (int i = 0; i < 24; ++i)
-        fish({(static_cast<float>(i % 6) - 2.5f) * 1.2f, 0, (static_cast<float>(i / 6) - 1.5f) * 2.5f},
+    for (int i = 0; i < 24; ++i) {
+        const int column = i % 6, row = i / 6;
+        fish({(static_cast<float>(column) - 2.5f) * 1.2f, 0, (static_cast<float>(row) - 1.5f) * 2.5f},
              R"(tint="#00ff00")");
+    }
     Node& red = fish({0, 0, 5.5f}, R"(tint="#ff0000")");
     const Snapshot shot = Renderer::capture();
     EXPECT_EQ(Renderer::stats().drawCalls, 2);
