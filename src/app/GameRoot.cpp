@@ -1,5 +1,7 @@
 #include "app/GameRoot.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "app/AppServices.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr std::string_view textsFile = "Data.bytes";
+/// Pictures, their decoding and the drawing side's copies of them are all larger than this.
+constexpr int ownMappingBytes = 128 * 1024;
 
 /// A key the table lacks is a mistake of the content: it is said to Resources::onMissing, and the label keeps what it
 /// showed.
@@ -40,7 +44,14 @@ Language carriedLanguage(Language language) {
 
 }  // namespace
 
+void GameRoot::keepLargeBuffersApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+#endif
+}
+
 void GameRoot::prepare(const StartOptions& options, StandIns::Pace pace) {
+    keepLargeBuffersApart();
     StartFiles::require({"Templates/" + firstScene + ".xml"});
     // Reading the shipped configuration first makes a broken one fail here, not at its first use.
     Config::text("");

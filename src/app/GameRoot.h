@@ -19,6 +19,11 @@ public:
     /// Throws a Fault that a player can read when resources are missing, the configuration is unreadable, a save key
     /// is wrong, or the profile is unwritable or in use. `pace` is that of the services' stand-ins.
     static void prepare(const StartOptions& options, StandIns::Pace pace);
+    /// Every large buffer gets a mapping of its own, handed back whole when freed. A picture comes and goes with each
+    /// match (its pixels, their decoding, the drawing side's copy); left to itself the allocator soon keeps such
+    /// buffers among the small objects that last, where each new one finds no hole its size and the heap grows by a
+    /// picture at a time. Part of `prepare`.
+    static void keepLargeBuffersApart();
     /// Once there is a GL context and the device is described: the language (the stored or the device's one unless
     /// given), then the scene, the first one unless told otherwise.
     static void enterFirstScene(std::optional<Language> language = {}, const std::string& scene = firstScene);

@@ -99,6 +99,8 @@ void Loading::loadMap(int mapId) {
 }
 
 Routine Loading::preload() {
+    // Alongside, and done well before the models are.
+    run(readWindows());
     for (const char* folder : preloadFolders) {
         Template::loadFolder(folder);
         co_await nextFrame();
@@ -107,6 +109,24 @@ Routine Loading::preload() {
     for (const std::string& sound : Resources::list("Sound", ".wav")) AudioClip::load(sound);
     loaedRoleAndEnemy_ = true;
     overLoad(requestedMap_);
+}
+
+Routine Loading::readWindows() {
+    // Not in the frame that starts the loading, which may be the game's first.
+    co_await nextFrame();
+    const std::string templates = "Templates/";
+    std::vector<std::string> paths;
+    for (const std::string& file : Resources::list(templates + preloadWindowFolder, ".xml"))
+        paths.push_back(file.substr(templates.size()));
+    for (const char* set : preloadSets) paths.emplace_back(set);
+    int inFrame = 0;
+    for (const std::string& path : paths) {
+        Template::require(path);
+        if (++inFrame == templatesPerFrame) {
+            inFrame = 0;
+            co_await nextFrame();
+        }
+    }
 }
 
 Routine Loading::prepareModels() {

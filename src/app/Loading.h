@@ -31,6 +31,11 @@ public:
     static constexpr const char* preloadModelFolders[] = {"Fish", "Prey", "Props", "Creatures", "Harpoons"};
     /// How many of those models are made ready in one frame of the loading screen.
     static constexpr int modelsPerFrame = 8;
+    /// Every window's template and the handbook's set, read with the folders above, so that a window's first open
+    /// spends no time reading its file.
+    static constexpr const char* preloadWindowFolder = "UIWindow";
+    static constexpr const char* preloadSets[] = {"Handbook"};
+    static constexpr int templatesPerFrame = 8;
 
     /// The registered screen: the one that woke last and still lives.
     static Loading* load();
@@ -52,6 +57,7 @@ protected:
 private:
     Routine preload();
     Routine prepareModels();
+    Routine readWindows();
     Routine mapLoad(int mapId);
     Routine returnToLobby();
     Routine matchScreen(int mapId);

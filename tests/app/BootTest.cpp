@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,9 +11,11 @@
 #include "battle/results/UISettlement.h"
 #include "engine/core/Device.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
@@ -111,6 +114,17 @@ TEST_F(AppBoot, ALaterStartGoesToTheLobby) {
     // The lobby's scene came in without taking the root object or the match's role holders away.
     EXPECT_TRUE(Scene::find("Main/MainCanvas/Loading"));
     EXPECT_TRUE(Scene::find("GameScenes/Roles"));
+}
+
+TEST_F(AppBoot, TheLoadingScreenReadsEveryWindowAndTheHandbooksSetAhead) {
+    prepare();
+    MyGlobal::setFirstGame(1);
+    enter();
+    Scene::runFor(untilTheLobby);
+    const std::vector<std::string> windows = Resources::list("Templates/UIWindow", ".xml");
+    ASSERT_GT(windows.size(), 60u);
+    for (const std::string& window : windows) EXPECT_TRUE(Template::isLoaded(window.substr(10))) << window;
+    EXPECT_TRUE(Template::isLoaded("Handbook"));
 }
 
 TEST_F(AppBoot, ComingBackFromAMatchLoadsTheLobbyBehindItsOwnPictureAndReportsIt) {
@@ -276,6 +290,24 @@ TEST_F(AppBoot, GoingToTheBackgroundGrantsTheQueueAndTheUnshownClaimListOnceAndS
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->diamonds, 30);
     EXPECT_EQ(stored->partyMoney, 7);
+}
+
+// A picture's pixels come and go with every match; kept among the objects that last, each new one would find no hole
+// its size and the heap would grow by a picture at a time.
+TEST(AppHeap, EveryLargeBufferHasAMappingOfItsOwnAgainAndAgain) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
+    GameRoot::keepLargeBuffersApart();
+    constexpr size_t pagePixels = 1024 * 600 * 4;
+    for (int round = 0; round < 3; ++round) {
+        const size_t before = mallinfo2().hblkhd;
+        char* pixels = static_cast<char*>(std::malloc(pagePixels));
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_GE(mallinfo2().hblkhd, before + pagePixels) << round;
+        std::free(pixels);
+        EXPECT_EQ(mallinfo2().hblkhd, before) << round;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/ModelPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -104,6 +105,22 @@ TEST_F(ModelTest, HazeSwallowsWhatLiesBeyondItsRange) {
     for (const Vec3 point : {Vec3(0, 0, 0.5f), Vec3(0, 0, -1)}) EXPECT_EQ(shot.at(pixelOf(point)), green);
 }
 
+// A gallery's far exhibits come out in the haze's colour whatever their pictures, so none is read for them.
+TEST_F(ModelTest, AModelWhollyLostInTheHazeIsDrawnInItsColourWithoutReadingItsPicture) {
+    const Color green = Color::rgb(0x00ff00);
+    const Texture& picture = *ModelAsset::load(sampleFish)->parts().at(0).texture;
+    fish({0, 0, 0});
+    camera->setHaze({green, {1, 2}});
+    const Snapshot lost = Renderer::capture();
+    for (const Vec3 point : {Vec3(0, 0, 0.5f), Vec3(0, 0, -1)}) EXPECT_EQ(lost.at(pixelOf(point)), green);
+    EXPECT_TRUE(isWater(lost.at(pixelOf({0, 0, 3}))));
+    EXPECT_FALSE(picture.isUploaded());
+    // Half a haze still shows the picture through it.
+    camera->setHaze({green.withAlpha(0.99f), {1, 2}});
+    Renderer::capture();
+    EXPECT_TRUE(picture.isUploaded());
+}
+
 TEST_F(ModelTest, ShadowsFallAwayFromTheLightOntoTheFloorAndCostOneCall) {
     ModelPass::light().towardsLight = normalized(Vec3(1, 1, 0));
     const float floor = ModelPass::light().floorHeight;
@@ -170,6 +187,23 @@ TEST_F(ModelTest, AModelMadeReadyMeetsNoNewShaderWhenDrawn) {
     Renderer::capture();
     EXPECT_GT(Renderer::stats().drawCalls, static_cast<int>(samples.size()));
     EXPECT_EQ(Shader::compiledCount(), ready);
+}
+
+// The software rasteriser compiles each way of drawing at its first draw; a model made ready has it drawn once, into
+// one pixel of the next frame, so that the first frame to show such a part does not wait on it.
+TEST_F(ModelTest, EachNewWayOfDrawingAPreparedModelIsDrawnOnceInTheNextFrameOnly) {
+    Renderer::capture();
+    const ModelAsset& sample = *ModelAsset::load(sampleFish);
+    ModelPass::prepare(sample);
+    const Snapshot first = Renderer::capture();
+    const int ways = Renderer::stats().drawCalls;
+    EXPECT_EQ(ways, 3) << "its surface, its plain far look and its ink";
+    EXPECT_TRUE(isWater(first.at({0, 0}))) << "the frame covers the pixel again";
+    Renderer::capture();
+    EXPECT_EQ(Renderer::stats().drawCalls, 0);
+    ModelPass::prepare(sample);
+    Renderer::capture();
+    EXPECT_EQ(Renderer::stats().drawCalls, 0) << "a way already drawn is not drawn again";
 }
 
 TEST(ModelAsset, AFolderLoadsEachOfItsModelsOnceAndAMissingOneNone) {

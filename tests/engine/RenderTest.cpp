@@ -148,6 +148,49 @@ TEST(Texture, APngInMemoryDrawsAsItsPixelsAndADamagedOneIsAFault) {
                 testing::ThrowsMessage<Fault>(testing::HasSubstr("a test picture cannot be read")));
 }
 
+// A window's first frame reads every new picture it meets side by side: each still shows its own pixels, the right
+// way up and at every level.
+TEST(Texture, PicturesReadTogetherEachShowTheirOwnPixels) {
+    const auto pngOf = [](glm::ivec2 size, Color top, Color bottom) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < size.y; ++y) {
+            const glm::u8vec4 color = glm::u8vec4(glm::round((y < size.y / 2 ? top : bottom).vec() * 255.f));
+            for (int x = 0; x < size.x; ++x) pixels.insert(pixels.end(), {color.r, color.g, color.b, 255});
+        }
+        std::string png;
+        const auto append = [](void* to, void* data, int count) {
+            static_cast<std::string*>(to)->append(static_cast<const char*>(data), count);
+        };
+        stbi_write_png_to_func(append, &png, size.x, size.y, 4, pixels.data(), size.x * 4);
+        return Texture::fromPng(png, "a test picture");
+    };
+    const std::vector<Color> colors{Color::rgb(0xff0000), Color::rgb(0x00ff00), Color::rgb(0x0000ff),
+                                    Color::rgb(0xffff00), Color::rgb(0x00ffff), Color::rgb(0xff00ff)};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        pictures.push_back(pngOf({8 << (i % 3), 8}, colors[i], colors[(i + 1) % colors.size()]));
+    }
+    const Snapshot shot = Sheet::capture([&](SpriteBatch& batch) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const float left = 20 + 60 * static_cast<float>(i);
+            batch.rect(*pictures[i], Mat4(1), {{left, 100}, {left + 40, 140}}, wholeTexture, {});
+            // One pixel for the whole picture: its smallest level, the mean of its two halves.
+            batch.rect(*pictures[i], Mat4(1), {{left, 200}, {left + 1, 201}}, wholeTexture, {});
+        }
+    });
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int left = 20 + 60 * static_cast<int>(i);
+        const Vec4 top = colors[i].vec();
+        const Vec4 bottom = colors[(i + 1) % colors.size()].vec();
+        // A picture in memory has its top row at v = 0, which is drawn at the bottom of the rectangle.
+        EXPECT_THAT(shot.at({left + 20, 105}), isColor(top.r, top.g, top.b)) << i;
+        EXPECT_THAT(shot.at({left + 20, 135}), isColor(bottom.r, bottom.g, bottom.b)) << i;
+        const Vec4 mean = (top + bottom) / 2.f;
+        EXPECT_THAT(shot.at({left, 200}), isColor(mean.r, mean.g, mean.b)) << i;
+        EXPECT_TRUE(pictures[i]->isUploaded()) << i;
+    }
+}
+
 TEST(SpriteBatch, DrawsEachModeAndClips) {
     const Texture halfRed({1, 1}, Texture::Format::Rgba, {255, 0, 0, 128});
     Texture field({2, 1}, Texture::Format::Single);

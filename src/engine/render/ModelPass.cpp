@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
-#include <unordered_map>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -28,10 +30,11 @@ constexpr float leastShadowShare = 0.35f;
 
 using Look = ModelAsset::Look;
 
-/// The copies of one model seen by the camera.
+/// The copies of one model seen by the camera, apart from those wholly lost in its haze.
 struct Group {
     const ModelAsset* asset;
     std::vector<Model*> models;
+    bool hazed = false;
 };
 
 class InstanceTable {
@@ -71,6 +74,13 @@ public:
         glBindTexture(GL_TEXTURE_2D, name_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rowWidth, static_cast<GLsizei>(count), GL_RGBA, GL_FLOAT, rows_.data());
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    /// For a draw that reads no rows of its own.
+    void bind() const {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, name_);
         glActiveTexture(GL_TEXTURE0);
     }
 
@@ -136,8 +146,42 @@ bool isOpaque(const ModelAsset::Part& part) {
     return !part.blended && part.look != Look::Glow;
 }
 
+/// An opaque part lying wholly beyond a full haze comes out in the haze's colour whatever its picture and light, so
+/// it is drawn plain: its picture is then never read, which spares a gallery's far exhibits a decode and an upload
+/// each. Kelp keeps its sway, which moves the outline.
+std::string hazedSwitches(const ModelAsset::Part& part) {
+    return part.look == Look::Kelp ? "UNLIT KELP" : "UNLIT";
+}
+
 bool inkedWhenDrawn(const ModelAsset::Part& part) {
     return part.inked && isOpaque(part);
+}
+
+/// One way of drawing a part that the software rasteriser compiles for itself the first time it meets it, whatever
+/// the model: a program with its switches, blended or not, reading a picture or not.
+struct WarmUp {
+    const ModelAsset* asset = nullptr;
+    size_t part = 0;
+    std::string switches;
+    bool blended = false;
+    bool textured = false;
+};
+
+std::vector<WarmUp>& pendingWarmUps() {
+    static std::vector<WarmUp> pending;
+    return pending;
+}
+
+void queueWarmUp(WarmUp warmUp) {
+    static std::set<std::tuple<std::string, bool, bool>> queued;
+    if (queued.insert({warmUp.switches, warmUp.blended, warmUp.textured}).second)
+        pendingWarmUps().push_back(std::move(warmUp));
+}
+
+/// Stands in for a model's picture: the same kind of texture, with its levels, clamped at the edges.
+const Texture& standInPicture() {
+    static const Texture texture({2, 2}, Texture::Format::Rgba, std::vector<std::uint8_t>(2 * 2 * 4, 255));
+    return texture;
 }
 
 class Pass {
@@ -152,16 +196,26 @@ public:
     }
 
     void collect(std::span<Model* const> models) {
-        std::unordered_map<const ModelAsset*, size_t> groupOf;
+        std::map<std::pair<const ModelAsset*, bool>, size_t> groupOf;
         for (Model* model : models) {
             const ModelAsset* asset = model->asset();
             if (!asset || !ModelPass::isVisible(viewProjection_, model->boundsCenter(), model->boundsRadius()))
                 continue;
             model->markDrawn();
-            const auto [entry, isNew] = groupOf.try_emplace(asset, groups_.size());
-            if (isNew) groups_.push_back({asset, {}});
+            const bool hazed = isLostInHaze(*model);
+            const auto [entry, isNew] = groupOf.try_emplace({asset, hazed}, groups_.size());
+            if (isNew) groups_.push_back({asset, {}, hazed});
             groups_[entry->second].models.push_back(model);
         }
+    }
+
+    /// The pictures this pass will read for the first time, read side by side.
+    void readPictures() const {
+        std::vector<const Texture*> pictures;
+        forEachPart([&](const Group& group, size_t, const ModelAsset::Part& part) {
+            if (part.texture && !(group.hazed && isOpaque(part))) pictures.push_back(part.texture.get());
+        });
+        Texture::readTogether(pictures);
     }
 
     /// The floor first, so that shadows can lie on it whatever its bumps, and the rest after them.
@@ -223,6 +277,14 @@ public:
     }
 
 private:
+    /// Every point of it is at least as deep as the haze's far end, and the haze there hides all.
+    bool isLostInHaze(const Model& model) const {
+        const Camera::Haze& haze = camera_.haze();
+        if (haze.color.a < 1) return false;
+        const float nearest = (view_ * Vec4(model.boundsCenter(), 1)).z - model.boundsRadius();
+        return nearest >= haze.range.y;
+    }
+
     static int viewportHeight() {
         std::array<GLint, 4> viewport{};
         glGetIntegerv(GL_VIEWPORT, viewport.data());
@@ -238,7 +300,10 @@ private:
     }
 
     void drawPart(const Group& group, size_t index, const ModelAsset::Part& part, bool outline) {
-        const Shader& shader = Shader::get("model", switchesFor(part, outline));
+        const bool plain = group.hazed && !outline && isOpaque(part);
+        // Ink is one colour: it never reads the picture.
+        const bool textured = part.texture && !outline && !plain;
+        const Shader& shader = Shader::get("model", plain ? hazedSwitches(part) : switchesFor(part, outline));
         shader.use();
         setUniforms(shader, group);
         if (outline) {
@@ -254,7 +319,7 @@ private:
         for (size_t first = 0; first < group.models.size(); first += mostInstances) {
             const size_t count = std::min<size_t>(mostInstances, group.models.size() - first);
             instanceTable().fill(group, first, count, serial_);
-            if (part.texture) part.texture->bind(0);
+            if (textured) part.texture->bind(0);
             VertexArray::draw(0, part.indices.size(), static_cast<int>(count));
         }
     }
@@ -297,6 +362,7 @@ ModelPass::Light& ModelPass::light() {
 void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool shadows) {
     Pass pass(camera);
     pass.collect(models);
+    pass.readPictures();
     pass.drawOpaque(true);
     // The cheapest phones go without.
     if (shadows && Device::current().qualityLevel > 0) pass.drawShadows();
@@ -308,10 +374,48 @@ void ModelPass::draw(const Camera& camera, std::span<Model* const> models, bool 
 void ModelPass::prepare(const ModelAsset& asset) {
     for (size_t index = 0; index < asset.parts().size(); ++index) {
         const ModelAsset::Part& part = asset.parts()[index];
-        Shader::get("model", switchesFor(part, false));
-        if (inkedWhenDrawn(part)) Shader::get("model", switchesFor(part, true));
+        std::vector<WarmUp> ways{{&asset, index, switchesFor(part, false), !isOpaque(part), part.texture != nullptr}};
+        if (isOpaque(part)) ways.push_back({&asset, index, hazedSwitches(part)});
+        if (inkedWhenDrawn(part)) ways.push_back({&asset, index, switchesFor(part, true)});
+        for (WarmUp& way : ways) {
+            Shader::get("model", way.switches);
+            queueWarmUp(std::move(way));
+        }
         asset.bind(index);
     }
+}
+
+void ModelPass::warmUp() {
+    std::vector<WarmUp>& pending = pendingWarmUps();
+    if (pending.empty()) return;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    // A single pixel, which the frame's own clearing covers again.
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    for (const WarmUp& way : pending) {
+        const Shader& shader = Shader::get("model", way.switches);
+        shader.use();
+        shader.set("instances", 1);
+        shader.set("picture", 0);
+        shader.set("jointCount", 0);
+        glDepthMask(way.blended ? GL_FALSE : GL_TRUE);
+        if (way.blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        instanceTable().bind();
+        if (way.textured) standInPicture().bind(0);
+        way.asset->bind(way.part);
+        VertexArray::draw(0, std::min<size_t>(3, way.asset->parts()[way.part].indices.size()));
+    }
+    pending.clear();
+    Pass::finish();
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 bool ModelPass::isVisible(const Mat4& viewProjection, Vec3 center, float radius) {

@@ -29,6 +29,10 @@ public:
     /// Compiles the shaders the model's parts are drawn with, ink included, and uploads its parts, so that its first
     /// draw in a match meets nothing new. Its pictures are read when drawn and let go when idle. Needs a GL context.
     static void prepare(const ModelAsset& asset);
+    /// The software rasteriser compiles each way of drawing anew the first time it draws it, which would land in the
+    /// first frame to show such a part (a window's, a match's). So each new way that `prepare` met is drawn once here,
+    /// into one pixel of the frame's target before the frame clears it. The renderer calls it at the start of a frame.
+    static void warmUp();
 
     /// Whether a sphere is at least partly inside the view of this transform.
     static bool isVisible(const Mat4& viewProjection, Vec3 center, float radius);

@@ -79,6 +79,7 @@ void drawFrame(const RenderTarget* target) {
     std::vector<Camera*> cameras = Camera::listed();
     std::erase_if(cameras, [](const Camera* camera) { return camera->node().findAbove<ModelPicture>() != nullptr; });
     std::ranges::stable_sort(cameras, {}, &Camera::order);
+    ModelPass::warmUp();
     clear(emptyScreen);
     for (const Camera* camera : cameras) {
         if (camera->clearColor()) clear(*camera->clearColor());

@@ -175,6 +175,11 @@ void SpriteBatch::flush() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A window's first frame may meet several pages at once.
+    static std::vector<const Texture*> textures;
+    textures.clear();
+    for (const Run& run : std::span(runs_.data(), runCount_)) textures.push_back(run.texture);
+    Texture::readTogether(textures);
     size_t offset = 0;
     for (const Run& run : std::span(runs_.data(), runCount_)) {
         const Shader& shader = shaderFor(run.mode);

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -164,11 +165,33 @@ void Texture::readFile() const {
     for (int y = size.y; y-- > 0;) pixels_.insert(pixels_.end(), file.get() + y * row, file.get() + (y + 1) * row);
 }
 
-void Texture::upload() const {
+void Texture::readTogether(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> wanted;
+    for (const Texture* texture : textures) {
+        if (!texture || texture->name_ || !texture->levels_.empty() || texture->resource_.empty()) continue;
+        if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
+    }
+    if (wanted.size() < 2) return;
+    // A picture that cannot be read is left as it was, to fail at its own draw.
+    const auto ready = [](const Texture* texture) {
+        try {
+            texture->makeLevels();
+        } catch (const Fault&) {
+            texture->levels_.clear();
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (const Texture* texture : std::span(wanted).subspan(1))
+        others.push_back(std::async(std::launch::async, ready, texture));
+    ready(wanted.front());
+    for (std::future<void>& other : others) other.get();
+}
+
+void Texture::makeLevels() const {
     const bool isFile = !resource_.empty();
     const bool isColour = format_ == Format::Rgba;
     if (isFile) readFile();
-    const bool mipmapped = isColour && !pixels_.empty() && size_ != glm::ivec2(1);
+    mipmapped_ = isColour && !pixels_.empty() && size_ != glm::ivec2(1);
     std::vector<std::uint8_t> pixels = std::exchange(pixels_, {});
     pixels.resize(size_.x * size_.y * bytesPerPixel(format_));
     if (isColour) premultiply(pixels);
@@ -177,23 +200,33 @@ void Texture::upload() const {
     const bool isPage = isFile && png_.empty();
     if (isPage && Device::current().screenSize.x <= halfSizeScreenWidth && size % 2 == glm::ivec2(0))
         halve(pixels, size);
+    const int lastLevel = !mipmapped_ ? 0 : isPage ? smallestAtlasLevel : mostLevel(size);
+    levels_.clear();
+    levels_.push_back({std::move(pixels), size});
+    for (int level = 1; level <= lastLevel; ++level) {
+        const Level& larger = levels_.back();
+        Level smaller{nextLevel(larger.pixels, larger.size), glm::max(larger.size / 2, glm::ivec2(1))};
+        levels_.push_back(std::move(smaller));
+    }
+}
 
+void Texture::upload() const {
+    if (levels_.empty()) makeLevels();
+    const bool isColour = format_ == Format::Rgba;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    const int lastLevel = !mipmapped ? 0 : isPage ? smallestAtlasLevel : mostLevel(size);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, isColour ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isColour ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    for (int level = 1; level <= lastLevel; ++level) {
-        pixels = nextLevel(pixels, size);
-        size = glm::max(size / 2, glm::ivec2(1));
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels_.size()) - 1);
+    for (size_t level = 0; level < levels_.size(); ++level) {
+        const Level& pixels = levels_[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level), isColour ? GL_RGBA8 : GL_R8, pixels.size.x, pixels.size.y,
+                     0, isColour ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.pixels.data());
     }
-    if (isFile) uploadedFiles().push_back(this);
+    std::vector<Level>().swap(levels_);
+    if (!resource_.empty()) uploadedFiles().push_back(this);
 }
 
 void Texture::unload() const {

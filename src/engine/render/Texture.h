@@ -37,11 +37,25 @@ public:
     /// Uploads if need be. On the GPU colours are premultiplied by alpha.
     void bind(int unit = 0) const;
     unsigned glName() const;
+    /// Whether its pixels are on the GPU now: a file or PNG texture is not until first drawn, nor once let go.
+    bool isUploaded() const { return name_ != 0; }
     /// Frees the file textures that have not been drawn for a while; they are read again when wanted.
     static void unloadIdle();
+    /// Reads the files and PNGs among these that are not on the GPU side by side, a thread each, and readies their
+    /// levels, so that a frame meeting many new pages waits for the slowest rather than for all of them in turn. The
+    /// upload stays with each first draw; one that cannot be read says so there, as it would have alone.
+    static void readTogether(std::span<const Texture* const> textures);
 
 private:
+    /// The pixels of one level as they go to the GPU.
+    struct Level {
+        std::vector<std::uint8_t> pixels;
+        glm::ivec2 size{0};
+    };
+
     void readFile() const;
+    /// Reads and readies every level; touches no GL, so distinct textures may do it on threads of their own.
+    void makeLevels() const;
     void upload() const;
     void unload() const;
 
@@ -52,6 +66,9 @@ private:
     Format format_ = Format::Rgba;
     bool repeating_ = false;
     mutable std::vector<std::uint8_t> pixels_;
+    /// Between `makeLevels` and the upload only.
+    mutable std::vector<Level> levels_;
+    mutable bool mipmapped_ = false;
     mutable unsigned name_ = 0;
     mutable double lastDrawn_ = 0;
 };

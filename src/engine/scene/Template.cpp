@@ -105,8 +105,21 @@ private:
     std::vector<std::pair<Component*, const Element*>> components_;
 };
 
-const Template* Template::load(const std::string& path) {
+namespace {
+
+std::map<std::string, const Template*>& loadedTemplates() {
     static std::map<std::string, const Template*> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+bool Template::isLoaded(const std::string& path) {
+    return loadedTemplates().contains(path);
+}
+
+const Template* Template::load(const std::string& path) {
+    std::map<std::string, const Template*>& loaded = loadedTemplates();
     if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
     const auto xml = Resources::read(fileOf(path));
     if (!xml) {

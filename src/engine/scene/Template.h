@@ -13,6 +13,8 @@ public:
     static const Template* load(const std::string& path);
     /// The same, but a missing one throws too.
     static const Template& require(const std::string& path);
+    /// Whether `load` has read it already, so that making one costs no reading.
+    static bool isLoaded(const std::string& path);
     /// Every template directly in a folder; none when there is no such folder.
     static std::vector<const Template*> loadFolder(const std::string& folder);
     /// From XML with plain <Node> and <Add> elements only.

@@ -45,16 +45,17 @@ void HandbookFish::onDestroy() {
     GameEvents::OnFishDataChange.unsubscribe(this);
 }
 
-// The panel lives on the set's canvas, so it follows the exhibit's column on and off.
-void HandbookFish::onEnable() {
-    if (panel) panel->setActive(true);
-}
-
+// The panel lives on the set's canvas, so it leaves with the exhibit's column; it comes back only near the camera,
+// placed by the frame's late update before anything is drawn.
 void HandbookFish::onDisable() {
     if (panel) panel->setActive(false);
 }
 
 void HandbookFish::lateUpdate() {
+    placePanel();
+}
+
+void HandbookFish::placePanel() {
     if (!panel) return;
     const Camera* camera = Camera::main();
     const Vec3 point = GetClickPosition();

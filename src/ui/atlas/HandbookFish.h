@@ -46,12 +46,13 @@ public:
 
 protected:
     void wake() override;
-    void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
     void onDestroy() override;
 
 private:
+    /// Over the exhibit while it is near the camera and in front of it, else hidden.
+    void placePanel();
     void showNumbers(int curLvl, int curExp, int need);
     void readLevel(int id, int& level, int& exp) const;
 };

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/core/MyTools.h"
@@ -38,20 +40,49 @@ void ShowHandbook::onDestroy() {
 }
 
 void ShowHandbook::ShowHandbookDefault(bool isTurn) {
-    handbookContent->setActive(true);
-    handbookSpecial->setActive(false);
     if (HandbookCameraControl* camera = HandbookCameraControl::Instance())
         camera->SetHandbookCameraPosition(Vec3(0), isTurn);
+    stageExhibits(handbookFishes);
+    handbookContent->setActive(true);
+    handbookSpecial->setActive(false);
 }
 
 void ShowHandbook::ShowHandbookSpecial(bool isTurn) {
-    handbookContent->setActive(false);
-    handbookSpecial->setActive(true);
     if (HandbookCameraControl* camera = HandbookCameraControl::Instance())
         camera->SetHandbookCameraPosition(Vec3(0), isTurn);
+    stageExhibits(handbookSpecialFishes);
+    handbookContent->setActive(false);
+    handbookSpecial->setActive(true);
+}
+
+void ShowHandbook::stageExhibits(const std::vector<Handle<HandbookFish>>& column) {
+    const HandbookCameraControl* rig = HandbookCameraControl::Instance();
+    const Node* lens = rig && rig->handbookCamera ? rig->handbookCamera.get() : nullptr;
+    const Vec3 eye = lens ? lens->position() : Vec3(0);
+    const Vec3 ahead = lens ? lens->forward() : Vec3(0);
+    toShow_ = column;
+    // Those ahead of the camera, nearest first, then those behind it.
+    std::ranges::stable_sort(toShow_, {}, [&](const Handle<HandbookFish>& fish) {
+        const Vec3 towards = fish->node().position() - eye;
+        return std::pair(glm::dot(towards, ahead) < 0, glm::length(towards));
+    });
+    for (size_t index = 0; index < toShow_.size(); ++index) {
+        toShow_[index]->node().setActive(index < static_cast<size_t>(exhibitsAtOnce));
+    }
+    toShow_.erase(toShow_.begin(), toShow_.begin() + std::min<std::ptrdiff_t>(exhibitsAtOnce, std::ssize(toShow_)));
+}
+
+void ShowHandbook::update() {
+    // Never idle: a column may be shown again at any time.
+    const auto count = std::min<std::ptrdiff_t>(exhibitsPerFrame, std::ssize(toShow_));
+    for (std::ptrdiff_t index = 0; index < count; ++index) {
+        if (toShow_[index]) toShow_[index]->node().setActive(true);
+    }
+    toShow_.erase(toShow_.begin(), toShow_.begin() + count);
 }
 
 void ShowHandbook::HideHandbookContent() {
+    toShow_.clear();
     handbookContent->setActive(false);
     handbookSpecial->setActive(false);
     if (HandbookCameraControl* camera = HandbookCameraControl::Instance())

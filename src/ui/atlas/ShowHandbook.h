@@ -15,6 +15,10 @@ class ShowHandbook : public Component {
 public:
     /// Taps further than this from every exhibit, in canvas units, hit nothing.
     static constexpr float tapReach = 150;
+    /// A column shows its exhibits nearest the camera at once and the rest, far down the gallery and lost in its haze,
+    /// over the frames after, so that the first frame is not the one that draws every fish of the game.
+    static constexpr int exhibitsAtOnce = 6;
+    static constexpr int exhibitsPerFrame = 12;
 
     static ShowHandbook* Instance() { return instance_; }
     /// A world point as a point of the main canvas, as the player sees it through the main camera; `projection`
@@ -37,8 +41,13 @@ public:
 
 protected:
     void wake() override;
+    void update() override;
     void onDestroy() override;
 
 private:
+    /// Switches the column's exhibits off but the nearest to the camera, and queues the rest, nearest first.
+    void stageExhibits(const std::vector<Handle<HandbookFish>>& column);
+
     static inline ShowHandbook* instance_ = nullptr;
+    std::vector<Handle<HandbookFish>> toShow_;
 };

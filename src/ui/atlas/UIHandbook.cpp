@@ -55,6 +55,8 @@ void UIHandbook::close() {
     if (!IsShow()) return;
     UIWindow::close();
     if (ShowHandbook* set = ShowHandbook::Instance()) set->HideHandbookContent();
+    // And its water and camera, or the lobby would be drawn through them.
+    if (HandbookCameraControl* camera = HandbookCameraControl::Instance()) camera->ShowOrHideBg(true);
 }
 
 void UIHandbook::OnClickDefaultFish() {

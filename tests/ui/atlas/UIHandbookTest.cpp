@@ -113,7 +113,60 @@ TEST_F(UIHandbookTest, ClosedFromTheStackItTakesTheExhibitsAlong) {
         EXPECT_FALSE(handbook->node().activeSelf());
         EXPECT_FALSE(set.handbookContent->activeSelf()) << special;
         EXPECT_FALSE(set.handbookSpecial->activeSelf()) << special;
+        // Its water and camera too, or the lobby would be drawn through them.
+        EXPECT_FALSE(camera().handbookBg->activeSelf()) << special;
+        EXPECT_FALSE(camera().handbookCamera->activeSelf()) << special;
     }
+}
+
+TEST_F(UIHandbookTest, OnlyTheNearExhibitsOfTheShownColumnShowTheirPanels) {
+    user.setCurrentRoleId(1);
+    const auto shownPanels = [](const std::vector<Handle<HandbookFish>>& column) {
+        std::vector<int> shown;
+        for (const Handle<HandbookFish>& fish : column) {
+            if (fish->panel->activeSelf()) shown.push_back(fish->fishId);
+        }
+        return shown;
+    };
+    ShowHandbook::projection = [](Vec3 world) { return Vec2(world.x, world.z); };
+    for (int opening = 0; opening < 2; ++opening) {
+        handbook->show();
+        Scene::runFrame(1.0 / 60);
+        ShowHandbook& set = *ShowHandbook::Instance();
+        // The camera stands before the first exhibits, and the column not shown keeps every panel hidden.
+        EXPECT_THAT(shownPanels(set.handbookFishes), ElementsAre(1)) << opening;
+        EXPECT_THAT(shownPanels(set.handbookSpecialFishes), ElementsAre()) << opening;
+        WindowManage::Instance().closeCurrentWindow();
+        EXPECT_THAT(shownPanels(set.handbookFishes), ElementsAre()) << opening;
+    }
+}
+
+TEST_F(UIHandbookTest, TheExhibitsNearestTheCameraShowAtOnceAndTheRestOverTheNextFrames) {
+    ShowHandbook::projection = [](Vec3 world) { return Vec2(world.x, world.z); };
+    const auto shown = [](const std::vector<Handle<HandbookFish>>& column) {
+        std::vector<int> ids;
+        for (const Handle<HandbookFish>& fish : column) {
+            if (fish->node().activeSelf()) ids.push_back(fish->fishId);
+        }
+        return ids;
+    };
+    // The camera goes to the tenth exhibit's stop, beside the ninth: the nearest down the gallery come first.
+    user.setCurrentRoleId(10);
+    handbook->show();
+    ShowHandbook& set = *ShowHandbook::Instance();
+    EXPECT_THAT(shown(set.handbookFishes), ElementsAre(9, 10, 11, 12, 13, 14));
+    Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(shown(set.handbookFishes).size(), size_t(ShowHandbook::exhibitsAtOnce + ShowHandbook::exhibitsPerFrame));
+    for (int frame = 0; frame < 4; ++frame) Scene::runFrame(1.0 / 60);
+    EXPECT_EQ(shown(set.handbookFishes).size(), set.handbookFishes.size());
+    // The other column, and this one again after it closes, start over from the camera.
+    handbook->OnClickSpecialFish();
+    EXPECT_EQ(shown(set.handbookSpecialFishes).size(), size_t(ShowHandbook::exhibitsAtOnce));
+    WindowManage::Instance().closeCurrentWindow();
+    Scene::runFrame(1.0 / 60);
+    user.setCurrentRoleId(1);
+    handbook->show();
+    EXPECT_THAT(shown(set.handbookFishes), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(UIHandbookTest, AFingerOnAnExhibitOpensThatFishAndAFingerOnOpenWaterNothing) {
