@@ -67,7 +67,7 @@ void atlasOpenAndScroll(benchmark::State& state) {
     auto& scroll = atlas->node().child<ScrollView>("Window/Bg/AtlasContent");
     std::vector<double> times;
     int frame = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         // Down over the whole list and back, a full sweep every two seconds.
         const float phase = static_cast<float>(frame++ % 120) / 120.0f;
         const double ms = frameMilliseconds(target, [&] { scroll.setVerticalPosition(std::abs(1 - 2 * phase)); });

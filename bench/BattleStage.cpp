@@ -135,8 +135,11 @@ int BattleStage::trianglesOfOneFish() {
 void BattleStage::addFish(int index, int count) {
     const int columns = std::max(1, static_cast<int>(std::round(std::sqrt(count * arenaHalfWidth / arenaHalfDepth))));
     const int rows = (count + columns - 1) / columns;
-    const float x = -arenaHalfWidth + (index % columns + 0.5f) * (2 * arenaHalfWidth / columns);
-    const float z = -arenaHalfDepth + (static_cast<float>(index / columns) + 0.5f) * (2 * arenaHalfDepth / rows);
+    const int column = index % columns, row = index / columns;
+    const float x =
+        -arenaHalfWidth + (static_cast<float>(column) + 0.5f) * (2 * arenaHalfWidth / static_cast<float>(columns));
+    const float z =
+        -arenaHalfDepth + (static_cast<float>(row) + 0.5f) * (2 * arenaHalfDepth / static_cast<float>(rows));
     Node& fish = Template::parse(fishXml, "bench fish").instantiate();
     fish.add<Swimmer>().setCircle({x, 1, z}, 0.8f, 3 + static_cast<float>(index % 5) * 0.4f, static_cast<float>(index));
 }

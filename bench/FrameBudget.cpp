@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +14,7 @@ namespace frames {
 
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
-    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -28,7 +29,7 @@ double frameMilliseconds(const RenderTarget& target, const std::function<void()>
 
 std::vector<double> measure(benchmark::State& state, const RenderTarget& target, const std::function<void()>& work) {
     std::vector<double> times;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         const double milliseconds = frameMilliseconds(target, work);
         state.SetIterationTime(milliseconds / 1000);
         times.push_back(milliseconds);

@@ -31,7 +31,7 @@ double median(std::vector<double> values) {
 /// whistle; "whole_s" adds the loading screen, the opponent cards and the settlement.
 void battleUnderTheDriver(benchmark::State& state) {
     MatchSession& session = MatchSession::instance();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         const auto start = std::chrono::steady_clock::now();
         const double match = session.playBattle();
         const double whole = seconds(start);
@@ -60,7 +60,7 @@ void matchFrame(benchmark::State& state) {
     state.counters["prey"] = static_cast<double>(prey.monsters().size());
     std::vector<double> frames;
     int ongoing = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         const auto start = std::chrono::steady_clock::now();
         Frames::run();
         const double took = seconds(start);

@@ -54,7 +54,7 @@ void memoryOverMatches(benchmark::State& state) {
     double afterLast = 0;
     double heapAfterFirst = 0;
     double heapAfterLast = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         for (int match = 0; match < matches; ++match) {
             session.enterMatch();
             drawOnce();

@@ -55,7 +55,7 @@ void saveRecord(benchmark::State& state) {
     user.setAllData();
 
     std::vector<double> times;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         const auto start = std::chrono::steady_clock::now();
         user.Save();
         const double milliseconds =

@@ -56,7 +56,7 @@ void startToFirstFrame(benchmark::State& state) {
         return std::filesystem::path(pattern);
     }();
     double seconds = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         // Where the time goes, each step's end since the start: the program loaded, the profile, the sound, the
         // drawing context, the first scene, its first frame.
         state.counters["loaded_s"] = secondsSinceProcessStart();

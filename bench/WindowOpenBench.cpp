@@ -85,7 +85,7 @@ void everyWindowFirstOpen(benchmark::State& state) {
 
     std::vector<std::pair<Split, std::string>> opened;
     std::vector<std::string> refused;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts
         for (const std::string& windowClass : WindowManage::windowClasses()) {
             if (windowClass == "UIMain") continue;  // the lobby itself, made before the first frame
             if (!chosen(windowClass)) continue;
@@ -108,6 +108,7 @@ void everyWindowFirstOpen(benchmark::State& state) {
     std::ranges::sort(opened, std::greater{});
     const double slowest = opened.empty() ? 0 : opened.front().first.total();
     std::vector<double> times;
+    times.reserve(opened.size());
     for (const auto& [split, windowClass] : opened) times.push_back(split.total());
     state.counters["windows"] = static_cast<double>(opened.size());
     state.counters["refused"] = static_cast<double>(refused.size());

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <locale>
 #include <variant>
 
@@ -63,9 +64,7 @@ void play(const StartOptions& options) {
     Audio::close();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     // Numbers are written and read with a "." whatever the desktop's own language says.
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
@@ -81,4 +80,16 @@ int main(int argc, char** argv) {
         return failed;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        // Even the report of the failure failed (out of memory, say): say what can still be said without it.
+        std::fputs("gulpmaw: stopped on an error it could not describe\n", stderr);
+        return failed;
+    }
 }

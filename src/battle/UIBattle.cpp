@@ -24,6 +24,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
@@ -252,7 +253,7 @@ Routine UIBattle::countdown() {
     for (int step = 0; step <= lastCountdownPicture; ++step) {
         countdownShown_ = step;
         picture.setStateIndex(step);
-        if (step == 0) SoundManager::Manage().playEffect("StartCount");
+        if (step == 0) SoundManager::Manage().playEffect(SoundName::StartCount);
         if (step == lastCountdownPicture) {
             GameConfig::GameOngoing = true;
             GameEvents::OnGameFormalStart.raise();
@@ -325,11 +326,11 @@ void UIBattle::showLastSeconds(int left, bool first) {
     lastSecondsTween_.kill();
     number.node().setLocalScale(tipPopScale);
     lastSecondsTween_ = Tween::scale(number.node(), 1, lastSecondsPopSeconds);
-    if (first) SoundManager::Manage().playEffect("CountTime");
+    if (first) SoundManager::Manage().playEffect(SoundName::GoonCountTime);
 }
 
 void UIBattle::OnBattleTimeOver() {
-    SoundManager::Manage().playEffect("Whistle");
+    SoundManager::Manage().playEffect(SoundName::Whistle);
     RoleManage::Instance()->onGamePause(true);
     // Nothing may end, pay or open an offer between the whistle and the result; overtime sets it again.
     GameConfig::GameOngoing = false;

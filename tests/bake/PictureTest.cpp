@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -49,8 +50,10 @@ TEST_F(PictureTest, AFolderTooBigForOnePageSpillsOverWithoutOverlaps) {
     std::string pictures;
     for (int i = 0; i < count; ++i) {
         const std::string id = std::to_string(i);
-        pictures += "<picture name='" + id + "' width='290' height='" + std::to_string(290 - i) +
-                    "'><rect width='290' height='290' fill='rgb(" + id + ",0,0)'/></picture>";
+        pictures += fmt::format(
+            "<picture name='{}' width='290' height='{}'><rect width='290' height='290' "
+            "fill='rgb({},0,0)'/></picture>",
+            id, 290 - i, id);
     }
     sheet("A", pictures);
     ASSERT_THAT(run().errors, IsEmpty());

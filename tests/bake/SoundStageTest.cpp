@@ -168,7 +168,7 @@ TEST_F(SoundStageTest, ShippedTunesLoopSmoothlyAndEveryClipSitsAtItsLoudness) {
         const double wanted = (tune ? -29 : -16) + levelOf("content/sounds/" + name + ".sound");
         EXPECT_NEAR(decibels(loudness), wanted, 1.5);
     }
-    EXPECT_EQ(tunes, 5);
+    EXPECT_EQ(tunes, 9);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         const auto file = project / "content/tables" / (table + ".json");
         const std::string sound = readFile(file);
         writeFile(file, std::string(sound).replace(sound.find(from), from.size(), to));
-        const auto errors = bake();
+        auto errors = bake();
         writeFile(file, sound);
         return errors;
     }

@@ -49,7 +49,12 @@ TEST_F(ArenaShotTest, TheMatchCameraSeesTheArenasCreaturesWithinTheDrawBudget) {
     Template::require("Scenery/Ocean").instantiate();
     std::vector<Vec3> points;
     // Spread over the arena as a map's spawn points are.
-    for (int i = 0; i < 40; ++i) points.push_back(Vec3(-55 + (i % 8) * 15.7f, 0, -55 + (i / 8) * 27.5f));
+    constexpr int pointCount = 40;
+    points.reserve(pointCount);
+    for (int i = 0; i < pointCount; ++i) {
+        const int column = i % 8, row = i / 8;
+        points.push_back(Vec3(-55 + static_cast<float>(column) * 15.7f, 0, -55 + static_cast<float>(row) * 27.5f));
+    }
     MonsterManage::Instance()->initMonsters(points);
     Boss& boss = Template::require("Boss/Boss").instantiate().get<Boss>();
     boss.initBoss(points);

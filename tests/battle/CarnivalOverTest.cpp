@@ -27,6 +27,7 @@
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 #include "support/ShippedTexts.h"
+#include "support/VideoCard.h"
 
 namespace {
 
@@ -58,12 +59,6 @@ protected:
         OvraGlogbal::Instance()->Init();
     }
     ~CarnivalOverTest() override { Scene::quit(); }
-
-    static void watch() {
-        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
-        ASSERT_TRUE(UIAdCard::instance().isOpen());
-        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
-    }
 
     UICarnivalOver& open() {
         UICarnivalOver& window = *WindowManage::Instance().getWindow<UICarnivalOver>();
@@ -131,7 +126,7 @@ TEST_F(CarnivalOverTest, EveryWayPaysOnceDoubledOnlyForAWatchedVideoThenHandsBac
             window.btnCallBack_one();  // The video's answer decides.
             EXPECT_FALSE(window.rewardShown());
             if (!c.watched) window.videoAnswer(false);
-            watch();  // Watched to the end; after a refusal, too late.
+            watchVideo();  // Watched to the end; after a refusal, too late.
         } else {
             window.btnCallBack_one();
             window.btnCallBack_one();

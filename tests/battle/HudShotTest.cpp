@@ -16,7 +16,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
-#include "engine/core/Resources.h"
 #include "engine/motion/Animation.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
@@ -26,10 +25,10 @@
 #include "framework/core/MyTools.h"
 #include "framework/core/Utils.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/VeyImageState.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -39,11 +38,7 @@ class HudShotTest : public BattleProfile {
 protected:
     HudShotTest() {
         GameWindow::requireContext();
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas">
             <Node name="Sea" component="Image" picture="Theme/Sea" anchor="fill"/></Node>)")
                       .instantiate();
@@ -248,6 +243,7 @@ TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
     EXPECT_EQ(tips.show(5), 5);
     for (int round = 0; round < 3; ++round) {
         std::vector<int> drawn;
+        drawn.reserve(6);
         for (int kill = 0; kill < 6; ++kill) drawn.push_back(tips.show(6 + kill + round));
         EXPECT_THAT(drawn, UnorderedElementsAre(6, 7, 8, 9, 10, 11)) << "round " << round;
     }

@@ -29,6 +29,7 @@
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 #include "support/ShippedTexts.h"
+#include "support/VideoCard.h"
 
 namespace {
 
@@ -61,13 +62,6 @@ protected:
     ~LiveOverTest() override {
         UIBattle::loadMap = {};
         Scene::quit();
-    }
-
-    /// Runs until the card has played its video and closed by itself.
-    static void watch() {
-        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
-        ASSERT_TRUE(UIAdCard::instance().isOpen());
-        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
     }
 
     UILiveOver& open() {
@@ -151,7 +145,7 @@ TEST_F(LiveOverTest, AWatchedVideoTriplesTheGemsAndEveryWayHomeLeavesOnce) {
             window.btnCallBack_one();  // The video's answer decides.
             EXPECT_EQ(gameOvers, 0);
             if (!c.watched) window.videoAnswer(false);
-            watch();  // Watched to the end; after a refusal, too late.
+            watchVideo();  // Watched to the end; after a refusal, too late.
         } else {
             window.btnCallBack_one();
             window.btnCallBack_one();

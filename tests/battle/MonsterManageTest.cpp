@@ -130,7 +130,7 @@ TEST_F(MonsterManageTest, ABotsMealCountsNothingForThePlayerAndThePlayersCountsO
     int volumeChanges = 0;
     std::vector<std::string> tips;
     GameEvents::OnSomeActorVolumeChange.subscribe(&mouth, [&](bool) { ++volumeChanges; });
-    GameEvents::OnPlayerBattleTips.subscribe(&mouth, [&](Vec3, int, std::string text) { tips.push_back(text); });
+    GameEvents::OnPlayerBattleTips.subscribe(&mouth, [&](Vec3, int, const std::string& text) { tips.push_back(text); });
     GameConfig::thisGameEatFoodNumber = 0;
     Monster& byBot = *spawner.monsters()[0];
     Monster& byPlayer = *spawner.monsters()[1];

@@ -9,7 +9,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Config.h"
-#include "engine/core/Resources.h"
 #include "engine/core/WallClock.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/Animation.h"
@@ -19,8 +18,6 @@
 #include "framework/data/rows/DSuffix.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 #include "services/GameLink.h"
 #include "services/adverts/AfterVideo.h"
@@ -28,6 +25,8 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
+#include "support/ShippedTexts.h"
+#include "support/VideoCard.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ using testing::ElementsAre;
 class ResultsTest : public BattleProfile {
 protected:
     ResultsTest() : manager(*RoleManage::Instance()), player(makePlayer()) {
-        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
         std::vector<DTalent> talents(8);
         for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
         DataManage::Instance().cacheTable("DTalent", talents);
@@ -45,10 +43,7 @@ protected:
         suffixes[0].id = 1, suffixes[0].Order = "K", suffixes[0].Indes = 3;
         suffixes[1].id = 2, suffixes[1].Order = "M", suffixes[1].Indes = 6;
         DataManage::Instance().cacheTable("DSuffix", suffixes);
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         manager.MyControlPlayer = &player;
         manager.RoleControls = {&player};
         manager.AllAiRoles.clear();
@@ -235,13 +230,6 @@ protected:
     }
     ~OfferVideoTest() override { Scene::quit(); }
 
-    /// Runs until the card has played its video and closed by itself.
-    void watch() {
-        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
-        ASSERT_TRUE(UIAdCard::instance().isOpen());
-        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
-    }
-
     std::vector<int> resumes;
 };
 
@@ -251,7 +239,7 @@ TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNot
     revive.btnCallBack_goonBtn();
     revive.btnCallBack_goonBtn();
     revive.btnCallBack_noBtn();
-    watch();
+    watchVideo();
     EXPECT_THAT(resumes, ElementsAre(0));
     EXPECT_FALSE(revive.IsShow());
 
@@ -260,7 +248,7 @@ TEST_F(OfferVideoTest, PressingAcceptAgainOrRefusingWhileTheVideoPlaysChangesNot
     overtime.btnCallBack_goonBtn();
     overtime.btnCallBack_goonBtn();
     overtime.btnCallBack_noBtn();
-    watch();
+    watchVideo();
     EXPECT_THAT(resumes, ElementsAre(0, UIContinue::extraSeconds));
     EXPECT_EQ(GameConfig::recoveryTime, -1 + UIContinue::extraSeconds);
     EXPECT_FALSE(GameConfig::OnGameOver);

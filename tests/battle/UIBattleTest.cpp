@@ -12,7 +12,6 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -20,12 +19,11 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DLive.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "support/RecordProfile.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -90,7 +88,7 @@ protected:
 TEST_F(UIBattleTest, TheCountdownShowsThreeTwoOneGoAndStartsTheMatchOnGo) {
     battle.Show(MatchType::Battle);
     std::vector<int> pictures;
-    for (double t = 0; t < 5; t += frame) {
+    for (int step = 0; step < 5 * 30; ++step) {
         if (pictures.empty() || pictures.back() != battle.countdownStepShown())
             pictures.push_back(battle.countdownStepShown());
         if (pictures.back() != 3 && pictures.back() != -1) {
@@ -407,11 +405,7 @@ TEST_F(UIBattleTest, APauseTakesEachModesWholeLayerAwayWithTheJawsAndTheBanner) 
 }
 
 TEST_F(UIBattleTest, TheHarpoonBossesAreAnnouncedInWords) {
-    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-    LocalizationHelper::Init(
-        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-        [](Language language) { return language; });
-    LocalizationHelper::setCurrentLanguage(Language::English);
+    useShippedTablesAndTexts();
     GameConfig::isPartyHarpoonsModel = true;
     showAndCountDown(MatchType::Party);
     const Node& banner = battle.node().child("FightScene/HornBossComing");

@@ -36,7 +36,10 @@ protected:
         }
         Node& made = Template::parse(xml + "</Node>").instantiate(windows);
         made.setName(name);
-        for (const auto& [button, closing] : buttons) {
+        for (const auto& entry : buttons) {
+            // Named copies: the closure may not capture a structured binding in every compiler.
+            const auto& button = entry.first;
+            const bool closing = entry.second;
             made.child<Button>(button).onClick.subscribe(&made, [this, &made, button, closing] {
                 tapped.push_back(made.name() + "/" + button);
                 if (closing) made.setActive(false);

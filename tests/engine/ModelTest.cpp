@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr Color water = Color::rgb(0x000000);
 const std::string sampleFish = "Sample/Fish";
 
 Node& make(const std::string& xml) {
@@ -74,7 +73,11 @@ TEST_F(ModelTest, DrawsWhereItsNodeIsAndNothingOutsideTheViewOrWhileOff) {
 }
 
 TEST_F(ModelTest, CopiesShareTheirDrawCallsAndKeepTheirOwnTints) {
-    for (int i = 0; i < 24; ++i) fish({(i % 6 - 2.5f) * 1.2f, 0, (i / 6 - 1.5f) * 2.5f}, R"(tint="#00ff00")");
+    for (int i = 0; i < 24; ++i) {
+        const int column = i % 6, row = i / 6;
+        fish({(static_cast<float>(column) - 2.5f) * 1.2f, 0, (static_cast<float>(row) - 1.5f) * 2.5f},
+             R"(tint="#00ff00")");
+    }
     Node& red = fish({0, 0, 5.5f}, R"(tint="#ff0000")");
     const Snapshot shot = Renderer::capture();
     EXPECT_EQ(Renderer::stats().drawCalls, 2);
@@ -206,6 +209,7 @@ TEST_F(ModelTest, EachNewWayOfDrawingAPreparedModelIsDrawnOnceInTheNextFrameOnly
 TEST(ModelAsset, AFolderLoadsEachOfItsModelsOnceAndAMissingOneNone) {
     const std::vector<const ModelAsset*> samples = ModelAsset::loadFolder("Sample");
     std::vector<std::string> names;
+    names.reserve(samples.size());
     for (const ModelAsset* asset : samples) names.push_back(asset->name());
     EXPECT_THAT(names, testing::ElementsAre("Sample/Fish", "Sample/Floor", "Sample/Kelp"));
     EXPECT_EQ(samples.front(), ModelAsset::load(sampleFish)) << "kept, not read again";

@@ -83,7 +83,8 @@ TEST(SpriteBatch, SharesDrawCallsWithoutChangingWhatIsOnTop) {
     const Texture red({1, 1}, Texture::Format::Rgba, {255, 0, 0, 255});
     const Texture green({1, 1}, Texture::Format::Rgba, {0, 255, 0, 255});
     const Snapshot shot = Sheet::capture([&](SpriteBatch& batch) {
-        for (float y = 0; y < 900; y += 100) {
+        for (int row = 0; row < 9; ++row) {
+            const float y = 100.f * static_cast<float>(row);
             batch.rect(red, Mat4(1), {{0, y}, {300, y + 80}}, wholeTexture, {});
             batch.rect(green, Mat4(1), {{100, y}, {300, y + 80}}, wholeTexture, {});
             batch.rect(red, Mat4(1), {{200, y}, {300, y + 80}}, wholeTexture, {});

@@ -34,7 +34,7 @@ TEST_F(ObjectPoolTest, AParkedObjectComesBackActiveAtScaleOneAndIsQueuedOnce) {
     prey.SetActive(false);
     prey.SetActive(false);
     EXPECT_EQ(pool.getPoolNum(prey.type()), 1);
-    EXPECT_EQ(prey.node().parent(), &pool._ObjectCemetery());
+    EXPECT_EQ(prey.node().parent(), &pool.objectCemetery());
     EXPECT_FALSE(prey.node().active());
 
     Prey& again = take();
@@ -68,7 +68,7 @@ TEST_F(ObjectPoolTest, AnObjectOfNoPoolIsParkedButNeverHandedOut) {
     Prey& stray = Node::create("Stray").add<Prey>();
     stray.setType("Food");
     stray.SetActive(false);
-    EXPECT_EQ(stray.node().parent(), &pool._ObjectCemetery());
+    EXPECT_EQ(stray.node().parent(), &pool.objectCemetery());
     EXPECT_NE(&take("Food"), &stray);
 }
 

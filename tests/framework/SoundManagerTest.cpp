@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -58,6 +62,16 @@ TEST(SoundManagerTest, SixtySourcesAtMostAndAMissingClipIsSilentForGood) {
     EXPECT_EQ(sound.playEffect("Hum"), nullptr);
     EXPECT_EQ(sound.getAudioClipByName("Hum"), nullptr);
     EXPECT_EQ(lookups, 1);
+}
+
+TEST(SoundManagerTest, EveryNamedClipIsShippedAndEveryShippedClipIsNamed) {
+    std::set<std::string> named(SoundName::all.begin(), SoundName::all.end());
+    EXPECT_EQ(named.size(), SoundName::all.size()) << "two constants name one clip";
+    const std::vector<std::string> shipped = Resources::list("Sound", ".wav");
+    std::set<std::string> baked;
+    for (const std::string& path : shipped) baked.insert(path.substr(path.rfind('/') + 1));
+    EXPECT_EQ(named, baked);
+    for (const char* name : SoundName::all) EXPECT_NE(SoundManager::Manage().getAudioClipByName(name), nullptr) << name;
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::FloatEq;
 
 class WidgetsTest : public CanvasFixture {
 protected:

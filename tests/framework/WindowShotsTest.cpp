@@ -4,14 +4,13 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/MyTools.h"
-#include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/windows/WindowManage.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -59,11 +58,7 @@ const std::string TipsXml = R"(<Node name="Tips" component="UITips">
 class WindowShotsTest : public testing::Test {
 protected:
     WindowShotsTest() {
-        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         Node& ui = Template::parse(R"(<Node name="UI" component="Canvas"><Node name="Windows" anchor="fill"/></Node>)")
                        .instantiate();
         Template::parse(TipsXml).instantiate(&ui);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ protected:
 
     static std::vector<int> ids(const std::vector<TaskData*>& tasks) {
         std::vector<int> all;
+        all.reserve(tasks.size());
         for (const TaskData* task : tasks) all.push_back(task->taskDataId);
         return all;
     }
@@ -127,7 +129,7 @@ TEST_F(TaskRulesTest, ANetworkCheckThatFailsOnTheWayStillAnswersSoTheNextCanRun)
     std::vector<bool> answers;
     GameEvents::OnNetworkChange.subscribeForever([&](bool reachable) { answers.push_back(reachable); });
     int checks = 0;
-    ServiceCalls::checkNetwork = [&](std::function<void(bool)>) {
+    ServiceCalls::checkNetwork = [&](const std::function<void(bool)>&) {
         ++checks;
         throw std::runtime_error("no route");
     };
@@ -154,7 +156,7 @@ TEST_F(TaskRulesTest, ANetworkCheckAnswersOnceFalseWhenSilentAndLateOrRepeatedAn
     std::vector<std::function<void(bool)>> pending;
     ServiceCalls::checkNetwork = [&](std::function<void(bool)> answer) { pending.push_back(std::move(answer)); };
     const auto runSeconds = [](double seconds) {
-        for (double run = 0; run < seconds; run += 0.5) Scene::runFrame(0.5);
+        for (int frame = 0; frame < static_cast<int>(std::ceil(seconds * 2)); ++frame) Scene::runFrame(0.5);
     };
 
     // A service that never answers: the check gives up after its time-out, and not before.

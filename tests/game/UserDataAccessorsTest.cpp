@@ -131,7 +131,7 @@ TEST_F(UserDataAccessorsTest, SettersThatDoMoreThanStore) {
 
 TEST_F(UserDataAccessorsTest, LookAndSubscriptionChangesReachTheGame) {
     std::vector<std::string> heard;
-    const auto note = [&](std::string what) { return [&heard, what](auto&&...) { heard.push_back(what); }; };
+    const auto note = [&](const std::string& what) { return [&heard, what](auto&&...) { heard.push_back(what); }; };
     GameEvents::OnCurrentRoleChange.subscribeForever(note("role"));
     GameEvents::OnMaxLevelChange.subscribeForever(note("max"));
     GameEvents::OnRoleHeadInfoChange.subscribeForever(note("head"));

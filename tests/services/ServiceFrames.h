@@ -24,14 +24,9 @@ struct RoutineHost : Component {
     static RoutineHost& make() { return Node::create("RoutineHost").add<RoutineHost>(); }
 };
 
-#include "engine/core/Resources.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
+#include "support/ShippedTexts.h"
 
 /// The game's texts, in English, for windows that show them.
 inline void startTexts() {
-    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
-    LocalizationHelper::Init(
-        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-        [](Language) { return Language::English; });
+    useShippedTablesAndTexts();
 }

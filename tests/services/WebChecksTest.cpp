@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "LoopbackServer.h"
 #include "ServiceFrames.h"
@@ -11,6 +12,7 @@
 #include "services/web/CheckNetWork.h"
 #include "services/web/RealNameAuth.h"
 #include "services/web/WebClient.h"
+#include "support/StorePage.h"
 
 namespace {
 
@@ -103,30 +105,6 @@ std::optional<std::string> storeVersion(const std::string& page, const std::stri
     return version.value_or(std::nullopt);
 }
 
-std::string storePage(const std::string& version) {
-    // The nesting of the store's own page, down to the version's span.
-    std::string open = "<html><body><div>";
-    std::string close = "</div></body></html>";
-    const auto nest = [&](const std::string& tag, int before) {
-        for (int i = 0; i < before; ++i) open += "<" + tag + "></" + tag + ">";
-        open += "<" + tag + ">";
-        close = "</" + tag + ">" + close;
-    };
-    nest("div", 3);
-    nest("c-wiz", 0);
-    nest("div", 0);
-    nest("div", 1);
-    nest("div", 0);
-    nest("div", 0);
-    nest("main", 0);
-    nest("c-wiz", 3);
-    nest("div", 0);
-    nest("div", 1);
-    nest("div", 0);
-    nest("div", 3);
-    return open + "<span>" + version + "</span>" + close;
-}
-
 TEST(ServicesWebChecks, TheStorePageGivesTheVersionAtItsPathOnly) {
     EXPECT_EQ(storeVersion(storePage("1.4.2")), "1.4.2");
     EXPECT_EQ(storeVersion("<html><body><div><span>1.4.2</span></div></body></html>"), std::nullopt);
@@ -173,7 +151,7 @@ TEST(ServicesWebChecks, TheIdentityCheckStoresAVerdictOnlyForAMatch) {
     EXPECT_EQ(body, "cardNo=1101%2605&realName=Li%20Lei");
     EXPECT_EQ(authorization, "APPCODE 0123");
 
-    const auto answering = [](int status, std::string text) {
+    const auto answering = [](int status, const std::string& text) {
         return [status, text](const httplib::Request&, httplib::Response& r) {
             r.status = status;
             r.set_content(text, "application/json");
@@ -215,7 +193,8 @@ struct SilentPort {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("found no free loopback port");
         listen(listening, 8);
         socklen_t length = sizeof address;
         getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
@@ -235,6 +214,7 @@ TEST(ServicesWebChecks, APortThatNeverAnswersFailsTheProbeAndQuittingEndsWhatIsU
     request.url = silent.url;
     request.timeoutMs = 60000;
     std::vector<WebClient::Ticket> tickets;
+    tickets.reserve(3);
     for (int i = 0; i < 3; ++i) tickets.push_back(WebClient::send(request));
     // Let the connections be made, so that quitting finds them under way.
     runFramesUntil([] { return false; }, 20);

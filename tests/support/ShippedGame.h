@@ -13,12 +13,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "services/GameLink.h"
+#include "support/ShippedTexts.h"
 
 /// The game as the window tests find it: the shipped tables in English over a fresh profile, and windows made from
 /// their templates on a canvas. Each step is what the game itself does at start, so a window under test meets the
@@ -32,10 +31,7 @@ inline constexpr std::int64_t testSeconds = 1'800'000'000;
 inline void openTables(const std::filesystem::path& profile) {
     GameWindow::requireContext();
     Settings::open(profile);
-    LocalizationHelper::Init(
-        [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-        [](Language language) { return language; });
-    LocalizationHelper::setCurrentLanguage(Language::English);
+    showTextsInEnglish();
     DataManage::Instance().loadShippedTables();
 }
 
@@ -69,6 +65,15 @@ inline Node& openWindows(Node& canvas) {
         return &window.get<UIWindow>();
     });
     return windows;
+}
+
+/// The toast the rules show their short notes in, on the canvas.
+inline Node& makeToast(Node& canvas) {
+    return Template::parse(R"(<Node name="Tips" component="UITips">
+        <Node name="OperTips" size="600,100">
+          <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
+        </Node></Node>)")
+        .instantiate(&canvas);
 }
 
 }  // namespace ShippedGame

@@ -9,15 +9,22 @@
 #include "framework/data/rows/DTask.h"
 #include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationHelper.h"
+#include "game/record/Entries.h"
 #include "game/rules/MyGlobal.h"
 
-/// The shipped tables, and the shipped texts shown in English, for window tests that read what a player reads.
-inline void useShippedTablesAndTexts() {
-    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+/// Texts are looked up in the language table, in English until a test picks another language. The table is filled
+/// by `useShippedTablesAndTexts` or by the test itself.
+inline void showTextsInEnglish() {
     LocalizationHelper::Init(
         [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
         [](Language language) { return language; });
     LocalizationHelper::setCurrentLanguage(Language::English);
+}
+
+/// The shipped tables, and the shipped texts shown in English, for window tests that read what a player reads.
+inline void useShippedTablesAndTexts() {
+    DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+    showTextsInEnglish();
 }
 
 /// The progress of every task of the record that counts this task type, by task id.

@@ -188,9 +188,7 @@ int drive(DriveOptions options) {
     return done ? 0 : failed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     // Numbers are written and read with a "." whatever the desktop's own language says.
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
@@ -202,6 +200,18 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         say(error.what());
         Settings::close();
+        return failed;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (...) {
+        // Even the report of the failure failed: say what can still be said without it.
+        std::fputs("gulpmaw-drive: stopped on an error it could not describe\n", stderr);
         return failed;
     }
 }

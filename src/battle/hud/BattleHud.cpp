@@ -20,6 +20,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/widgets/VeyImageState.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
@@ -194,7 +195,7 @@ void BattleHud::flyGem() {
     gemFlight_ = Tween::move(gem, target.position(), gemFlightSeconds).ease(Ease::OutQuad).onComplete([this, &gem] {
         gem.setActive(false);
         liveGems_->setText(counted(GameConfig::liveThisGameGetGem));
-        SoundManager::Manage().playEffect("GetGold");
+        SoundManager::Manage().playEffect(SoundName::GetGold);
     });
 }
 

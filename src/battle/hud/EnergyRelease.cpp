@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "framework/events/GameEvents.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/GameConfig.h"
 #include "game/rules/MyGlobal.h"
 
@@ -44,7 +45,8 @@ void EnergyRelease::press(int finger) {
     isCanEnergyRelease = sprintAllowed();
     if (!isCanEnergyRelease) return;
     MyGlobal::StopStripAudioSource();
-    if (AudioSource* sound = SoundManager::Manage().playEffect("speedUpSound")) GameConfig::StripAudioSource = sound;
+    if (AudioSource* sound = SoundManager::Manage().playEffect(SoundName::speedUpSound))
+        GameConfig::StripAudioSource = sound;
     GameConfig::isSprintTouch = true;
     GameEvents::OnSprintUpOrDown.raise(true);
     LastDownTime = 0;

@@ -32,7 +32,7 @@ void KillStreakTips::reset() {
 }
 
 std::string KillStreakTips::soundOf(int index) {
-    return index == 1 ? std::string(SoundName::Kill_1) : fmt::format("Kill_{}", index);
+    return SoundName::KillStreak.at(index - 1);
 }
 
 std::string KillStreakTips::textOf(int index) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "framework/events/GameEvents.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
@@ -28,7 +29,7 @@ void OfferWindow::Show() {  // NOLINT(bugprone-virtual-near-miss)
     videoAsked_ = false;
     onOpen();
     show();
-    countTimeAudioSource = SoundManager::Manage().playEffect("CountTime");
+    countTimeAudioSource = SoundManager::Manage().playEffect(SoundName::GoonCountTime);
     countdown(countdownSeconds);
     const bool noAds = MyGlobal::getIsHaveNoAds();
     node().child("Window/ContinueBtn/icon_1").setActive(!noAds);

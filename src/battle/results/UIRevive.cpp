@@ -3,6 +3,7 @@
 #include "battle/roles/RoleManage.h"
 #include "framework/events/GameEvents.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/rules/MyGlobal.h"
 
 REGISTER_COMPONENT(UIRevive);
@@ -23,6 +24,6 @@ void UIRevive::onGranted() {
 }
 
 void UIRevive::onRefused() {
-    SoundManager::Manage().playEffect("Button");
+    SoundManager::Manage().playEffect(SoundName::Button);
     if (RoleManage* roles = RoleManage::Instance()) roles->OnPlayerDie(false);
 }

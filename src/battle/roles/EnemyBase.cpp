@@ -726,11 +726,7 @@ RoleBase* EnemyBase::nextModel() const {
 
 bool EnemyBase::TryRoleToUpgrade() {
     if (!RoleControl::TryRoleToUpgrade()) return false;
-    isUpOrEvolution = true;
-    setCurrentLevel(currentLevel() + 1);
-    SetMyBattleData(currentLevel());
-    if (MyBattleData) setLife(static_cast<float>(MyBattleData->maxBlood));
-    setExp(0);
+    riseOneLevel();
     playChangeScaleAni();
     if (!GameConfig::isCanEvolutionLoad && currentRole) currentRole->showProperEffectForLvl(currentLevel());
     return true;
@@ -865,10 +861,6 @@ void EnemyBase::HarpoonsAddFishHead(int number) {
     showFishHeads(number);
 }
 
-void EnemyBase::ShowTrailing() {
-    if (currentRole) currentRole->ShowTrailing();
-}
-
 void EnemyBase::DestroyAllRole() {
     cancelTimers();
     cancelSprint();
@@ -881,8 +873,4 @@ void EnemyBase::DestroyAllRole() {
     }
     currentRole = nullptr;
     node().setActive(false);
-}
-
-RoleBase* EnemyBase::shownModel() const {
-    return currentRole.get();
 }

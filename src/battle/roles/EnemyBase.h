@@ -37,7 +37,6 @@ public:
         Assault = 13,
     };
 
-    Handle<RoleBase> currentRole;
     /// The model in use among the preloaded ones, from 1.
     int currentRoleIndex = 1;
     Handle<RoleBase> firstRole;
@@ -83,7 +82,6 @@ public:
 
     /// Per-match set-up: `index` is the bot's place from 1, `nId` its `DBehavior` row.
     void InitRole(int index, int roleId, int skinId, int nId, const DCountryName* _dCountryName);
-    void ShowTrailing();
     void DestroyAllRole();
 
     // The decision loop.
@@ -126,7 +124,6 @@ public:
     void closeUpType();
 
 protected:
-    RoleBase* shownModel() const override;
     void fixedUpdate() override;
     void onDisable() override;
     void onFocus(bool focused) override;

@@ -446,11 +446,7 @@ void PlayerBase::onRevive() {
 
 bool PlayerBase::TryRoleToUpgrade() {
     if (!RoleControl::TryRoleToUpgrade()) return false;
-    isUpOrEvolution = true;
-    setCurrentLevel(currentLevel() + 1);
-    SetMyBattleData(currentLevel());
-    if (MyBattleData) setLife(static_cast<float>(MyBattleData->maxBlood));
-    setExp(0);
+    riseOneLevel();
     setMainCameraHight(false);
     playSound(SoundName::UpLvl);
     GameEvents::OnPlayerBattleTips.raise(node().position(), 2, "");
@@ -616,10 +612,6 @@ void PlayerBase::HarpoonsAddFishHead(int number) {
     showFishHeads(number);
 }
 
-void PlayerBase::ShowTrailing() {
-    if (currentRole) currentRole->ShowTrailing();
-}
-
 Vec3 PlayerBase::getModelScale() const {
     if (GameConfig::isBossMode) return Vec3(battleBoss ? battleBoss->scaleEffects : 1);
     return Vec3(MyBattleData ? MyBattleData->scale / 2 : 0.5f);
@@ -647,7 +639,3 @@ void PlayerBase::DestroyAllRole() {
 }
 
 void PlayerBase::onDisable() {}
-
-RoleBase* PlayerBase::shownModel() const {
-    return currentRole.get();
-}

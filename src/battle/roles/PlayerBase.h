@@ -19,7 +19,6 @@ public:
     static constexpr float growthSeconds = 0.9f;
     static constexpr float deathEffectSeconds = 1.5f;
 
-    Handle<RoleBase> currentRole;
     /// The model (from 0) that the next evolution shows.
     int currentRoleIndex = 1;
     Handle<RoleBase> firstRole;
@@ -60,7 +59,6 @@ public:
     void onRevive();
     /// Ends the match's models, sounds and timers, and switches the role off.
     void DestroyAllRole();
-    void ShowTrailing();
     /// For effects around the player.
     Vec3 getModelScale() const;
     /// Sets `GameConfig::cameraHight` from the current row and raises `GameEvents::OnViewChange(isstart)`.
@@ -93,7 +91,6 @@ public:
     void HarpoonsAddFishHead(int number) override;
 
 protected:
-    RoleBase* shownModel() const override;
     void wake() override;
     void fixedUpdate() override;
     void onDisable() override;

@@ -19,6 +19,7 @@
 #include "framework/data/rows/DAdorn.h"
 #include "framework/data/rows/DAdornSeat.h"
 #include "framework/data/rows/DSkin.h"
+#include "framework/resources/Res.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
@@ -71,6 +72,15 @@ void RoleBase::fields(Fields& fields) {
 
 void RoleBase::show(const Handle<Node>& effect, bool show) {
     if (effect) effect->setActive(show);
+}
+
+RoleBase* RoleBase::makeLook(const std::string& key, Node& parent) {
+    const Template* made = Res::getRolesPrefab(key);
+    if (!made) return nullptr;
+    Node& model = made->instantiate(&parent);
+    RoleBase* actor = model.tryGet<RoleBase>();
+    if (!actor) model.destroy();
+    return actor;
 }
 
 void RoleBase::showGroup(const std::vector<Handle<Node>>& group, bool show) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -23,6 +24,10 @@ struct DAdorn;
 /// Absent effects and gear are skipped. Adornments are made once per id and then only switched on and off.
 class RoleBase : public Component {
 public:
+    /// Makes the model of a look ("<fish>_<skin>") under `parent`, for the lobby's showcases; null, leaving nothing
+    /// behind, when there is no such template or it carries no RoleBase.
+    static RoleBase* makeLook(const std::string& key, Node& parent);
+
     /// The fish of this model; 0 and below are special fish.
     int curRoleId = 0;
     /// The avatar that belongs to this fish; a role copies it when it takes the model.

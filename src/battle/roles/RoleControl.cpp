@@ -365,6 +365,22 @@ bool RoleControl::TryRoleToEvolution() {
            currentRoleId + 1 < DataManage::Instance().getDataCount(DRole::TableName);
 }
 
+RoleBase* RoleControl::shownModel() const {
+    return currentRole.get();
+}
+
+void RoleControl::ShowTrailing() {
+    if (currentRole) currentRole->ShowTrailing();
+}
+
+void RoleControl::riseOneLevel() {
+    isUpOrEvolution = true;
+    setCurrentLevel(currentLevel() + 1);
+    SetMyBattleData(currentLevel());
+    if (MyBattleData) setLife(static_cast<float>(MyBattleData->maxBlood));
+    setExp(0);
+}
+
 bool RoleControl::TryRoleToUpgrade() {
     return GameConfig::GameOngoing && !isUpOrEvolution &&
            DataManage::Instance().getDataCount(DBattle::TableName) >= currentLevel_ + 1;

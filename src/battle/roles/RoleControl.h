@@ -44,6 +44,8 @@ public:
     Handle<CapsuleTrigger> RoleCapsuleCollider;
     /// The mouth, which starts the eat animation.
     Handle<AnimationTrigger> RoleAnimationTrigger;
+    /// The model shown now, one of those the role preloaded for the match.
+    Handle<RoleBase> currentRole;
     // Notices for the name plates.
     Event<> OnExp;
     Event<> OnLevel;
@@ -123,6 +125,7 @@ public:
     float getAddSpeed() const { return addSpeed; }
     float getRotatSpeed() const { return rotatSpeed; }
     void SetMoveSpeed(float speed) { moveSpeed = speed; }
+    void ShowTrailing();
     void SetAddSpeed(float speed) { addSpeed = speed; }
     /// How fast survival obstacles chase the role.
     float getLiveObSpeed() const { return moveSpeed + addSpeed - 2; }
@@ -187,7 +190,9 @@ protected:
     static constexpr float shieldSeconds = 3;
 
     /// The model the role shows now, or null before it has one.
-    virtual RoleBase* shownModel() const { return nullptr; }
+    RoleBase* shownModel() const;
+    /// A level up: the next level's row, its full life and no experience yet. The growth that shows it is the role's.
+    void riseOneLevel();
     /// The bounce of a growth, in place of `running`: from `steps[0]` through each later scale in turn, the last one
     /// staying, then `then`. Too few steps change nothing.
     void growthBounce(Sequence& running, const std::vector<float>& steps, std::function<void()> then = {});

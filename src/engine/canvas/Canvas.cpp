@@ -60,13 +60,6 @@ Camera* Canvas::camera() const {
     return camera_ ? camera_.get() : sharedCamera().get();
 }
 
-void Canvas::setCamera(Camera* camera) {
-    camera_ = camera;
-    if (!running()) return;
-    if (!camera_) makeSharedCamera();
-    fitToScreen();
-}
-
 void Canvas::setMatch(std::optional<float> widthOrHeight) {
     match_ = widthOrHeight ? std::optional(clamp01(*widthOrHeight)) : std::nullopt;
     if (running()) fitToScreen();

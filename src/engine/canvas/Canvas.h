@@ -33,7 +33,6 @@ public:
 
     /// Null when there is none. Unset, it is the shared interface camera, made when the first canvas needs it.
     Camera* camera() const;
-    void setCamera(Camera* camera);
     /// From 0 (the width is the design's) to 1 (the height is). Unset, the whole design always fits. In a window wider
     /// than the design both come to the same, so that the whole height still shows.
     void setMatch(std::optional<float> widthOrHeight);

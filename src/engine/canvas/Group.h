@@ -12,7 +12,6 @@ public:
     float opacity() const { return opacity_; }
     void setOpacity(float opacity) { opacity_ = opacity; }
     bool blocksTouches() const { return blocksTouches_; }
-    void setBlocksTouches(bool blocks) { blocksTouches_ = blocks; }
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
 

@@ -42,7 +42,6 @@ public:
     bool flat() const { return flat_; }
     void setFlat(bool flat) { flat_ = flat; }
     bool grey() const { return grey_; }
-    void setGrey(bool grey) { grey_ = grey; }
 
 protected:
     void wake() override;

@@ -19,8 +19,6 @@ public:
     const std::string& text() const { return text_; }
     /// Cut to the limit; raises `onChanged` if that is a change.
     void setText(std::string_view text);
-    /// In characters; 0 is none.
-    void setLimit(int limit) { limit_ = limit; }
 
     bool isEditing() const { return editing_; }
     /// Whether any field has the keyboard, so that keys bound to buttons keep still.

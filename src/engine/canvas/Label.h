@@ -24,10 +24,6 @@ public:
     void setFontSize(float size) { fontSize_ = size; }
     Align align() const { return align_; }
     void setAlign(Align align) { align_ = align; }
-    void setWrap(bool wrap) { wrap_ = wrap; }
-    void setShrink(bool shrink) { shrink_ = shrink; }
-    /// Off, colour tags are shown as they are written.
-    void setRich(bool rich) { rich_ = rich; }
 
     // These are shares of the font size, so they shrink with the text.
     float outline() const { return outline_; }

@@ -16,7 +16,6 @@ public:
 
     /// Left, top, right, bottom.
     Vec4 padding() const { return padding_; }
-    void setPadding(Vec4 padding) { padding_ = padding; }
     Vec2 spacing() const { return spacing_; }
     void setSpacing(Vec2 spacing) { spacing_ = spacing; }
     Align align() const { return align_; }

@@ -144,7 +144,8 @@ bool startsDragAtOnce(const Press& press) {
     if (!press.dragCandidate) return false;
     const Handlers handlers = handlersOn(*press.dragCandidate, &DragHandler::handlesDrags);
     return std::ranges::any_of(handlers, [](const Handle<Component>& component) {
-        return dynamic_cast<const DragHandler*>(component.get())->dragsAtOnce();
+        const auto* handler = dynamic_cast<const DragHandler*>(component.get());
+        return handler && handler->dragsAtOnce();
     });
 }
 
@@ -152,7 +153,8 @@ bool startsDragAtOnce(const Press& press) {
 Node* dragTaker(const Press& press, Vec2 direction) {
     for (Node* node = press.touched.get(); node; node = node->parent()) {
         for (const Handle<Component>& component : handlersOn(*node, &DragHandler::handlesDrags)) {
-            if (dynamic_cast<const DragHandler*>(component.get())->wantsDrag(direction)) return node;
+            const auto* handler = dynamic_cast<const DragHandler*>(component.get());
+            if (handler && handler->wantsDrag(direction)) return node;
         }
     }
     return nullptr;

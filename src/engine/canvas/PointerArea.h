@@ -18,7 +18,6 @@ public:
     Signal wheeled;
 
     void fields(Fields& fields) override;
-    void setDragsAtOnce(bool atOnce) { dragsAtOnce_ = atOnce; }
 
 private:
     bool handlesPresses() const override;

@@ -14,7 +14,6 @@ public:
 
     Node& content() const { return *content_; }
     Node& viewport() const { return *content_->parent(); }
-    void setHorizontal(bool scrolls) { horizontal_ = scrolls; }
     void setVertical(bool scrolls) { vertical_ = scrolls; }
 
     // 0 shows the content's left or bottom end and 1 its right or top end. Setting lays the content out first.

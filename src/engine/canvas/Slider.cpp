@@ -37,12 +37,6 @@ void Slider::setValueSilently(float value) {
     }
 }
 
-void Slider::setRange(float min, float max) {
-    min_ = min;
-    max_ = max;
-    setValue(value_);
-}
-
 float Slider::share() const {
     return max_ == min_ ? 0 : clamp01((value_ - min_) / (max_ - min_));
 }

@@ -20,7 +20,6 @@ public:
     void setValueSilently(float value);
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
-    void setRange(float min, float max);
     /// From 0 to 1.
     float share() const;
 

@@ -18,7 +18,6 @@ public:
     static double realTime() { return realTime_; }
     static float realDeltaTime() { return realDeltaTime_; }
     static std::int64_t frame() { return frame_; }
-    static bool inFixedStep() { return inFixedStep_; }
     /// How far this frame lies past the last fixed step, from 0 to 1.
     static float stepFraction();
 
@@ -26,7 +25,6 @@ public:
     static void setTimeScale(float scale) { timeScale_ = scale; }
     /// Stops game time without touching the scale, for something modal that is not the game's own doing.
     static void setHeld(bool held) { held_ = held; }
-    static bool isHeld() { return held_; }
     /// Game time stands, scaled to nothing or held; what must move all the same runs on real time then.
     static bool stands() { return held_ || timeScale_ == 0; }
 

@@ -10,10 +10,6 @@ void Fault::setFatal(bool fatal) {
     fatalFaults = fatal;
 }
 
-bool Fault::isFatal() {
-    return fatalFaults;
-}
-
 void Fault::handle(const std::exception& error) {
     if (fatalFaults) throw;
     // A fault in an update comes back every frame; once is enough to read it.

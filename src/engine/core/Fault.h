@@ -13,7 +13,6 @@ public:
     /// Whether a fault passes through the engine to whoever runs the frame. On by default, so that tests and tools
     /// cannot miss one; the game itself turns it off.
     static void setFatal(bool fatal);
-    static bool isFatal();
 
     /// Call inside a catch block: rethrows when faults are fatal, else prints one line.
     static void handle(const std::exception& error);

@@ -41,10 +41,6 @@ Vec2 Input::pointerPosition() {
     return lastPosition;
 }
 
-bool Input::isPointerDown() {
-    return !fingersDown.empty();
-}
-
 bool Input::wasPointerPressed() {
     return std::ranges::any_of(thisFrame, [](const InputEvent& event) { return isPrimary(event, Kind::PointerDown); });
 }

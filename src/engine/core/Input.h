@@ -34,7 +34,6 @@ public:
     static const std::vector<InputEvent>& events();
     /// Where the mouse, or the first finger, last was.
     static Vec2 pointerPosition();
-    static bool isPointerDown();
     static bool wasPointerPressed();
     static bool wasPointerReleased();
     static bool wasKeyPressed(Key key);

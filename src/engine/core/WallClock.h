@@ -7,7 +7,6 @@ class WallClock {
 public:
     static std::int64_t unixSeconds();
     static DateTime now() { return DateTime::local(unixSeconds()); }
-    static DateTime utcNow() { return DateTime::utc(unixSeconds()); }
 
     /// Leaves the device's clock: from here on the date moves with the frames' real time.
     static void set(DateTime localTime);

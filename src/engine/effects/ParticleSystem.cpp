@@ -80,11 +80,6 @@ void ParticleSystem::setBursts(std::vector<Burst> bursts) {
     bursts_ = std::move(bursts);
 }
 
-void ParticleSystem::setSeed(int seed) {
-    seed_ = seed;
-    random_ = RandomStream(static_cast<std::uint64_t>(seed));
-}
-
 void ParticleSystem::wake() {
     // A template's bursts may come in any order.
     setBursts(std::move(bursts_));

@@ -61,8 +61,6 @@ public:
     /// Emitting, or with particles still out.
     bool isAlive() const { return emitting_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
-    /// Seconds into the present cycle.
-    float cycleTime() const { return static_cast<float>(cycleTime_); }
 
     /// Raised once each time it has stopped letting particles out and the last one is gone.
     Event<>& onFinished() { return finished_; }
@@ -70,35 +68,16 @@ public:
     // What it lets out. Ranges are `low,high`.
     void setPicture(const Picture* picture) { picture_ = picture; }
     void setMode(SpriteMode mode) { mode_ = mode; }
-    void setRate(float perSecond) { rate_ = perSecond; }
     void setBursts(std::vector<Burst> bursts);
-    void setDuration(float seconds) { duration_ = seconds; }
     bool isLooping() const { return looping_; }
     void setLooping(bool looping) { looping_ = looping; }
     void setPlayOnEnable(bool plays) { playOnEnable_ = plays; }
     void setDestroyWhenDone(bool destroys) { destroyWhenDone_ = destroys; }
-    void setLifetime(Vec2 seconds) { lifetime_ = seconds; }
     void setSpeed(Vec2 speed) { speed_ = speed; }
     void setSize(Vec2 size) { size_ = size; }
     void setRotation(Vec2 degrees) { rotation_ = degrees; }
-    void setSpin(Vec2 degreesPerSecond) { spin_ = degreesPerSecond; }
-    /// Each particle takes one of these at random.
-    void setColors(std::vector<Color> colors) { colors_ = std::move(colors); }
-    /// Fractions of the lifetime to multipliers of the start size and colour.
-    void setSizeOverLife(Curve<float> curve) { sizeOverLife_ = std::move(curve); }
-    void setColorOverLife(Curve<Color> curve) { colorOverLife_ = std::move(curve); }
-    void setGravity(Vec3 acceleration) { gravity_ = acceleration; }
-    /// The share of its speed a particle loses in a second, from 0 to 1.
-    void setDrag(float drag) { drag_ = drag; }
-    /// Particles fly out along `direction`, up to `spread` degrees off it; 180 is every way.
-    void setDirection(Vec3 direction) { direction_ = direction; }
-    void setSpread(float degrees) { spread_ = degrees; }
     /// They start anywhere within this distance of the node.
     void setRadius(float radius) { radius_ = radius; }
-    void setSpace(SimulationSpace space) { space_ = space; }
-    void setMaxParticles(int count) { maxParticles_ = count; }
-    /// 0 takes the next of a run-long stream of seeds when the node first wakes.
-    void setSeed(int seed);
 
     void draw(SpriteBatch& batch, float opacity) override;
     void drawInWorld(SpriteBatch& batch, const Camera& camera) override;
@@ -112,7 +91,6 @@ private:
     void advance(float seconds);
     void age(float seconds);
     void letOut(float seconds);
-    void fireBursts(double from, double to);
     void spawn(int count, float alreadyAged);
     void spawnOne(float alreadyAged);
     void move(Particle& particle, float seconds) const;

@@ -18,17 +18,11 @@ public:
 
     float time() const { return time_; }
     void setTime(float seconds) { time_ = seconds; }
-    void setWidth(float width) { width_ = width; }
     void setColor(Color color) { color_ = color; }
-    void setWidthOverLength(Curve<float> curve) { widthOverLength_ = std::move(curve); }
-    void setColorOverLength(Curve<Color> curve) { colorOverLength_ = std::move(curve); }
     void setPicture(const Picture* picture) { picture_ = picture; }
     void setMode(SpriteMode mode) { mode_ = mode; }
-    /// How far the node must go, in its units, before the trail takes a new point.
-    void setMinDistance(float distance) { minDistance_ = distance; }
     /// Off, it takes no new points and what there is fades away.
     bool emitting() const { return emitting_; }
-    void setEmitting(bool emitting) { emitting_ = emitting; }
     void clear();
 
     /// In the world, from the node back to the tail.

@@ -27,13 +27,9 @@ public:
     const Curve<float>& keys() const { return keys_; }
     void setKeys(Curve<float> keys) { keys_ = std::move(keys); }
     void setEase(Ease ease) { ease_ = ease; }
-    /// Where a track that loops by itself starts, in seconds.
-    void setStartTime(float seconds) { startTime_ = seconds; }
     void setRealTime(bool real) { realTime_ = real; }
     float length() const { return keys_.length(); }
 
-    /// Whether it loops by itself rather than waiting for an Animation to play it.
-    bool loopsByItself() const { return loopsByItself_; }
     /// Puts the property where the keys have it at this time. A Fault names a node without the Group, graphic or
     /// Image that the property needs; the track does nothing from then on.
     void show(float seconds);

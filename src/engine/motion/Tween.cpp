@@ -19,7 +19,6 @@ public:
     LoopStyle loopStyle = LoopStyle::Restart;
     Ease ease = Ease::OutQuad;
     bool realTime = false;
-    bool paused = false;
     bool over = false;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
@@ -36,9 +35,7 @@ public:
     bool alive() const { return !over && owner; }
     float length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
 
-    void advance() {
-        if (!paused) seek(elapsed_ += realTime ? Clock::realDeltaTime() : Clock::deltaTime());
-    }
+    void advance() { seek(elapsed_ += realTime ? Clock::realDeltaTime() : Clock::deltaTime()); }
 
 private:
     void seek(double time) {
@@ -261,10 +258,6 @@ bool Tween::playing() const {
 
 void Tween::kill() const {
     change(motion_, [](Motion& motion) { motion.over = true; });
-}
-
-void Tween::setPaused(bool paused) const {
-    change(motion_, [&](Motion& motion) { motion.paused = paused; });
 }
 
 Sequence::Sequence(Object* owner) {

@@ -71,7 +71,6 @@ public:
     bool playing() const;
     /// Stops where it is, without the completion.
     void kill() const;
-    void setPaused(bool paused) const;
 
     class Motion;
 

@@ -6,8 +6,6 @@
 class RigidBody : public Component {
 public:
     void moveTo(Vec3 position) { node().setPosition(position); }
-    /// A move that is not drawn as a glide.
-    void teleport(Vec3 position);
 
 protected:
     void wake() override { node().setInterpolated(true); }

@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 

@@ -29,7 +29,6 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView() const { return fieldOfView_; }
-    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
     /// Half the height seen; 0 makes it a perspective camera.
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
@@ -37,15 +36,10 @@ public:
     int order() const { return order_; }
     void setOrder(int order) { order_ = order; }
     const std::optional<Color>& clearColor() const { return clearColor_; }
-    void setClearColor(std::optional<Color> color) { clearColor_ = color; }
     const Haze& haze() const { return haze_; }
     void setHaze(Haze haze) { haze_ = haze; }
     float nearPlane() const { return near_; }
     float farPlane() const { return far_; }
-    void setDepthRange(float nearPlane, float farPlane) {
-        near_ = nearPlane;
-        far_ = farPlane;
-    }
     /// The width over the height of what it draws into; the screen's unless set, as a picture's camera does.
     std::optional<float> aspect() const { return aspect_; }
     void setAspect(std::optional<float> aspect) { aspect_ = aspect; }

@@ -21,10 +21,6 @@ void Model::fields(Fields& fields) {
     fields("shadow", shadow_);
 }
 
-void Model::setModel(std::string path) {
-    path_ = std::move(path);
-}
-
 // Compared each time, since a template or a clone may change the path through the fields.
 const ModelAsset* Model::asset() const {
     if (loadedPath_ != path_) {

@@ -20,7 +20,6 @@ public:
 
     /// By its path below Models/, such as "Prey/1". A missing model draws nothing and is reported once.
     const std::string& model() const { return path_; }
-    void setModel(std::string path);
     /// Null when there is none.
     const ModelAsset* asset() const;
 
@@ -29,7 +28,6 @@ public:
     void setTint(Color tint) { tint_ = tint; }
     /// The soft shadow's size on the floor, as a share of the model's own outline seen from above; 0 for none.
     float shadow() const { return shadow_; }
-    void setShadow(float size) { shadow_ = size; }
 
     /// What each joint's vertices are placed by, as the Animator left them; empty for the rest pose.
     const std::vector<Mat4>& skinning() const;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -108,7 +109,7 @@ const Texture& blob() {
             for (int x = 0; x < blobSize; ++x) {
                 const float reach = glm::length((Vec2(x, y) + 0.5f) / (blobSize / 2.f) - 1.f);
                 const float alpha = 1 - glm::smoothstep(0.35f, 1.f, reach);
-                pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(alpha * 255 + 0.5f)});
+                pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))});
             }
         }
         return Texture({blobSize, blobSize}, Texture::Format::Rgba, std::move(pixels));

@@ -1,5 +1,9 @@
 #include "engine/render/Picture.h"
 
+#include <map>
+#include <string>
+#include <unordered_map>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"

@@ -56,8 +56,6 @@ public:
     void picture(const Picture& picture, Vec3 center, Vec3 right, Vec3 up, Color color,
                  SpriteMode mode = SpriteMode::Normal);
 
-    /// What a flush would cost now.
-    int drawCallCount() const { return runCount_; }
     int triangleCount() const;
 
 private:

@@ -33,8 +33,6 @@ public:
     glm::ivec2 size() const { return size_; }
     /// Replaces a rectangle of a Single texture with tightly packed rows.
     void update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels);
-    /// Call before the first draw.
-    void setRepeating() { repeating_ = true; }
 
     /// Uploads if need be. On the GPU colours are premultiplied by alpha.
     void bind(int unit = 0) const;

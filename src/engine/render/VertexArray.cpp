@@ -15,7 +15,8 @@ VertexArray::VertexArray(size_t stride, std::initializer_list<Attribute> attribu
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.size, attribute.type == Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
                               attribute.type == UnitByte, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(attribute.offset));
+                              // GL takes an offset into the bound buffer in the place of a pointer.
+                              reinterpret_cast<const void*>(attribute.offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 
@@ -38,7 +39,9 @@ void VertexArray::fill(std::span<const std::byte> vertices, std::span<const unsi
 }
 
 void VertexArray::draw(size_t firstIndex, size_t indexCount, int instances) {
+    const size_t offset = firstIndex * sizeof(unsigned);
+    // GL takes an offset into the bound index buffer in the place of a pointer.
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(unsigned)), instances);
+                            reinterpret_cast<const void*>(offset), instances);  // NOLINT(performance-no-int-to-ptr)
     RenderStats::current().countDraw(static_cast<int>(indexCount / 3) * instances);
 }

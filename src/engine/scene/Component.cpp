@@ -58,10 +58,6 @@ RoutineHandle Component::run(Routine routine) {
     return RoutineHandle::start(this, std::move(routine), RoutineHandle::Span::WhileActive);
 }
 
-RoutineHandle Component::runEvenWhenOff(Routine routine) {
-    return RoutineHandle::start(this, std::move(routine), RoutineHandle::Span::WhileAlive);
-}
-
 void Component::stopRoutines() {
     RoutineHandle::stopAll(this, RoutineHandle::Span::WhileAlive);
 }

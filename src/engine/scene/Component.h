@@ -54,8 +54,6 @@ public:
     /// Runs the routine to its first wait at once. It stops when the node is switched off, and never starts on one
     /// that is off.
     RoutineHandle run(Routine routine);
-    /// The same for a routine that goes on while the node is off.
-    RoutineHandle runEvenWhenOff(Routine routine);
     void stopRoutines();
 
 protected:
@@ -116,8 +114,9 @@ public:
     static std::vector<std::string> names();
 };
 
-/// Once per class, in its own .cpp file.
-#define REGISTER_COMPONENT(Type) \
-    static const bool registered##Type = ComponentTypes::add(#Type, []() -> Component* { return new Type; })
+/// Once per class, in its own .cpp file. `Type` is a class name, which brackets would not make any safer.
+#define REGISTER_COMPONENT(Type)         \
+    static const bool registered##Type = \
+        ComponentTypes::add(#Type, []() -> Component* { return new Type; })  // NOLINT(bugprone-macro-parentheses)
 
 #include "engine/scene/Node.h"

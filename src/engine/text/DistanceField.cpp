@@ -1,5 +1,6 @@
 #include "engine/text/DistanceField.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -132,7 +133,7 @@ std::vector<std::uint8_t> distanceField(std::span<const std::uint8_t> pixels, gl
             const float distance = std::min(nearest.distance(x, y), static_cast<float>(reach));
             const float signedDistance = coverage(x, y) >= 0.5f ? distance : -distance;
             field[y * padded.x + x] =
-                static_cast<std::uint8_t>(std::clamp(127.5f + signedDistance * scale, 0.f, 255.f) + 0.5f);
+                static_cast<std::uint8_t>(std::lround(std::clamp(127.5f + signedDistance * scale, 0.f, 255.f)));
         }
     }
     return field;

@@ -26,7 +26,7 @@ public:
 
     template <class Row>
     static Row read(const RowSource& source) {
-        Row row{Data(source)};
+        Row row{{Data(source)}};
         row.source_ = nullptr;
         return row;
     }

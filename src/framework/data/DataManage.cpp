@@ -39,6 +39,7 @@ void DataManage::readTables(const std::string& tablePath, std::string_view table
         const auto& array = table.at("dataArray");
         const std::vector<JsonRow> rows(array.begin(), array.end());
         std::vector<const RowSource*> sources;
+        sources.reserve(rows.size());
         for (const JsonRow& row : rows) sources.push_back(&row);
         sink(name, sources);
     };

@@ -9,6 +9,7 @@
 
 #include "framework/core/Singleton.h"
 #include "framework/data/Data.h"
+#include "framework/data/TableRows.h"
 
 /// The design tables, by name and row id. They are loaded once at start and never change, so a row's address holds
 /// for the whole run. A table is named after its row class unless it was loaded under another name.
@@ -26,6 +27,7 @@ public:
     void laodDataTable(const std::string& tablePath, std::string_view tableName = {}, bool isTableArray = false) {
         const auto cache = [this](std::string_view name, const std::vector<const RowSource*>& sources) {
             std::vector<Row> rows;
+            rows.reserve(sources.size());
             for (const RowSource* source : sources) rows.push_back(Data::read<Row>(*source));
             cacheTable(name, std::move(rows));
         };
@@ -83,7 +85,7 @@ public:
     static auto rows(std::string_view tableName = Row::TableName) {
         static const Table<Row> none;
         const Table<Row>* table = Instance().getTable<Row>(tableName);
-        return std::views::values(table ? *table : none);
+        return TableRows<Row>(table ? *table : none);
     }
 
     /// The first row whose column holds `value`, or null: `DataManage::find(&DSkin::preId, fishId)`.

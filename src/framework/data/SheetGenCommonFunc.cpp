@@ -8,6 +8,7 @@ namespace {
 template <class Parse>
 auto list(const std::vector<std::string>& pieces, Parse parse) {
     std::vector<decltype(parse(pieces.front()))> values;
+    values.reserve(pieces.size());
     for (const std::string& piece : pieces) values.push_back(parse(piece));
     return values;
 }

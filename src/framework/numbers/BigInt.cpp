@@ -16,7 +16,11 @@ constexpr int MantissaDigits = 8;
 
 int wholeDigits(double mantissa) {
     int digits = 1;
-    for (double bound = 10; mantissa >= bound; bound *= 10) ++digits;
+    double bound = 10;
+    while (mantissa >= bound) {
+        ++digits;
+        bound *= 10;
+    }
     return digits;
 }
 

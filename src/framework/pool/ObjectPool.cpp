@@ -24,7 +24,7 @@ void ObjectPool::enObjectPool(PoolItem& poolItem) {
         auto& parked = found->second;
         if (std::ranges::find(parked, Handle<PoolItem>(poolItem)) == parked.end()) parked.emplace_back(poolItem);
     }
-    poolItem.node().setParent(&_ObjectCemetery());
+    poolItem.node().setParent(&objectCemetery());
     poolItem.node().setActive(false);
 }
 
@@ -35,7 +35,7 @@ int ObjectPool::getPoolNum(const std::string& type) const {
                : static_cast<int>(std::ranges::count_if(found->second, [](const auto& item) { return bool(item); }));
 }
 
-Node& ObjectPool::_ObjectCemetery() {
+Node& ObjectPool::objectCemetery() {
     if (!objectCemetery_) {
         Node& cemetery = Node::create("Cemetery");
         cemetery.setPersistent();

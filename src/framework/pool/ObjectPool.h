@@ -38,7 +38,7 @@ public:
     int getPoolNum(const std::string& type) const;
 
     /// Made on first use.
-    Node& _ObjectCemetery();
+    Node& objectCemetery();
 
 private:
     PoolItem& take(const PoolItemLoader& loader, const std::string& type);

@@ -4,7 +4,7 @@
 #include <vector>
 
 class AudioClip;
-class Picture;
+struct Picture;
 class Template;
 
 /// Where each kind of authored resource lies. Callers never write these paths themselves. Every loader answers a

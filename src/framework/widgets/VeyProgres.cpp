@@ -42,6 +42,7 @@ void VeyProgres::updateProgres(float progres) {
 
 void VeyProgres::setPiecewiseNum(int num) {
     std::vector<float> location;
+    location.reserve(std::max(num, 0));
     for (int index = 0; index < num; ++index)
         location.push_back(std::clamp(static_cast<float>(index + 1) / static_cast<float>(num), 0.f, 1.f));
     setPiecewiseNum(location);

@@ -14,7 +14,8 @@ constexpr std::string_view windowTemplates = "Templates/UIWindow";
 /// Components are cheap to make and free of side effects until they join a node.
 bool isWindowClass(const std::string& name) {
     const std::unique_ptr<Component> made(ComponentTypes::find(name)());
-    return dynamic_cast<UIWindow*>(made.get()) && typeid(*made) != typeid(UIWindow);
+    const Component& component = *made;
+    return dynamic_cast<const UIWindow*>(&component) && typeid(component) != typeid(UIWindow);
 }
 
 /// A template makes a window class when its root carries a window, or a component of the class's own name (a card

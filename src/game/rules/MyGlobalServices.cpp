@@ -9,6 +9,7 @@
 #include "framework/core/MyTools.h"
 #include "framework/events/GameEvents.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/widgets/ScreenSize.h"
 #include "game/GameConfig.h"
 #include "game/ServiceCalls.h"
@@ -139,10 +140,10 @@ void MyGlobal::setFirstGame(int value) {
 std::string MyGlobal::GetBgMusic(int seatId) {
     const auto next = [](int& count) { return count = count == 1 ? 2 : 1; };
     switch (seatId) {
-        case MusicSeat::Survival: return "BgMusic_live_1";
+        case MusicSeat::Survival: return SoundName::BgMusicLive1;
         case MusicSeat::Battle:
-        case MusicSeat::Party: return "BgMusic_battle_" + std::to_string(next(_soundBattleCount));
-        default: return "BgMusic_main_" + std::to_string(next(_soundMainCount));
+        case MusicSeat::Party: return SoundName::BattleMusic.at(next(_soundBattleCount) - 1);
+        default: return SoundName::MainMusic.at(next(_soundMainCount) - 1);
     }
 }
 

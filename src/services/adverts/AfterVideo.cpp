@@ -25,7 +25,7 @@ void afterVideo(Object* owner, const std::string& placement, VideoSound sound, s
     OvraGlogbal::Instance()->ShowReward(
         placement, sound == VideoSound::Close,
         [caller, onGranted = std::move(onGranted), onRefused = std::move(onRefused)](bool watched) {
-            if (!caller.get()) return;
+            if (!caller) return;
             const auto& answer = watched ? onGranted : onRefused;
             if (answer) answer();
         });

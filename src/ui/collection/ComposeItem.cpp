@@ -16,6 +16,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
@@ -243,7 +244,7 @@ void ComposeItem::setNestSkin(int index) {
 void ComposeItem::showIncome(const BigInt& amount) {
     constexpr float popSeconds = 0.2f;
     if (!incomeText_) return;
-    SoundManager::Manage().playEffect("Income");
+    SoundManager::Manage().playEffect(SoundName::Income);
     incomeText_->setText("+" + MyTools::GetUnitText(amount, 4));
     if (!composing_) {
         Node& icon = cardIcon_->node();

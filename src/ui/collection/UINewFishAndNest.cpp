@@ -14,6 +14,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/record/UserData.h"
 #include "services/adverts/AfterVideo.h"
 #include "ui/collection/VideoIcons.h"
@@ -59,7 +60,7 @@ void UINewFishAndNest::Show(bool nestGained) {
     Node& merging = node().child("Window/NewFish/NewFishAni");
     for (ParticleSystem* particles : merging.allBelow<ParticleSystem>()) particles->play();
     merging.get<Animation>().play(mergeClip);
-    SoundManager::Manage().playEffect("NewCompose");
+    SoundManager::Manage().playEffect(SoundName::NewCompose);
     RefreshRedDot.raise(false);
     run(offerChoices());
 }

@@ -19,6 +19,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/widgets/ShowHeadFrame.h"
 #include "framework/widgets/VeyImageState.h"
 #include "framework/windows/WindowManage.h"
@@ -655,7 +656,7 @@ void UIMain::GoldOrGemAddAnimation(bool isGold, bool playSound) {
     fade = Tween::color(picture, Color::white().withAlpha(flashOpacity), flashSeconds);
     tween = Tween::scale(flash, flashScale, flashSeconds).onComplete([&flash, playSound] {
         flash.setActive(false);
-        if (playSound) SoundManager::Manage().playEffect("GetGold");
+        if (playSound) SoundManager::Manage().playEffect(SoundName::GetGold);
     });
 }
 

@@ -6,7 +6,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Template.h"
 #include "framework/data/rows/DAdorn.h"
 #include "framework/data/rows/DFishHarpoon.h"
 #include "framework/events/GameEvents.h"
@@ -106,15 +105,9 @@ void ShowEquip::Show(int fishId) {
 }
 
 RoleBase* ShowEquip::loadFish(int fishId, const std::string& key) {
-    const Template* made = Template::load("Roles/" + key);
-    if (!made) return nullptr;
-    Node& model = made->instantiate(&node());
-    RoleBase* actor = model.tryGet<RoleBase>();
-    if (!actor) {
-        model.destroy();
-        return nullptr;
-    }
-    place(model, fishId);
+    RoleBase* actor = RoleBase::makeLook(key, node());
+    if (!actor) return nullptr;
+    place(actor->node(), fishId);
     prepare(*actor);
     loadFishs_[key] = actor;
     return actor;

@@ -8,6 +8,7 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DHorn.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 #include "ui/partyresult/UIPartyOver.h"
@@ -105,7 +106,7 @@ void UIPartyOver::advanceHorn(const DHorn& row, Node* group) {
 
 void UIPartyOver::showFull(Node* animation) {
     animation->get<Animation>().play(unlockClip);
-    SoundManager::Manage().playEffect("Unlock");
+    SoundManager::Manage().playEffect(SoundName::Unlock);
     node().child(unitPath("FullEffect")).setActive(true);
     after(fullTimer, fullSwapSeconds, [this] {
         node().child(unitPath("FullEffect")).setActive(false);

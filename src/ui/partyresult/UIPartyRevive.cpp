@@ -8,6 +8,7 @@
 #include "framework/core/MyTools.h"
 #include "framework/events/GameEvents.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/GameConfig.h"
 #include "game/Screens.h"
 #include "game/record/UserData.h"
@@ -67,7 +68,7 @@ void UIPartyRevive::Show(int number) {
 
 void UIPartyRevive::titlesArrived() {
     if (!pending_) return;
-    countTimeAudioSource = SoundManager::Manage().playEffect("CountTime");
+    countTimeAudioSource = SoundManager::Manage().playEffect(SoundName::GoonCountTime);
     node().child<Animation>("Window/animator").play(heartClip);
     cancel(countTimer);
     every(countTimer, 1, 1, [this] { tick(); });

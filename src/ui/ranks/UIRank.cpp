@@ -7,6 +7,7 @@
 #include "framework/core/MyTools.h"
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/record/Entries.h"
 #include "game/record/UserData.h"
 #include "game/rules/MyGlobal.h"
@@ -105,7 +106,7 @@ void UIRank::OnTypeOpsChangeLive() {
 }
 
 void UIRank::OnTypeOpsChange(int tab) {
-    SoundManager::Manage().playEffect("Button");
+    SoundManager::Manage().playEffect(SoundName::Button);
     curRankChoice_ = tab;
     drawMarks();
     const bool party = tab == Party;

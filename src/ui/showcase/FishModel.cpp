@@ -5,7 +5,6 @@
 #include "battle/roles/RoleBase.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/SheetGenCommonFunc.h"
 #include "framework/data/rows/DAdorn.h"
@@ -120,15 +119,9 @@ void FishModel::Show(int id) {
 
 RoleBase* FishModel::loadFish(int id, const std::string& key) {
     // Ordinary and special fish load alike; only their pose rows differ.
-    const Template* made = Template::load("Roles/" + key);
-    if (!made) return nullptr;
-    Node& model = made->instantiate(&node());
-    RoleBase* actor = model.tryGet<RoleBase>();
-    if (!actor) {
-        model.destroy();
-        return nullptr;
-    }
-    SetFishDefPos(id, model, false);
+    RoleBase* actor = RoleBase::makeLook(key, node());
+    if (!actor) return nullptr;
+    SetFishDefPos(id, actor->node(), false);
     prepare(*actor);
     loadFishs_[key] = actor;
     return actor;

@@ -8,7 +8,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Template.h"
 #include "framework/data/rows/DFishSkin.h"
 #include "framework/events/GameEvents.h"
 #include "game/record/UserAdorn.h"
@@ -116,13 +115,7 @@ void FishSkin::showSkinToData(const DFishSkin& row) {
             model = cached->second.get();
             model->node().setParent(&place);
             model->node().setActive(true);
-        } else if (const Template* made = Template::load("Roles/" + key)) {
-            Node& made_ = made->instantiate(&place);
-            model = made_.tryGet<RoleBase>();
-            if (!model) {
-                made_.destroy();
-                continue;
-            }
+        } else if ((model = RoleBase::makeLook(key, place))) {
             showRoleDic_[key] = model;
         }
         if (!model) continue;

@@ -15,6 +15,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
@@ -190,6 +191,6 @@ void FishShopItem::buyForGold() {
 }
 
 void FishShopItem::bought() {
-    SoundManager::Manage().playEffect("Buy");
+    SoundManager::Manage().playEffect(SoundName::fishStoreBuy);
     MyTools::sendGaomeTips("ui_Prompt_9");
 }

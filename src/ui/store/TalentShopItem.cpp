@@ -10,6 +10,7 @@
 #include "framework/localization/LocalizationConfig.h"
 #include "framework/resources/Res.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundName.h"
 #include "game/record/UserData.h"
 
 REGISTER_COMPONENT(TalentShopItem);
@@ -55,7 +56,7 @@ void TalentShopItem::setData(int id, bool levelBeforeGain) {
 
 void TalentShopItem::playArrival(int quality) {
     for (int i = 0; i < 3; ++i) node().child(qualityEffects[i]).setActive(i == quality);
-    SoundManager::Manage().playEffect("TalentEff");
+    SoundManager::Manage().playEffect(SoundName::TalentEff);
 }
 
 void TalentShopItem::showLevel() {

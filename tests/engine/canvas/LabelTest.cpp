@@ -84,7 +84,10 @@ TEST(Label, DrawsWhiteLettersInsideAnInkOutlineWithALipBelow) {
     // Along the bar's middle, the ink reaches further below the letter than above it: that is the lip.
     const auto inkAlong = [&](float direction) {
         float length = 0;
-        for (float y = 0; y < 300; y += 2) length += pixelAt(shot, {0, y * direction}).b < 0.6f ? 2 : 0;
+        for (int step = 0; step < 150; ++step) {
+            const float y = 2.f * static_cast<float>(step);
+            length += pixelAt(shot, {0, y * direction}).b < 0.6f ? 2 : 0;
+        }
         return length;
     };
     EXPECT_NEAR(inkAlong(1), 40, 6);

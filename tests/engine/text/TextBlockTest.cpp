@@ -268,6 +268,7 @@ TEST(Fonts, ADistanceFieldIsHalfOnTheOutline) {
     ASSERT_TRUE(field);
     const int row = field->size.y / 2;
     std::vector<int> values;
+    values.reserve(field->size.x);
     for (int x = 0; x < field->size.x; ++x) values.push_back(field->pixels[row * field->size.x + x]);
     EXPECT_EQ(values.front(), 0);
     EXPECT_EQ(values.back(), 0);

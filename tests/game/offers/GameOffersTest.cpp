@@ -30,6 +30,7 @@ protected:
     static std::vector<PushData> takeQueue() { return std::exchange(MyGlobal::CountGameRewards, {}); }
     static std::vector<int> pushIds(const std::vector<PushData>& queue) {
         std::vector<int> ids;
+        ids.reserve(queue.size());
         for (const PushData& entry : queue) ids.push_back(entry.pushId);
         return ids;
     }

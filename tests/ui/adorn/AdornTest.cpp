@@ -11,6 +11,7 @@
 #include "game/record/UserAdorn.h"
 #include "game/rules/AdornSlot.h"
 #include "game/rules/MyGlobal.h"
+#include "support/ShippedGame.h"
 #include "ui/adorn/AdornItem.h"
 #include "ui/adorn/AdornRules.h"
 #include "ui/adorn/AdornSliding.h"
@@ -32,11 +33,7 @@ class AdornTest : public PopupFixture {
 protected:
     AdornTest() {
         MyGlobal::initAdornData();
-        tips = &Template::parse(R"(<Node name="Tips" component="UITips">
-            <Node name="OperTips" size="600,100">
-              <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
-            </Node></Node>)")
-                    .instantiate(canvas);
+        tips = &ShippedGame::makeToast(*canvas);
         Destinations::openShop = [this](int panel) { steps.push_back("shop " + std::to_string(panel)); };
         Destinations::openPass = [this] { steps.push_back("pass"); };
     }

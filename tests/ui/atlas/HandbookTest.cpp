@@ -9,9 +9,8 @@
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "game/record/UserData.h"
+#include "support/ShippedTexts.h"
 #include "support/TempFolder.h"
 #include "ui/atlas/HandbookCameraControl.h"
 #include "ui/atlas/HandbookFish.h"
@@ -30,10 +29,7 @@ protected:
     HandbookTest() {
         GameWindow::requireContext();
         Settings::open(profile.path());
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        showTextsInEnglish();
         DataManage::Instance().loadShippedTables();
         user.Init();
         ShowHandbook::projection = [](Vec3 world) { return Vec2(world.x, world.y); };

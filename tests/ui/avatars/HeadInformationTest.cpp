@@ -17,8 +17,6 @@
 
 namespace {
 
-using HeadRules::Offer;
-
 constexpr int diamondFrame = 6;  // 200 diamonds in the shipped table.
 constexpr int hiddenFrame = 9;
 constexpr int festivalFrame = 5;

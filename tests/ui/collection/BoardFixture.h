@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "engine/canvas/Canvas.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/Renderer.h"
@@ -16,14 +15,13 @@
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DFish.h"
 #include "framework/data/rows/DTalent.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/record/UserAdorn.h"
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedTexts.h"
 #include "support/TempFolder.h"
 #include "ui/collection/ComposeItem.h"
 #include "ui/collection/ComposeUnit.h"
@@ -37,10 +35,7 @@ protected:
     BoardFixture() {
         Settings::open(profile.path());
         WallClock::setUnixSeconds(1'800'000'000);
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        showTextsInEnglish();
         std::vector<DFish> fish(fishRows);
         for (int id = 1; id <= fishRows; ++id) {
             DFish& row = fish[id - 1];

@@ -142,8 +142,8 @@ TEST_F(MergeBoardTest, EachFishPaysEveryThirdTickWithEveryBonusInTurn) {
     user.setShopSVipOutPutAddition(true);
     user.getTalentData(8).talentValue = 20;
     for (int tick = 0; tick < 3; ++tick) board->sendComposeTimer();
-    EXPECT_EQ(user.money(), BigInt(600 + 600 * 3 * 3 / 2 * 2 * 12 / 10));
-    EXPECT_EQ(board->getAllPerSecondIncome(), BigInt(6480 / 3));
+    EXPECT_EQ(user.money(), BigInt(600 + 600 * 3 * 3 / 2.0 * 2 * 12 / 10));
+    EXPECT_EQ(board->getAllPerSecondIncome(), BigInt(6480.0 / 3));
 }
 
 TEST_F(MergeBoardTest, AMergedFishKeepsTheTargetsCountAndARebuildRestoresTheStoredOne) {

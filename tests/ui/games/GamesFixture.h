@@ -9,20 +9,18 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Config.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DTurntable.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "services/GameLink.h"
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 #include "support/RulesProfile.h"
+#include "support/ShippedTexts.h"
 
 /// A mini-game window from its template over a new player with videos that load, and eight raffle prizes that are all
 /// diamonds, prize n paying 10 n, so that what a spin granted tells which prize it was.
@@ -30,11 +28,7 @@ class GamesFixture : public RulesProfile {
 protected:
     GamesFixture() {
         GameWindow::requireContext();
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language) { return Language::English; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+        useShippedTablesAndTexts();
         cachePrizes({80, 95, 92, 98, 62, 90, 78, 72});
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);

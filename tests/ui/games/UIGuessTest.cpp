@@ -54,6 +54,7 @@ TEST_F(UIGuessTest, ABoxDrawsAmountsFromItsLowerBoundToBelowItsUpperOne) {
 
 TEST_F(UIGuessTest, APlayShufflesTheClosedBoxesAndPaysThePickedOne) {
     std::vector<float> places;
+    places.reserve(3);
     for (int i = 0; i < 3; ++i) places.push_back(box(i).node().anchoredPosition().x);
     press(window, startButton);
     answerVideo(true);
@@ -69,6 +70,7 @@ TEST_F(UIGuessTest, APlayShufflesTheClosedBoxesAndPaysThePickedOne) {
     ASSERT_TRUE(window.CanBoxClick());
     // The boxes stand on the same three places, in some order.
     std::vector<float> now;
+    now.reserve(3);
     for (int i = 0; i < 3; ++i) now.push_back(box(i).node().anchoredPosition().x);
     EXPECT_THAT(now, testing::UnorderedElementsAreArray(places));
 

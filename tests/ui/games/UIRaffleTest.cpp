@@ -152,7 +152,7 @@ TEST(RaffleDrawTest, TheHighestWeightedScoreWinsSoOddsAreNotProportional) {
     int heavier = 0;
     constexpr int draws = 4000;
     for (int draw = 0; draw < draws; ++draw) heavier += Global::WeightListToSorting<int>({1, 2}, {10, 20}, 1)[0] == 2;
-    EXPECT_NEAR(heavier, draws * 3 / 4, 120);
+    EXPECT_NEAR(heavier, draws * 3.0 / 4, 120);
 }
 
 /// One reel, rolled frame by frame as the window rolls it.
@@ -178,6 +178,7 @@ TEST_P(RaffleReelTest, ItSpeedsUpToTwentyAndBrakesOntoThePrizeAtPositionFour) {
         EXPECT_LT(reel.runSpeed(), RaffleItem::MaxSpeed);
         // Every prize still has a slot, each on a position of its own.
         std::vector<int> shown;
+        shown.reserve(RaffleItem::SlotCount);
         for (int position = 0; position < RaffleItem::SlotCount; ++position) shown.push_back(reel.prizeAt(position));
         std::ranges::sort(shown);
         EXPECT_THAT(shown, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));

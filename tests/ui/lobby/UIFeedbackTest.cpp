@@ -7,14 +7,12 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "support/RulesProfile.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -26,11 +24,7 @@ protected:
     UIFeedbackTest() {
         GameWindow::requireContext();
         load();
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataInitHelper::Deserialize(*Resources::read("Data.bytes"));
+        useShippedTablesAndTexts();
         Node& screen = Node::create("Screen");
         screen.add<Canvas>();
         prompt = &Template::load("UIWindow/UIFeedback")->instantiate(&screen).get<UIFeedback>();

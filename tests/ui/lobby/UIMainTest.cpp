@@ -33,6 +33,7 @@
 #include "services/AppInfo.h"
 #include "services/LoopbackServer.h"
 #include "support/RulesProfile.h"
+#include "support/StorePage.h"
 #include "ui/collection/ComposeItem.h"
 #include "ui/collection/ComposeUnit.h"
 #include "ui/collection/UINewFishAndNest.h"
@@ -566,29 +567,6 @@ TEST_F(UIMainTest, TheSideColumnsTakeTheRoomOfAPhoneTwiceAsTallAsWideAndThePlain
                 << one.screen.x << "x" << one.screen.y << " " << column;
         }
     }
-}
-
-/// A store page with `version` where the store's own markup keeps it.
-std::string storePage(const std::string& version) {
-    std::string open = "<html><body><div>";
-    std::string close = "</div></body></html>";
-    for (const auto& [tag, before] : std::vector<std::pair<std::string, int>>{{"div", 3},
-                                                                              {"c-wiz", 0},
-                                                                              {"div", 0},
-                                                                              {"div", 1},
-                                                                              {"div", 0},
-                                                                              {"div", 0},
-                                                                              {"main", 0},
-                                                                              {"c-wiz", 3},
-                                                                              {"div", 0},
-                                                                              {"div", 1},
-                                                                              {"div", 0},
-                                                                              {"div", 3}}) {
-        for (int i = 0; i < before; ++i) open += "<" + tag + "></" + tag + ">";
-        open += "<" + tag + ">";
-        close = "</" + tag + ">" + close;
-    }
-    return open + "<span>" + version + "</span>" + close;
 }
 
 TEST_F(UIMainTest, TheFirstShowAsksTheStoreForTheLatestVersionAndANewerOneBadgesTheSettings) {

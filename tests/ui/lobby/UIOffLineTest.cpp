@@ -8,7 +8,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Config.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -17,8 +16,6 @@
 #include "framework/data/rows/DSuffix.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
 #include "game/popups/PushManage.h"
@@ -26,6 +23,7 @@
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
 #include "support/RulesProfile.h"
+#include "support/ShippedTexts.h"
 #include "ui/lobby/UIOffLine.h"
 
 namespace {
@@ -38,10 +36,7 @@ protected:
 
     UIOffLineTest() {
         GameWindow::requireContext();
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language) { return Language::English; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
+        useShippedTablesAndTexts();
         std::vector<DTalent> talents(8);
         for (int id = 1; id <= 8; ++id) talents[id - 1].id = id;
         DataManage::Instance().cacheTable("DTalent", talents);
@@ -52,7 +47,6 @@ protected:
             suffixes[id - 1].Order = id == 1 ? "K" : "M";
         }
         DataManage::Instance().cacheTable("DSuffix", suffixes);
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();

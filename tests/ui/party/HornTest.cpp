@@ -6,11 +6,10 @@
 #include "engine/canvas/Label.h"
 #include "framework/data/DataManage.h"
 #include "framework/data/rows/DHorn.h"
-#include "framework/data/rows/DTask.h"
 #include "framework/events/GameEvents.h"
 #include "game/record/Entries.h"
-#include "game/rules/MyGlobal.h"
 #include "game/rules/TaskType.h"
+#include "support/ShippedTexts.h"
 #include "ui/party/HornItem.h"
 #include "ui/party/PartyFixture.h"
 #include "ui/party/UIHorn.h"
@@ -51,15 +50,10 @@ protected:
     /// What the tasks that count watched videos have counted.
     static int videosCounted() {
         int counted = 0;
-        for (const TaskData* task : MyGlobal::taskDatas())
-            if (DataManage::row<DTask>(task->taskDataId).taskType == TaskType::Videos) counted += task->taskProgress;
+        for (const auto& [task, progress] : taskProgressOf(TaskType::Videos)) counted += progress;
         return counted;
     }
-    static bool hasVideoTask() {
-        return std::ranges::any_of(MyGlobal::taskDatas(), [](const TaskData* task) {
-            return DataManage::row<DTask>(task->taskDataId).taskType == TaskType::Videos;
-        });
-    }
+    static bool hasVideoTask() { return !taskProgressOf(TaskType::Videos).empty(); }
 
     Node& listener = Node::create("Listener");
     std::vector<int> changes;

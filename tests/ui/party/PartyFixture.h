@@ -34,11 +34,7 @@ protected:
         ShippedGame::openPlayer(profile.path(), link);
         canvas = &ShippedGame::makeCanvas();
         ShippedGame::openWindows(*canvas);
-        tips = &Template::parse(R"(<Node name="Tips" component="UITips">
-            <Node name="OperTips" size="600,100">
-              <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
-            </Node></Node>)")
-                    .instantiate(canvas);
+        tips = &ShippedGame::makeToast(*canvas);
         Config::overlayText(advertsReady ? R"({"standIns":{"advertsReady":1}})" : R"({"standIns":{"advertsReady":0}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();

@@ -69,7 +69,7 @@ TEST_F(PartyOverTest, TheTrophiesGoByPlaceAndTheVideoDoublesThem) {
         if (c.place == 4) shot("result-fourth");
         result().OnClickDouble();
         result().OnClickDouble();
-        watch();
+        watchVideo();
         result().OnClickDouble();
         EXPECT_EQ(user.partyMoney(), 10 + 2 * c.cups) << c.place;
         EXPECT_EQ(text<UIPartyOver>("Window/Rewards/Cups/cupNumberText"), std::to_string(2 * c.cups));
@@ -93,7 +93,7 @@ TEST_F(PartyOverTest, ADoublePressWhileAnotherVideoIsUnansweredIsIgnoredAndLocks
     afterVideo(canvas, "party_revive", [&otherAnswered] { otherAnswered = true; });
     open(1);
     result().OnClickDouble();
-    watch();
+    watchVideo();
     ASSERT_TRUE(otherAnswered);
     EXPECT_EQ(user.partyMoney(), 3) << "the other video doubles nothing";
     result().OnClickGoon();
@@ -133,7 +133,7 @@ TEST_F(PartyOverTest, GoldPaysTimeAndKillsAndWithNoIncomeNothingIsCarriedFromThe
     EXPECT_EQ(text<UIPartyOver>("Window/Rewards/Gold/goldNumber"), "0");
     EXPECT_EQ(result().curIncome(), BigInt());
     result().OnClickDouble();
-    watch();
+    watchVideo();
     EXPECT_EQ(user.money(), BigInt(850)) << "doubling pays no gold";
     EXPECT_EQ(text<UIPartyOver>("Window/Rewards/Gold/goldNumber"), "0");
 }

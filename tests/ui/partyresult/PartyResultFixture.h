@@ -24,6 +24,7 @@
 #include "support/RecordingScreens.h"
 #include "support/ShippedGame.h"
 #include "support/TempFolder.h"
+#include "support/VideoCard.h"
 
 /// A party match running on the shipped tables and texts over a new player, its windows made from their templates
 /// on a canvas with the toast, recorded screens, videos that load and play to the end unless closed, and counts of
@@ -34,11 +35,7 @@ protected:
         ShippedGame::openPlayer(profile.path(), link);
         canvas = &ShippedGame::makeCanvas();
         ShippedGame::openWindows(*canvas);
-        tips = &Template::parse(R"(<Node name="Tips" component="UITips">
-            <Node name="OperTips" size="600,100">
-              <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
-            </Node></Node>)")
-                    .instantiate(canvas);
+        tips = &ShippedGame::makeToast(*canvas);
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();
@@ -81,12 +78,6 @@ protected:
         return shown.activeSelf() ? shown.child<LocalizationConfigText>("Text").localizationKey : std::string();
     }
 
-    /// Runs until the advert card has played its video and closed by itself.
-    static void watch() {
-        for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);
-        ASSERT_TRUE(UIAdCard::instance().isOpen());
-        Scene::runFor(UIAdCard::videoSeconds + UIAdCard::lingerSeconds + 0.5);
-    }
     /// Closes the advert card before its video ends.
     static void closeVideoEarly() {
         for (int i = 0; i < 10 && !UIAdCard::instance().isOpen(); ++i) Scene::runFrame(1.0 / 60);

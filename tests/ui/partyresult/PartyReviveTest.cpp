@@ -82,7 +82,7 @@ TEST_F(PartyReviveTest, AWatchedVideoRevivesAndOneClosedEarlyRefuses) {
     open(UIPartyRevive::videoOffer);
     offer().OnClickAdRevive();
     offer().OnClickAdRevive();
-    watch();
+    watchVideo();
     EXPECT_THAT(recoveries, ElementsAre(0));
     EXPECT_THAT(screens.take(), IsEmpty());
 
@@ -98,7 +98,7 @@ TEST_F(PartyReviveTest, AVideoTakenWhileTheCountSlidesAwayRevivesWithoutTheRefus
     runToSlide();
     offer().OnClickAdRevive();
     EXPECT_FALSE(offer().slidingOut());
-    watch();
+    watchVideo();
     Scene::runFor(UIPartyRevive::slideSeconds + 0.5);
     EXPECT_THAT(recoveries, ElementsAre(0));
     EXPECT_THAT(screens.take(), IsEmpty());
@@ -121,7 +121,7 @@ TEST_F(PartyReviveTest, TheResultWindowWithdrawsTheOfferAndAfterTheEndNothingOfI
         EXPECT_FALSE(offer().IsShow());
         EXPECT_FALSE(offer().pending());
         offer().OnClickBuyRevive();
-        if (stage == Stage::watching) watch();
+        if (stage == Stage::watching) watchVideo();
         Scene::runFor(UIPartyRevive::countdownSeconds + UIPartyRevive::slideSeconds);
         EXPECT_THAT(recoveries, IsEmpty());
         EXPECT_EQ(user.diamonds(), 100);

@@ -10,7 +10,6 @@
 #include "app/AppGameLink.h"
 #include "engine/canvas/Button.h"
 #include "engine/core/Config.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
@@ -20,8 +19,6 @@
 #include "engine/scene/Template.h"
 #include "framework/data/DataManage.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
-#include "framework/localization/LocalizationHelper.h"
 #include "framework/windows/UIWindow.h"
 #include "framework/windows/WindowManage.h"
 #include "game/GameConfig.h"
@@ -31,6 +28,7 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "services/standins/StandIns.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedTexts.h"
 #include "support/TempFolder.h"
 
 /// The shipped tables and texts, a new player, videos that load, and the baked pop-ups made on a canvas as the game
@@ -42,11 +40,7 @@ protected:
         WallClock::setUnixSeconds(1'800'000'000);
         GameWindow::requireContext();
         DataManage::Instance().loadShippedTables();
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language) { return Language::English; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+        useShippedTablesAndTexts();
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();

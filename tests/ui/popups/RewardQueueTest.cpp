@@ -72,7 +72,8 @@ TEST_F(RewardQueueTest, TheAmendsArePaidOnceThoughQueuedTwice) {
 
 TEST_F(RewardQueueTest, QueuedOffersShowTheirWindowsAndEachClosedLetsTheQueueReachTheNextPopUp) {
     const int gems = user.diamonds();
-    for (PushData entry : {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1), PushData(PushId::FestivalOffer)})
+    for (const PushData& entry :
+         {PushData(PushId::VipOffer), PushData(PushId::VipOffer, 1), PushData(PushId::FestivalOffer)})
         PushManage::Instance()->addPushConcent(entry);
     PushManage::Instance()->addPushConcent(PushData(PushId::Items, std::vector{2}, std::vector{7}));
     Scene::runFor(1.2);

@@ -32,6 +32,7 @@ std::vector<DSegment> segments(const std::vector<std::pair<int, int>>& badgeAndS
 
 std::vector<const DSegment*> pointers(const std::vector<DSegment>& rows) {
     std::vector<const DSegment*> all;
+    all.reserve(rows.size());
     for (const DSegment& row : rows) all.push_back(&row);
     return all;
 }

@@ -10,7 +10,6 @@
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Input.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/GameWindow.h"
@@ -22,7 +21,6 @@
 #include "framework/data/rows/DPartyReward.h"
 #include "framework/data/rows/DTalent.h"
 #include "framework/events/GameEvents.h"
-#include "framework/localization/LanguageTable.h"
 #include "framework/localization/LocalizationConfigText.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/sound/SoundManager.h"
@@ -34,6 +32,7 @@
 #include "services/cloud/IGameCenter.h"
 #include "services/standins/StandIns.h"
 #include "support/RulesProfile.h"
+#include "support/ShippedTexts.h"
 #include "ui/lobby/LobbyFlow.h"
 #include "ui/lobby/UIMain.h"
 #include "ui/settings/LanguageEntries.h"
@@ -77,11 +76,7 @@ class UISettingsTest : public RulesProfile {
 protected:
     UISettingsTest() {
         GameWindow::requireContext();
-        LocalizationHelper::Init(
-            [](const std::string& key, std::string_view language) { return LanguageTable::Ins().text(key, language); },
-            [](Language language) { return language; });
-        LocalizationHelper::setCurrentLanguage(Language::English);
-        DataInitHelper::Deserialize(Resources::read("Data.bytes").value_or(""));
+        useShippedTablesAndTexts();
         StandIns::install(StandIns::Pace::Lockstep);
         OvraGlogbal::Instance()->Init();
         load();

@@ -32,6 +32,7 @@ protected:
     static float x(const ShopCarousel& carousel) { return carousel.parent().anchoredPosition().x; }
     static std::vector<bool> dotsShown(const Node& points) {
         std::vector<bool> shown;
+        shown.reserve(points.childCount());
         for (int i = 0; i < points.childCount(); ++i)
             shown.push_back(points.active() && points.childAt(i).activeSelf());
         return shown;
@@ -88,6 +89,7 @@ TEST_F(ShopCarouselsTest, WithOneTrackOwnedThePassPagesOfferTheOthersWithTheirOw
     open(7);
     PassCheckCarousel& pass = shop->passCarousel();
     std::vector<int> offers;
+    offers.reserve(4);
     for (int k = 0; k < 4; ++k) offers.push_back(pass.page(k).openBuyId);
     EXPECT_THAT(offers, ElementsAre(1, 3, 1, 3));
     EXPECT_THAT(dotsShown(dots("PassCheckPanel")), ElementsAre(false, true, true, false));

@@ -53,11 +53,7 @@ protected:
         canvas = &ShippedGame::makeCanvas();
         board = &Template::require("Board/MergeBoard").instantiate(canvas).get<ComposeUnit>();
         ShippedGame::openWindows(*canvas);
-        tips = &Template::parse(R"(<Node name="Tips" component="UITips">
-            <Node name="OperTips" size="600,100">
-              <Node name="Text" component="Label" size="600,100"><Add component="LocalizationConfigText"/></Node>
-            </Node></Node>)")
-                    .instantiate(canvas);
+        tips = &ShippedGame::makeToast(*canvas);
         flyLayer = &Node::create("FlayItem", canvas);
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);

@@ -43,7 +43,7 @@ Point curveAt(const std::vector<Point>& knots, float along) {
     const float t = place - float(index);
     const Point b = knots[size_t(index)], c = knots[size_t(std::min(index + 1, last))];
     const Point a = index > 0 ? knots[size_t(index) - 1] : b * 2.0f - c;
-    const Point d = index + 2 <= last ? knots[size_t(index + 2)] : c * 2.0f - b;
+    const Point d = index + 2 <= last ? knots[size_t(index) + 2] : c * 2.0f - b;
     return b + (c - a + (a * 2.0f - b * 5.0f + c * 4.0f - d + ((b - c) * 3.0f + d - a) * t) * t) * (t / 2);
 }
 
