@@ -62,4 +62,27 @@ TEST_F(MatchAvatarsTest, ThePlayerAndEveryRivalGetAHiddenAvatarInAnOwnedFrame) {
     EXPECT_LE(faces, 8);
 }
 
+// The kill feed moves the avatars into small holders; their frame and face must fit the holder, not their pictures.
+TEST_F(MatchAvatarsTest, AnAvatarMovedIntoAHolderIsDrawnAtTheHoldersSize) {
+    UserData::Manage().setCurHeadFrameIcon(1);
+    GameConfig::UnlockedHeadFrames.clear();
+    GameConfig::easyAiBar = 2;
+    manager.init();
+    GameConfig::easyAiBar = 0;
+    ASSERT_TRUE(GameConfig::curThisGamePlayer);
+    ASSERT_FALSE(GameConfig::curThisGameAis.empty());
+    constexpr float side = 90.f;
+    Node& holder = Node::create("Holder");
+    holder.setSize(Vec2(side));
+    for (Node* avatar : {GameConfig::curThisGamePlayer.get(), GameConfig::curThisGameAis.front().get()}) {
+        avatar->setParent(&holder);
+        for (const char* part : {"DefaultFrame/Frame", "RealFrame/Frame"}) {
+            EXPECT_EQ(avatar->child(part).size(), Vec2(side)) << avatar->name() << " " << part;
+        }
+        const Vec2 face = avatar->child("DefaultFrame/Icon").size();
+        EXPECT_NEAR(face.x, side * 0.8f, 0.01f) << avatar->name();
+        EXPECT_NEAR(face.y, side * 0.8f, 0.01f) << avatar->name();
+    }
+}
+
 }  // namespace

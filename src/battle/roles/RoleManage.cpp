@@ -177,9 +177,17 @@ void RoleManage::initPlayer() {
 Handle<Node> RoleManage::makeAvatar(int frameId, int avatarId) {
     const Template* look = Res::getHeadFramePre(frameId);
     if (!look) return {};
-    Node& widget = look->instantiate();
+    // Made with no parent, the widget's stretched pictures would find no size and take their own, which then sticks
+    // out of whatever holder the widget is moved into later (the kill feed's is small). A sized stand-in parent
+    // keeps them stretched while they are shown and woken, so they fill the holder they end in.
+    constexpr float standInSide = 100.f;
+    Node& standIn = Node::create("AvatarStandIn");
+    standIn.setSize(Vec2(standInSide));
+    Node& widget = look->instantiate(&standIn);
     widget.get<ShowHeadFrame>().showHeadInfo(avatarId, true);
     widget.setActive(false);
+    widget.setParent(nullptr);
+    standIn.destroy();
     return Handle<Node>(&widget);
 }
 
