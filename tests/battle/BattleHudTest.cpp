@@ -5,10 +5,12 @@
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
 #include "battle/roles/HornBossBase.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/MyTools.h"
 #include "framework/events/GameEvents.h"
 
 namespace {
@@ -212,6 +214,15 @@ TEST_F(VeyPointerTest, PointsAtRivalsOutsideTheInnerRectangleFromTheEdge) {
     }
     pointer->updataPointer(nullptr);
     EXPECT_FALSE(arrow().activeSelf());
+}
+
+TEST_F(VeyPointerTest, AWindowWidenedMidMatchTakesTheArrowsToTheWiderCanvasEdge) {
+    Node& screen = Node::create("UI");
+    MyTools::MainCanvas = &screen.add<Canvas>();
+    screen.setSizeDelta(Vec2(1440, 1920));
+    pointer->updataPointer(&makeBot(1, {40, 0, 0}));
+    EXPECT_EQ(pointer->limit, Vec2(620, 860));
+    EXPECT_NEAR(arrow().localPosition().x, 620, 1e-3) << "on the edge of what the window shows, not of the design";
 }
 
 TEST_F(VeyPointerTest, AnInactiveHarpoonBossHasNoArrow) {

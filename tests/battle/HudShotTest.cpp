@@ -252,3 +252,30 @@ TEST_F(HudShotTest, LongStreaksDrawEverySixthVariantBeforeAnyRepeats) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudShotTest, ArrowsToRivalsPiledInTheBoardsCornerSitOffTheBoardAndApart) {
+    RoleManage::Instance()->MyControlPlayer = &makePlayer();
+    std::vector<EnemyBase*> rivals;
+    for (int k = 0; k < 9; ++k) rivals.push_back(&makeBot(k + 1, Vec3(40 + k * 0.01f, 0, 70)));
+    GameEvents::OnEnemyDisChange.raise(rivals);
+
+    const Node& frame = hud->child("BattleHud/SPointers");
+    const Node& board = hud->child("BattleHud/Ranking");
+    const Rect boardRect = {Vec2(frame.toLocal(board.toWorld(Vec3(board.rect().min, 0)))),
+                            Vec2(frame.toLocal(board.toWorld(Vec3(board.rect().max, 0))))};
+    std::vector<Vec2> places;
+    for (const VeyPointer* arrow : frame.allBelow<VeyPointer>()) {
+        ASSERT_TRUE(arrow->node().activeSelf());
+        const Vec2 at = arrow->node().localPosition();
+        EXPECT_FALSE(boardRect.contains(at)) << arrow->node().name() << " on the board";
+        for (const Vec2 other : places) {
+            const Vec2 apart = glm::abs(at - other);
+            EXPECT_TRUE(apart.x >= 149 || apart.y >= 99) << arrow->node().name() << " on another arrow";
+        }
+        places.push_back(at);
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/arena/Obstacle.h"
 #include "battle/hud/KillStreakTips.h"
+#include "battle/hud/PointerLayout.h"
 #include "battle/hud/VeyPointer.h"
 #include "battle/hud/VeyPointerHorn.h"
 #include "battle/roles/EnemyBase.h"
@@ -22,6 +23,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundName.h"
 #include "framework/widgets/VeyImageState.h"
+#include "framework/windows/UIWindow.h"
 #include "game/GameConfig.h"
 #include "game/record/UserData.h"
 
@@ -60,6 +62,21 @@ constexpr Color ownRowColour = Color::rgb(0xffe45e);
 std::string counted(int number) {
     return fmt::format("x{}", number);
 }
+
+/// The HUD's own panels that the arrows keep off.
+constexpr const char* ownPanels[] = {"Ranking",
+                                     "Ranking/RankingPlayer",
+                                     "EatNumber",
+                                     "KillNumber",
+                                     "BossCensus",
+                                     "LiveHud/GemGold",
+                                     "KillAnimation/KillFeed",
+                                     "PropTimer/BuffSpeedUp",
+                                     "PropTimer/BuffStar",
+                                     "PropTimer/BuffMagnet"};
+/// And those of the screen the HUD is part of: the clocks, the back button, the sprint button and its bar.
+constexpr const char* screenPanels[] = {"FightScene/TimeNumber", "LiveScene/LiveTime", "BackBtn",
+                                        "EnergyTank/EnergyStrip", "EnergyTank/EnergyRelease"};
 
 }  // namespace
 
@@ -242,12 +259,57 @@ void BattleHud::OnEnemyDisChange(const std::vector<EnemyBase*>& enemys) {
         const bool alive = bot && bot->life() > 0 && !bot->isDeath;
         enemyPointers_[k]->updataPointer(alive ? bot : nullptr);
     }
+    arrangePointers();
 }
 
 void BattleHud::OnBossDisChange(Obstacle* obstacle) {
     if (enemyPointers_.empty()) return;
     const bool shown = obstacle && obstacle->node().active();
     enemyPointers_.front()->updataPointerToBoss(shown ? obstacle : nullptr);
+    arrangePointers();
+}
+
+std::vector<Rect> BattleHud::pointerPanels() const {
+    std::vector<Rect> panels;
+    const Node* frame = node().find("SPointers");
+    if (!frame) return panels;
+    const auto add = [&](const Node* panel) {
+        if (!panel || !panel->active()) return;
+        const Rect local = panel->rect();
+        Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 seen = frame->toLocal(panel->toWorld(Vec3(corner, 0)));
+            bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+        }
+        panels.push_back(bounds);
+    };
+    for (const char* path : ownPanels) add(node().find(path));
+    const Node* screen = &node();
+    while (screen && !screen->tryGet<UIWindow>()) screen = screen->parent();
+    if (screen) {
+        for (const char* path : screenPanels) add(screen->find(path));
+    }
+    return panels;
+}
+
+void BattleHud::arrangePointers() {
+    // Both sets of arrows hang from parents at the middle of the screen, so one frame serves them all.
+    std::vector<VeyPointer*> shown;
+    for (const Handle<VeyPointer>& pointer : enemyPointers_) {
+        if (pointer && pointer->node().activeSelf()) shown.push_back(pointer.get());
+    }
+    for (const Handle<VeyPointerHorn>& pointer : hornPointers_) {
+        if (pointer && pointer->node().activeSelf()) shown.push_back(pointer.get());
+    }
+    if (shown.empty()) return;
+    PointerLayout layout;
+    layout.area = {-shown.front()->limit, shown.front()->limit};
+    layout.panels = pointerPanels();
+    std::vector<Vec2> aims;
+    for (const VeyPointer* pointer : shown) aims.push_back(pointer->aim());
+    const std::vector<Vec2> places = layout.place(aims);
+    for (size_t k = 0; k < shown.size(); ++k) shown[k]->node().setLocalPosition(Vec3(places[k], 0));
 }
 
 void BattleHud::OnHornBossDisChange(const std::vector<HornBossBase*>& bosses) {
@@ -256,6 +318,7 @@ void BattleHud::OnHornBossDisChange(const std::vector<HornBossBase*>& bosses) {
         const bool released = boss && boss->isCanMove && !boss->isDeath && boss->node().active();
         if (hornPointers_[k]) hornPointers_[k]->updataPointer(released ? &boss->node() : nullptr);
     }
+    arrangePointers();
 }
 
 void BattleHud::onGameOver() {

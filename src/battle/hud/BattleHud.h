@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -35,6 +36,9 @@ class VeyPointerHorn;
 /// "BossCensus" with "GoldNumber" and "GemNumber" (labels); "KillTips" (`KillStreakTips`); "BiteEffects" (an
 /// `Animation` with the clip "Bite"); "LiveHud", shown in survival only, with "GemGold/GemIcon/GemNumber" and the
 /// banners "LiveEffects/boss_chuxian" and "LiveEffects/shouji" (each an `Animation` with the clip of its name).
+///
+/// After every update of the arrows, those shown are laid out together (`PointerLayout`): off the board, the counters
+/// and the bars, off the clock, the back button and the sprint button of the screen it is part of, and apart.
 class BattleHud : public Component {
 public:
     /// How far the feed slides in, leftwards, and in what time.
@@ -60,6 +64,8 @@ public:
 
     /// Counters at zero, tweens killed, feed, bars, tips and the player's row hidden.
     void resetHud();
+    /// The panels the arrows keep off, as shown now, in the arrows' parent's units.
+    std::vector<Rect> pointerPanels() const;
     /// `resetHud`, then the parts of this match's kind shown: the survival layer, or the boss counters in a carnival.
     void startMatch();
 
@@ -82,6 +88,7 @@ private:
     void OnBossDisChange(Obstacle* obstacle);
     /// An arrow for each released, living harpoon boss, in the bosses' order.
     void OnHornBossDisChange(const std::vector<HornBossBase*>& bosses);
+    void arrangePointers();
     void OnInGameBiteTips(float scale, bool isShow);
     void OnLiveGetAni(int type);
     void flyGem();

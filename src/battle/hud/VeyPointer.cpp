@@ -30,14 +30,18 @@ void VeyPointer::fields(Fields& fields) {
 }
 
 void VeyPointer::init(Color color) {
-    const Vec2 canvas = MyTools::MainCanvas ? MyTools::MainCanvas->node().size() : Canvas::designSize;
-    limit = canvas / 2.f - Vec2(edgeMargin);
+    fitLimit();
     if (Node* arrow = node().find("Rotate/Arrow")) {
         if (Image* image = arrow->tryGet<Image>()) image->setColor(color);
     }
     if (Node* label = node().find("Label")) {
         if (Label* text = label->tryGet<Label>()) text->setColor(color);
     }
+}
+
+void VeyPointer::fitLimit() {
+    const Vec2 canvas = MyTools::MainCanvas ? MyTools::MainCanvas->node().size() : Canvas::designSize;
+    limit = canvas / 2.f - Vec2(edgeMargin);
 }
 
 void VeyPointer::hide() {
@@ -65,6 +69,8 @@ void VeyPointer::pointAt(std::optional<Vec3> target, const std::string& label) {
     const Vec3 d(target->x - from.x, 0 - from.y, target->z - from.z);
     const Vec2 flat(d.x, d.z);
     if (glm::length(d) == 0 || glm::length(flat) == 0) return hide();
+    // Read again at every update: a window made wider mid-match widens the canvas, and the arrows go to its edges.
+    if (MyTools::MainCanvas) fitLimit();
     const Vec2 dir = glm::normalize(flat);
     const float distance = glm::length(d) * disMagnify;
     const float x = std::clamp(dir.x * distance, -limit.x, limit.x);
@@ -75,7 +81,8 @@ void VeyPointer::pointAt(std::optional<Vec3> target, const std::string& label) {
     if (Node* labelNode = node().find("Label")) {
         if (Label* text = labelNode->tryGet<Label>()) text->setText(label);
     }
-    node().setLocalPosition(Vec3(x, y, 0));
+    aim_ = Vec2(x, y);
+    node().setLocalPosition(Vec3(aim_, 0));
     float angle = glm::degrees(std::acos(std::clamp(dir.y, -1.f, 1.f)));
     if (d.x > 0) angle = -angle;
     if (Node* rotate = node().find("Rotate")) rotate->setLocalEuler(Vec3(0, 0, angle));
