@@ -569,6 +569,32 @@ TEST_F(UIMainTest, TheSideColumnsTakeTheRoomOfAPhoneTwiceAsTallAsWideAndThePlain
     }
 }
 
+// A badge shows at its picture's own size, and the winged ones of the upper leagues reach up to the counters.
+TEST_F(UIMainTest, TheIncomeRateStaysUnderItsCounterAndClearOfEveryRankBadge) {
+    for (const glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{768, 1024}}) {
+        Device::current().screenSize = size;
+        Node& screen = Node::create("Screen");
+        screen.add<Canvas>();
+        const Node& made = Template::load("UIWindow/UIMain")->instantiate(&screen);
+        const Node& rate = made.child("TopOverhead/HaveGold/GoldIncome");
+        const Rect counter = Canvas::worldBounds(made.child("TopOverhead/HaveGold"));
+        const Rect rateBox = Canvas::worldBounds(rate);
+        EXPECT_GT(rateBox.center().x, counter.min.x) << size.x << "x" << size.y;
+        EXPECT_LT(rateBox.center().x, counter.max.x) << size.x << "x" << size.y;
+        EXPECT_LT(rateBox.max.y, counter.min.y + 1e-4f) << "below the counter at " << size.x << "x" << size.y;
+
+        auto& badge = made.child<VeyImageState>("Group/DataPanel/HaveRank/LevelIcon");
+        ASSERT_GE(badge.sprites.size(), 9u);
+        for (int state = 0; state < static_cast<int>(badge.sprites.size()); ++state) {
+            badge.setStateIndex(state);
+            const Rect badgeBox = Canvas::worldBounds(badge.node());
+            EXPECT_GT(badgeBox.size().x, 0);
+            EXPECT_TRUE(rateBox.intersection(badgeBox).empty())
+                << "badge " << state + 1 << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(UIMainTest, TheFirstShowAsksTheStoreForTheLatestVersionAndANewerOneBadgesTheSettings) {
     LoopbackServer store([](httplib::Server& server) {
         server.Get("/newer/store/apps/details", [](const httplib::Request&, httplib::Response& r) {
