@@ -9,6 +9,7 @@
 #include "drive/Shown.h"
 #include "drive/Touch.h"
 #include "engine/canvas/Control.h"
+#include "engine/canvas/PointerArea.h"
 #include "engine/core/Fault.h"
 #include "engine/scene/Node.h"
 #include "framework/data/rows/DGuide.h"
@@ -107,9 +108,19 @@ Node* wayOut(const Node& window) {
     return nullptr;
 }
 
+/// An open list of choices lies over everything with a sheet of its own (the canvas's "Blocker", there only while a
+/// list is open) that closes it at a tap beside the list; a player taps there before anything else.
+Node* openListBlocker() {
+    for (Node* node : Shown::all()) {
+        if (node->name() == "Blocker" && node->tryGet<PointerArea>()) return node;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Dismiss::Next Dismiss::next() {
+    if (Node* blocker = openListBlocker()) return {blocker, nullptr};
     const std::vector<Node*> windows = windowsInFront();
     // A window opened over the step's button goes first, as a player would close it to get back to the lesson.
     Node* target = tutorialTarget();
