@@ -466,6 +466,37 @@ TEST_F(UISettingsTest, TheSoundSwitchTurnsMusicAndEffectsTogetherAndItsPictureFo
     EXPECT_EQ(Settings::getInt(SoundManager::PP_SOUND_PLAY_STATE, -1), 0);
 }
 
+/// The rectangle a node covers, in its window's units.
+Rect spanOf(const Node& node) {
+    const Rect local = node.rect();
+    const Vec3 a = node.toWorld(Vec3(local.min, 0));
+    const Vec3 b = node.toWorld(Vec3(local.max, 0));
+    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.001f;
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
+TEST_F(UISettingsTest, EachSwitchAndItsPictureStayInsideTheirRowInBothStatesOfBothWindows) {
+    auto& home = Template::load("UIWindow/UISetHome")->instantiate(window->node().parent()).get<UISetHome>();
+    home.show();
+    runSeconds(1);  // both windows grown to their full size
+    for (SettingsWindow* shown : std::initializer_list<SettingsWindow*>{window, &home}) {
+        for (std::string_view row : {"Window/Music", "Window/Vibrate"}) {
+            const std::string button = std::string(row) + "/Button";
+            for (int turn = 0; turn < 2; ++turn) {
+                shown->child<Button>(button).onClick.raise();
+                const Rect rowSpan = spanOf(shown->child(row));
+                EXPECT_TRUE(inside(spanOf(shown->child(button)), rowSpan)) << row << " turn " << turn;
+                EXPECT_TRUE(inside(spanOf(shown->child(button + "/Icon")), rowSpan)) << row << " turn " << turn;
+            }
+        }
+    }
+}
+
 TEST_F(UISettingsTest, ShowingAndClosingTurnTheLobbyBarOffAndOn) {
     std::vector<bool> road;
     GameEvents::OnOpenRoad.subscribe(window, [&road](bool open) { road.push_back(open); });
