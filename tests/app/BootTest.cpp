@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include "app/GameRoot.h"
 #include "app/Loading.h"
@@ -302,10 +304,10 @@ TEST(AppHeap, EveryLargeBufferHasAMappingOfItsOwnAgainAndAgain) {
     constexpr size_t pagePixels = 1024 * 600 * 4;
     for (int round = 0; round < 3; ++round) {
         const size_t before = mallinfo2().hblkhd;
-        char* pixels = static_cast<char*>(std::malloc(pagePixels));
+        std::unique_ptr<char, decltype(&std::free)> pixels(static_cast<char*>(std::malloc(pagePixels)), &std::free);
         ASSERT_NE(pixels, nullptr);
         EXPECT_GE(mallinfo2().hblkhd, before + pagePixels) << round;
-        std::free(pixels);
+        pixels.reset();
         EXPECT_EQ(mallinfo2().hblkhd, before) << round;
     }
 }

@@ -307,6 +307,7 @@ void BattleHud::arrangePointers() {
     layout.area = {-shown.front()->limit, shown.front()->limit};
     layout.panels = pointerPanels();
     std::vector<Vec2> aims;
+    aims.reserve(shown.size());
     for (const VeyPointer* pointer : shown) aims.push_back(pointer->aim());
     const std::vector<Vec2> places = layout.place(aims);
     for (size_t k = 0; k < shown.size(); ++k) shown[k]->node().setLocalPosition(Vec3(places[k], 0));

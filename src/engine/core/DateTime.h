@@ -51,7 +51,8 @@ public:
     DateTime plusDays(std::int64_t days) const { return plusSeconds(days * secondsPerDay); }
     /// In seconds.
     std::int64_t operator-(const DateTime& other) const { return seconds_ - other.seconds_; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const =
+        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads the defaulted form
 
 private:
     std::int64_t seconds_ = 0;

@@ -39,7 +39,8 @@ public:
     /// Dividing by a value of a larger exponent gives zero; dividing by zero is a Fault.
     BigInt& operator/=(const BigInt& other);
 
-    auto operator<=>(const BigInt&) const = default;
+    auto operator<=>(const BigInt&) const =
+        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads the defaulted form
 
 private:
     void format();

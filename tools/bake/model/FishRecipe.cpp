@@ -179,7 +179,8 @@ Mesh FishRecipe::jaw(const RecipeLine& line) const {
     const glm::vec4 enamel = line.colour("tooth", rgb(0xfffbea));
     for (int i = 0; i < teeth; ++i) {
         const float side = i % 2 ? -1.0f : 1.0f;
-        const float along = 0.93f - 0.04f * float(i / 2);
+        const int pair = i / 2;  // the teeth come in pairs, one each side
+        const float along = 0.93f - 0.04f * float(pair);
         const glm::vec2 half = glm::vec2(width_, height_) * radiusAt(along) / 2.0f;
         const glm::vec3 root{side * half.x * 0.62f, -half.y * 0.35f, zAt(along)};
         mesh.append(plain(shapes::cone(tooth * 0.32f, tooth, 3).rotate({180, 0, side * 12}).move(root), enamel)
@@ -188,8 +189,9 @@ Mesh FishRecipe::jaw(const RecipeLine& line) const {
     }
     for (int i = 0; i < teeth / 3; ++i) {
         const float side = i % 2 ? -1.0f : 1.0f;
+        const int pair = i / 2;
         const glm::vec3 root =
-            hinge + glm::vec3(side * width_ * 0.16f, height_ * 0.02f, length_ * size * (0.6f - 0.12f * float(i / 2)));
+            hinge + glm::vec3(side * width_ * 0.16f, height_ * 0.02f, length_ * size * (0.6f - 0.12f * float(pair)));
         mesh.append(
             plain(shapes::cone(tooth * 0.3f, tooth * 0.8f, 3).move(root), enamel).bind(Jaw).outline(outline_ * 0.5f));
     }
@@ -269,8 +271,9 @@ void FishRecipe::paintPattern(Bitmap& skin, const RecipeLine& line) const {
         // The skin is wrapped round the body and stretched along it: a round spot must undo both.
         const float aroundPerAlong = glm::pi<float>() * (width_ + height_) / 2 * typicalThickness / length_;
         for (int spot = 0; spot < count * 2; ++spot) {
+            const int row = spot / 2;  // two spots a row
             const glm::vec2 centre{0.3f + 0.4f * float(spot % 2) + 0.05f * float(spot % 3),
-                                   0.25f + 0.5f * (float(spot / 2) + 0.5f) / float(count)};
+                                   0.25f + 0.5f * (float(row) + 0.5f) / float(count)};
             for (int y = 0; y < skinSize.y; ++y) {
                 for (int x = 0; x < skinColumns; ++x) {
                     const glm::vec2 at{float(x) / float(skinColumns - 1), float(y) / float(skinSize.y - 1)};

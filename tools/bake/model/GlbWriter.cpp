@@ -18,6 +18,7 @@ constexpr int vertexData = TINYGLTF_TARGET_ARRAY_BUFFER;
 template <class Item, class Pick>
 auto column(const std::vector<Item>& items, Pick pick) {
     std::vector<std::remove_cvref_t<std::invoke_result_t<Pick, const Item&>>> values;
+    values.reserve(items.size());
     for (const Item& item : items) values.push_back(std::invoke(pick, item));
     return values;
 }

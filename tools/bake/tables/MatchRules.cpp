@@ -14,15 +14,15 @@ constexpr int PartySchoolAreas = 6;
 constexpr int FirstPartyBot = 89;
 constexpr int HarpoonBoss = 119;
 
-Structure growsTo(std::string scaleColumn) {
-    return eachRow("scaleAni", "must end on 10 x " + scaleColumn, [=](const Row& row) {
+Structure growsTo(const std::string& scaleColumn) {
+    return eachRow("scaleAni", "must end on 10 x " + scaleColumn, [scaleColumn](const Row& row) {
         return std::stoi(pieces(row.text("scaleAni"), ',').back()) == std::lround(row.number(scaleColumn) * 10);
     });
 }
 
 /// A list of DAction ids, each of a type that the bot's kind of match runs.
-Form actionsOfTypes(std::vector<int> types) {
-    return list(':', orNone([=](const std::string& id, const Place& place) {
+Form actionsOfTypes(const std::vector<int>& types) {
+    return list(':', orNone([types](const std::string& id, const Place& place) {
                     oneOf(types)(place.tables("DAction").row(std::stoi(id)).text("actionType"), place);
                 }));
 }
@@ -41,8 +41,8 @@ void botAdornments(const std::string& entry, const Place& place) {
                      "adornment " + id + " is of another slot");
 }
 
-Form leavesSome(std::string battleColumn) {
-    return [=](const std::string& bonus, const Place& place) {
+Form leavesSome(const std::string& battleColumn) {
+    return [battleColumn](const std::string& bonus, const Place& place) {
         whole(1 - place.tables("DBattle").row(1)[battleColumn])(bonus, place);
     };
 }

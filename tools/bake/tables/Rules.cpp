@@ -47,28 +47,28 @@ Structure rowCount(int least, int most) {
     };
 }
 
-Structure rowPerRowOf(std::string file) {
-    return [=](const Table& table, const Tables& tables, Job&) {
+Structure rowPerRowOf(const std::string& file) {
+    return [file](const Table& table, const Tables& tables, Job&) {
         table.expect(table.size() == tables(file).size(), fmt::format("it needs as many rows as {}", file));
     };
 }
 
-Structure rowPerFish(std::string column) {
-    return [=](const Table& table, const Tables& tables, Job&) {
+Structure rowPerFish(const std::string& column) {
+    return [column](const Table& table, const Tables& tables, Job&) {
         for (int id = 1 - tables("DSkin").size(); id <= tables("DFish").size(); ++id)
             table.expect(table.find(column, std::to_string(id)), fmt::format("no row has {} {}", column, id));
     };
 }
 
-Structure unique(std::string column) {
-    return [=](const Table& table, const Tables&, Job&) {
+Structure unique(const std::string& column) {
+    return [column](const Table& table, const Tables&, Job&) {
         for (const Row& row : table.rows)
             row.expect(table.find(column, row.text(column)) == &row, column, "an earlier row has the same");
     };
 }
 
-Structure rising(std::string column, double step) {
-    return [=](const Table& table, const Tables&, Job&) {
+Structure rising(const std::string& column, double step) {
+    return [column, step](const Table& table, const Tables&, Job&) {
         for (int id = 2; id <= table.size(); ++id) {
             const double least = table.row(id - 1).number(column) + step;
             table.row(id).expect(table.row(id).number(column) >= least, column,
@@ -77,8 +77,8 @@ Structure rising(std::string column, double step) {
     };
 }
 
-Structure onRows(int first, int last, std::string column, Form form) {
-    return [=](const Table& table, const Tables& tables, Job& job) {
+Structure onRows(int first, int last, const std::string& column, const Form& form) {
+    return [first, last, column, form](const Table& table, const Tables& tables, Job& job) {
         for (int id = first; id <= (last == Unbounded ? table.size() : last); ++id) {
             const Row& row = table.row(id);
             form(row.cells.contains(column) ? row.text(column) : "0", {tables, job, row, column});
@@ -86,8 +86,8 @@ Structure onRows(int first, int last, std::string column, Form form) {
     };
 }
 
-Structure eachRow(std::string column, std::string rule, std::function<bool(const Row&)> holds) {
-    return [=](const Table& table, const Tables&, Job&) {
+Structure eachRow(const std::string& column, const std::string& rule, const std::function<bool(const Row&)>& holds) {
+    return [column, rule, holds](const Table& table, const Tables&, Job&) {
         for (const Row& row : table.rows) row.expect(holds(row), column, rule);
     };
 }

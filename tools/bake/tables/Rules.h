@@ -28,18 +28,18 @@ using Structure = std::function<void(const Table& table, const Tables& tables, J
 
 Structure rowCount(int least, int most = Unbounded);
 /// As many rows as another table has.
-Structure rowPerRowOf(std::string file);
+Structure rowPerRowOf(const std::string& file);
 /// Each fish, ordinary or special, has a row with its id in `column`.
-Structure rowPerFish(std::string column);
-Structure unique(std::string column);
+Structure rowPerFish(const std::string& column);
+Structure unique(const std::string& column);
 /// From row to row the column gains at least `step`.
-Structure rising(std::string column, double step = 1);
+Structure rising(const std::string& column, double step = 1);
 /// A further form for the cells of some rows.
-Structure onRows(int first, int last, std::string column, Form form);
-inline Structure onRow(int id, std::string column, Form form) {
-    return onRows(id, id, std::move(column), std::move(form));
+Structure onRows(int first, int last, const std::string& column, const Form& form);
+inline Structure onRow(int id, const std::string& column, const Form& form) {
+    return onRows(id, id, column, form);
 }
-Structure eachRow(std::string column, std::string rule, std::function<bool(const Row&)> holds);
+Structure eachRow(const std::string& column, const std::string& rule, const std::function<bool(const Row&)>& holds);
 
 /// Everything the game relies on in one table.
 struct Rules {
