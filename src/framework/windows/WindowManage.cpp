@@ -53,8 +53,7 @@ std::vector<std::string> WindowManage::windowClasses() {
         if (isWindowClass(name)) classes.push_back(name);
     }
     std::ranges::sort(classes);
-    const auto repeated = std::ranges::unique(classes);
-    classes.erase(repeated.begin(), repeated.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
     return classes;
 }
 

@@ -47,7 +47,7 @@ Mesh fill(const std::vector<glm::vec2>& outline) {
             left.erase(left.begin() + 1);
             tries = size_t(-1);
         }
-        std::ranges::rotate(left, left.begin() + 1);
+        std::rotate(left.begin(), left.begin() + 1, left.end());
     }
     return mesh;
 }

@@ -1,6 +1,7 @@
 #include "bake/templates/PlainNode.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <optional>
 
 #include "bake/templates/Parameters.h"
@@ -74,7 +75,8 @@ PlainNode* PlainNode::find(std::string_view path) {
 
 std::string PlainNode::xml() const {
     Attributes ordered = attributes;
-    std::ranges::stable_partition(ordered, [](const Attribute& attribute) { return attribute.name != "margin"; });
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const Attribute& attribute) { return attribute.name != "margin"; });
     std::string text = "<Node" + written("source", where.text());
     for (const Attribute& attribute : ordered) text += written(attribute.name, attribute.value);
     text += ">\n";
