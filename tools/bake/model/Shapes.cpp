@@ -26,6 +26,7 @@ void makeCounterClockwise(std::vector<glm::vec2>& outline) {
 
 std::vector<glm::vec3> atDepth(const std::vector<glm::vec2>& outline, float z) {
     std::vector<glm::vec3> row;
+    row.reserve(outline.size());
     for (const glm::vec2& point : outline) row.emplace_back(point, z);
     return row;
 }
