@@ -26,7 +26,8 @@ public:
 
     template <class Row>
     static Row read(const RowSource& source) {
-        Row row{{Data(source)}};
+        // A row derived from another row reaches its Data through brace elision, which is sound.
+        Row row{{Data(source)}};  // NOLINT(clang-diagnostic-missing-braces)
         row.source_ = nullptr;
         return row;
     }
