@@ -257,8 +257,10 @@ namespace {
 
 TEST_F(HudShotTest, ArrowsToRivalsPiledInTheBoardsCornerSitOffTheBoardAndApart) {
     RoleManage::Instance()->MyControlPlayer = &makePlayer();
+    constexpr int rivalCount = 9;
     std::vector<EnemyBase*> rivals;
-    for (int k = 0; k < 9; ++k) rivals.push_back(&makeBot(k + 1, Vec3(40 + k * 0.01f, 0, 70)));
+    rivals.reserve(rivalCount);
+    for (int k = 0; k < rivalCount; ++k) rivals.push_back(&makeBot(k + 1, Vec3(40 + k * 0.01f, 0, 70)));
     GameEvents::OnEnemyDisChange.raise(rivals);
 
     const Node& frame = hud->child("BattleHud/SPointers");
