@@ -114,7 +114,8 @@ void UITask::OnTypeOpsChange(int tab) {
 
 void UITask::selectTab(int tab) {
     taskType_ = tab;
-    for (Node* group : {typeOps_.get(), defaultTypeOps_.get()}) {
+    // Both tab rows live as long as the window; a dead one is a fault, not a null.
+    for (Node* group : {&*typeOps_, &*defaultTypeOps_}) {
         const bool three = group == typeOps_.get();
         group->child("LeftBtn/Image").setActive(tab == Daily);
         group->child("RightBtn/Image").setActive(tab == Achievement);

@@ -137,7 +137,7 @@ Bitmap Portrait::paint(const Model& model) const {
         });
     }
 
-    std::ranges::stable_partition(primitives, [](const Primitive& primitive) {
+    std::stable_partition(primitives.begin(), primitives.end(), [](const Primitive& primitive) {
         return !primitive.material.blended && primitive.material.look != "glow";
     });
     Easel easel(size * samples);
