@@ -59,7 +59,7 @@ Vec2 PointerLayout::edgePoint(float along) const {
     return area.min + Vec2(0, size.y - along);
 }
 
-std::vector<Vec2> PointerLayout::place(std::vector<Vec2> aims) const {
+std::vector<Vec2> PointerLayout::place(const std::vector<Vec2>& aims) const {
     std::vector<Vec2> placed;
     placed.reserve(aims.size());
     const int steps = static_cast<int>(perimeter() / 2 / slideStep);

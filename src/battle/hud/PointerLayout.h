@@ -22,7 +22,7 @@ public:
     Vec2 spacing{150, 100};
 
     /// The places for arrows that would sit at `aims`, in the same order. The same aims give the same places.
-    std::vector<Vec2> place(std::vector<Vec2> aims) const;
+    std::vector<Vec2> place(const std::vector<Vec2>& aims) const;
     /// Whether a point lies on a panel, clearance included.
     bool onPanel(Vec2 point) const;
 
