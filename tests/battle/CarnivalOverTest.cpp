@@ -26,6 +26,7 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedTexts.h"
 #include "support/VideoCard.h"
 
@@ -47,12 +48,7 @@ protected:
         user.setMoney(BigInt(10000));
         user.setDiamonds(40);
         Node& canvas = Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(&canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(canvas);
         GameEvents::OnOverOpen.subscribe(&canvas, [this] { ++overOpens; });
         Config::overlayText(R"({"standIns":{"advertsReady":1}})");
         StandIns::install(StandIns::Pace::Lockstep);

@@ -28,6 +28,7 @@
 #include "services/adverts/OvraGlogbal.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedTexts.h"
 #include "support/VideoCard.h"
 
@@ -45,12 +46,7 @@ protected:
         GameConfig::liveThisGameGetGem = 7;
         GameConfig::thisGameEatFoodNumber = 12;
         Node& canvas = Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(&canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(canvas);
         UIBattle::loadMap = [this](int map) { maps.push_back(map); };
         GameEvents::OnGameOver.subscribe(&canvas, [this] { ++gameOvers; });
         GameEvents::OnOverOpen.subscribe(&canvas, [this] { ++overOpens; });

@@ -25,6 +25,7 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "services/standins/StandIns.h"
 #include "services/standins/UIAdCard.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedTexts.h"
 #include "support/VideoCard.h"
 
@@ -53,12 +54,7 @@ protected:
         GameConfig::aiHardBar = GameConfig::easyAiBar = GameConfig::aiHardIndex = 0;
         GameConfig::gotoCarnivalNumber = 0;
         Node& canvas = Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(&canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(canvas);
         UIBattle::loadMap = [this](int map) { maps.push_back(map); };
         GameEvents::OnGameOver.subscribe(&player, [this] { ++gameOvers; });
     }

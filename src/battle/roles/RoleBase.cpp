@@ -74,6 +74,16 @@ void RoleBase::show(const Handle<Node>& effect, bool show) {
     if (effect) effect->setActive(show);
 }
 
+RoleBase* RoleBase::showOnlyLook(const std::map<std::string, Handle<RoleBase>>& looks, const std::string& key) {
+    RoleBase* shown = nullptr;
+    for (const auto& [lookKey, look] : looks) {
+        if (!look) continue;
+        look->node().setActive(lookKey == key);
+        if (lookKey == key) shown = look.get();
+    }
+    return shown;
+}
+
 RoleBase* RoleBase::makeLook(const std::string& key, Node& parent) {
     const Template* made = Res::getRolesPrefab(key);
     if (!made) return nullptr;

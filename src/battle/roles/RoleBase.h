@@ -27,6 +27,8 @@ public:
     /// Makes the model of a look ("<fish>_<skin>") under `parent`, for the lobby's showcases; null, leaving nothing
     /// behind, when there is no such template or it carries no RoleBase.
     static RoleBase* makeLook(const std::string& key, Node& parent);
+    /// Of the looks a showcase has made, by key, shows only the one of `key` and returns it; null when it has none.
+    static RoleBase* showOnlyLook(const std::map<std::string, Handle<RoleBase>>& looks, const std::string& key);
 
     /// The fish of this model; 0 and below are special fish.
     int curRoleId = 0;

@@ -83,12 +83,7 @@ RoleBase* ShowEquip::curActor() const {
 
 void ShowEquip::Show(int fishId) {
     const std::string key = lookKey(fishId);
-    RoleBase* shown = nullptr;
-    for (auto& [cachedKey, actor] : loadFishs_) {
-        if (!actor) continue;
-        actor->node().setActive(cachedKey == key);
-        if (cachedKey == key) shown = actor.get();
-    }
+    RoleBase* shown = RoleBase::showOnlyLook(loadFishs_, key);
     curActor_ = nullptr;
     if (shown) {
         // Back where it stands, should an earlier launch have swum it off.

@@ -99,12 +99,7 @@ void FishModel::Show(int id) {
         UserData::Manage().setCurrentRoleId(id);
     }
     const std::string key = lookKey(id);
-    RoleBase* shown = nullptr;
-    for (auto& [cachedKey, actor] : loadFishs_) {
-        if (!actor) continue;
-        actor->node().setActive(cachedKey == key);
-        if (cachedKey == key) shown = actor.get();
-    }
+    RoleBase* shown = RoleBase::showOnlyLook(loadFishs_, key);
     // A look that cannot be loaded leaves no fish on show, rather than the one just put away.
     curActor_ = nullptr;
     curRotatRole_ = nullptr;

@@ -21,6 +21,7 @@
 #include "game/record/UserData.h"
 #include "game/rules/MatchType.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedTexts.h"
 #include "support/TempFolder.h"
 #include "ui/collection/ComposeItem.h"
@@ -60,12 +61,7 @@ protected:
         effects = &Template::parse(R"(<Node name="UIEffects" anchor="fill"/>)").instantiate(canvas);
         effects->setName("UIEffects");
         // Windows open in front of the board, as they do over the lobby.
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(*canvas);
     }
     ~BoardFixture() override {
         resetStatics();

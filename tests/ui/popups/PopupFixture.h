@@ -28,6 +28,7 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "services/standins/StandIns.h"
 #include "support/RecordingScreens.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedTexts.h"
 #include "support/TempFolder.h"
 
@@ -48,12 +49,7 @@ protected:
         GameLink::install(&link);
         AnalyticsSink::install(this);
         canvas = &Template::parse(R"(<Node name="UI" component="Canvas"/>)").instantiate();
-        Node& windows = Template::parse(R"(<Node name="Windows" anchor="fill"/>)").instantiate(canvas);
-        WindowManage::Instance().setWindowLoader([&windows](const std::string& name) {
-            Node& window = Template::require("UIWindow/" + name).instantiate(&windows);
-            window.setName(name);
-            return &window.get<UIWindow>();
-        });
+        ShippedGame::openWindows(*canvas);
         GameEvents::OnPushRun.subscribe(canvas, [this] { ++queueRuns; });
     }
     ~PopupFixture() override {
